@@ -1,0 +1,45 @@
+# make run: install what is missing, build, and start the game.
+# make test: the same set-up, then every test.
+BUILD ?= build
+JOBS ?= 2
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
+            libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+
+.PHONY: all deps configure build run test bench check clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update && \
+	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	cd $(BUILD)/resources && ../tesmar
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+check: build
+	$(BUILD)/tesmar --check --resources $(BUILD)/resources
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESMAR_TESTS=OFF -DTESMAR_BENCH=ON
+	cmake --build $(BUILD)-bench -j$(JOBS) --target tesmar_bench
+	$(BUILD)-bench/tesmar_bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "platform/Platform.h"
+
+class CKivDlg;
+
+// The application object: makes the dialog and runs it until it closes.
+class CKivApp {
+public:
+    explicit CKivApp(const Platform& platform) : m_platform(platform) {}
+    // Makes the dialog and opens it; the caller then runs events into it.
+    CKivDlg& InitInstance();
+    CKivDlg* Dialog() { return m_dlg.get(); }
+    void ExitInstance();  // closes the dialog (the closing order) and destroys it
+
+private:
+    Platform m_platform;
+    std::unique_ptr<CKivDlg> m_dlg;
+};

@@ -1,0 +1,18 @@
+// The closing order: save (unless a lost pass is on screen), stop the main
+// tick, release the sounds.
+#include "app/CKivDlg.h"
+#include "data/Progress.h"
+#include "flow/ResultSequences.h"
+#include "sound/SoundTable.h"
+
+void CKivDlg::OnDestroy()
+{
+    if (!m_bLossRunning) {
+        // Closing mid-way through the pass-end banner must not lose the reward
+        // that the sequence would have recorded a moment later.
+        RecordPendingReward(*this);
+        SaveProgress(*this, m_strIniPath);
+    }
+    KillTimer(7);
+    ReleaseSounds(*this);
+}

@@ -1,0 +1,92 @@
+// Opening the dialog: the per-user data folder, the first-run copy, the view,
+// the control settings, the timers and the opening values.
+#include "app/CKivDlg.h"
+#include "platform/Files.h"
+#include "platform/Timers.h"
+#include "sound/SoundTable.h"
+
+namespace {
+
+void PrepareDataFolder(CKivDlg& dlg)
+{
+    const FileSystem& files = *dlg.platform().files;
+    const auto& docs = dlg.platform().documentsDir;
+    bool ok = false;
+    if (docs) {
+        dlg.m_strDataDir = *docs + "\\Tesmar3DSet\\";
+        ok = files.IsFolder(dlg.m_strDataDir) || files.CreateFolder(dlg.m_strDataDir);
+    }
+    if (!ok)
+        dlg.m_strDataDir = ".\\";
+    dlg.m_strIniPath = dlg.m_strDataDir + "test.ini";
+
+    // First run: copy the installation's data files, ignoring failures. An
+    // existing per-user test.ini means nothing is copied at all.
+    if (!files.FileExists(dlg.m_strIniPath)) {
+        files.CopyFileOver(".\\test.ini", dlg.m_strIniPath);
+        files.CopyFileOver(".\\grect.dat", dlg.m_strDataDir + "grect.dat");
+        files.CopyFileOver(".\\gaction.dat", dlg.m_strDataDir + "gaction.dat");
+    }
+}
+
+void FitView(CTesmarctrl1& ctrl)
+{
+    const double a1[3] = {0, 0, 0}, a2[3] = {-0.2001, -0.2001, -0.2001};
+    const double b1[3] = {7.9999, 5.9999, 4.9999}, b2[3] = {8, 6.2, 5};
+    const int32_t first = ctrl.AddBox(a1, a2);
+    const int32_t second = ctrl.AddBox(b1, b2);
+    ctrl.ZoomExtents();
+    ctrl.DeleteEntity(first);
+    ctrl.DeleteEntity(second);
+}
+
+}  // namespace
+
+bool CKivDlg::OnInitDialog()
+{
+    PrepareDataFolder(*this);
+    FitView(m_ctrlDraw);
+
+    m_ctrlDraw.SetOption411(true);
+    m_ctrlDraw.SetOption419(true);
+    m_ctrlDraw.SetOption390(1);
+    m_ctrlDraw.SetLayerWidth("0", 2.0);
+    m_ctrlDraw.SetLayerColor("0", m_ctrlDraw.MakeColor(150, 150, 150));
+    m_ctrlDraw.SetOption168(m_ctrlDraw.MakeColor(100, 200, 200));
+    m_ctrlDraw.SetOption157(0, m_ctrlDraw.MakeColor(150, 150, 150), 3.0);
+    SetTimer(2, 3000);
+    m_ctrlDraw.SetOption403(1);
+    m_ctrlDraw.SetOption73(false);
+    m_ctrlDraw.SetOption451(1);
+    m_ctrlDraw.SetOption429(0.0001);
+
+    // The one file looked for beside the executable rather than in the game's folder.
+    const std::string background = m_platform.executableDir + "\\bk.jpg";
+    if (m_platform.files->FileExists(background))
+        m_ctrlDraw.SetBackgroundImage(background);
+
+    SetTimer(7, 50);
+    m_ctrlDraw.SetOption314(true);
+
+    m_fVisitorX1 = m_fVisitorY1 = m_fVisitorX2 = m_fVisitorY2 = 0.0f;
+    m_nOpeningFrame = m_nLossFrame = m_nFinaleFrame = 1;
+    m_nSeqStep = m_nBannerObj = 0;
+    m_bPlaying = m_bLossRunning = m_bFinaleRunning = false;
+    m_nMoney = 500;
+    m_nMoneyImage = m_nMoneyObj = 0;
+    m_nShakeSign = m_nVisitorGateCount = m_nBonusGateCount = 0;
+    m_nVisitorObj = m_nVisitorImage = m_nVisitorPhase = 0;
+    m_nAimLineObj = 0;
+
+    StartMusic(*this);
+    LoadSounds(*this);
+
+    SetTimer(5, 200);
+    m_ctrlDraw.SetOption155(true);
+    m_ctrlDraw.SetCursorFile(".\\gameresource\\cur\\cursor3.cur");
+
+    m_bVisitorCursor = false;
+    m_nVisitorVariant = 0;
+    m_bClickUsed = false;
+    return true;
+}

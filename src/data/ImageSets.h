@@ -1,0 +1,3 @@
+#pragma once
+class CKivDlg;
+void LoadImageSets(CKivDlg& dlg);

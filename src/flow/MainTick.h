@@ -1,0 +1,4 @@
+#pragma once
+class CKivDlg;
+// One tick of timer 7: the pass-end step, or one tick of play.
+void MainTick(CKivDlg& dlg);

@@ -1,0 +1,12 @@
+#include "flow/Random.h"
+
+#include "app/CKivDlg.h"
+
+int32_t RandInt(CKivDlg& dlg, int32_t lo, int32_t hi)
+{
+    const uint32_t u = static_cast<uint32_t>(dlg.m_rng());
+    const double v = lo + (u / 4294967296.0) * (static_cast<double>(hi) - lo + 1);
+    if (v < hi)
+        return static_cast<int32_t>(v);
+    return hi;
+}

@@ -1,0 +1,79 @@
+#include "main/CommandLine.h"
+
+#include <cstring>
+
+bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error)
+{
+    bool headless = false, check = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            cl.mode = CommandLine::Mode::Help;
+            return true;
+        } else if (arg == "--version") {
+            cl.mode = CommandLine::Mode::Version;
+            return true;
+        } else if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--check") {
+            check = true;
+        } else if (arg == "--resources") {
+            if (!value(cl.resourcesDir))
+                return false;
+        } else if (arg == "--documents") {
+            if (!value(v))
+                return false;
+            cl.documentsDir = v;
+        } else if (arg == "--script") {
+            if (!value(v))
+                return false;
+            cl.script = v;
+        } else if (arg == "--trace") {
+            if (!value(v))
+                return false;
+            cl.trace = v;
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return false;
+        }
+    }
+    if (headless && check) {
+        error = "--headless and --check do not go together";
+        return false;
+    }
+    if (!headless && (cl.script || cl.trace)) {
+        error = "--script and --trace need --headless";
+        return false;
+    }
+    cl.mode = headless ? CommandLine::Mode::Headless : check ? CommandLine::Mode::Check : CommandLine::Mode::Window;
+    return true;
+}
+
+const char* UsageText()
+{
+    return "Usage: tesmar [--resources DIR] [--documents DIR]\n"
+           "       tesmar --headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]\n"
+           "       tesmar --check [--resources DIR]\n"
+           "\n"
+           "Tesmar, a lane-defence game. Without options it opens the game window and plays\n"
+           "from the current folder, which holds test.ini and gameresource/.\n"
+           "\n"
+           "  --resources DIR  the folder the game runs in (default: the current folder)\n"
+           "  --documents DIR  the documents folder; progress lives in DIR/Tesmar3DSet/\n"
+           "                   (default: the XDG documents folder, else ~/Documents)\n"
+           "  --headless       no window: play a script on a virtual clock\n"
+           "  --script FILE    the script to play (- for standard input; default: none)\n"
+           "  --trace FILE     write every drawing, sound, timer and message-box call as JSON lines\n"
+           "  --check          check test.ini and the picture folders, report every problem\n"
+           "  --help           this text\n"
+           "  --version        the version\n";
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    enum class Mode { Window, Headless, Check, Help, Version };
+    Mode mode = Mode::Window;
+    std::string resourcesDir = ".";
+    std::optional<std::string> documentsDir;
+    std::optional<std::string> script;  // "-" = standard input
+    std::optional<std::string> trace;
+};
+
+// Reads argv; false with `error` set for a command line it cannot read.
+bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error);
+const char* UsageText();

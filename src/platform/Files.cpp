@@ -1,0 +1,251 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fnmatch.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slashes(std::string_view gamePath)
+{
+    std::string p(gamePath);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    // ".\x" and "./x" are relative to the game's folder.
+    while (p.size() >= 2 && p[0] == '.' && p[1] == '/')
+        p.erase(0, 2);
+    if (p == ".")
+        p.clear();
+    return p;
+}
+
+bool Exists(const std::string& native)
+{
+    struct stat st;
+    return ::stat(native.c_str(), &st) == 0;
+}
+
+// Pictures and sounds named in data made on Windows may differ in letter case
+// from the files on disk; find the file the way Windows would.
+std::string ResolveCase(const std::string& native)
+{
+    if (native.empty() || Exists(native))
+        return native;
+    fs::path path(native);
+    fs::path resolved = path.is_absolute() ? fs::path("/") : fs::path();
+    for (const auto& part : path.relative_path()) {
+        fs::path next = resolved / part;
+        const std::string partName = part.string();
+        if (!Exists(next.string()) && partName != "." && partName != "..") {
+            std::error_code ec;
+            bool found = false;
+            for (const auto& entry : fs::directory_iterator(resolved.empty() ? fs::path(".") : resolved, ec)) {
+                const std::string name = entry.path().filename().string();
+                if (strcasecmp(name.c_str(), partName.c_str()) == 0) {
+                    next = resolved / name;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                return native;
+        }
+        resolved = next;
+    }
+    return resolved.string();
+}
+
+std::string ErrnoText()
+{
+    return std::strerror(errno);
+}
+
+}  // namespace
+
+FileSystem::FileSystem(std::string resourcesDir) : m_root(std::move(resourcesDir))
+{
+    if (m_root.empty())
+        m_root = ".";
+}
+
+std::string FileSystem::NativePath(std::string_view gamePath) const
+{
+    std::string p = Slashes(gamePath);
+    std::string native;
+    if (!p.empty() && p[0] == '/')
+        native = p;
+    else if (p.empty())
+        native = m_root;
+    else
+        native = m_root + "/" + p;
+    // Collapse doubled slashes from "...\Tesmar3DSet\" joins.
+    std::string out;
+    out.reserve(native.size());
+    for (char c : native)
+        if (!(c == '/' && !out.empty() && out.back() == '/'))
+            out += c;
+    if (out.size() > 1 && out.back() == '/')
+        out.pop_back();
+    return ResolveCase(out);
+}
+
+bool FileSystem::FileExists(std::string_view gamePath) const
+{
+    const std::string native = NativePath(gamePath);
+    if (native.find_first_of("*?") == std::string::npos)
+        return Exists(native);
+    const fs::path path(native);
+    std::error_code ec;
+    const std::string pattern = path.filename().string();
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec))
+        if (fnmatch(pattern.c_str(), entry.path().filename().c_str(), 0) == 0)
+            return true;
+    return false;
+}
+
+bool FileSystem::IsFolder(std::string_view gamePath) const
+{
+    std::error_code ec;
+    return fs::is_directory(NativePath(gamePath), ec);
+}
+
+bool FileSystem::CreateFolder(std::string_view gamePath) const
+{
+    const std::string native = NativePath(gamePath);
+    // Parents too: a fresh account may not have its documents folder yet.
+    std::error_code ec;
+    fs::create_directories(native, ec);
+    return IsFolder(gamePath);
+}
+
+bool FileSystem::CopyFileOver(std::string_view fromGamePath, std::string_view toGamePath) const
+{
+    std::string bytes;
+    if (!ReadWhole(fromGamePath, bytes))
+        return false;
+    return WriteAtomic(toGamePath, bytes);
+}
+
+void FileSystem::ListFiles(const std::string& gameFolder, std::vector<std::string>& out) const
+{
+    std::error_code ec;
+    std::vector<std::pair<std::string, bool>> entries;
+    for (const auto& entry : fs::directory_iterator(NativePath(gameFolder), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name[0] == '.')
+            continue;
+        std::error_code dirEc;
+        entries.emplace_back(name, entry.is_directory(dirEc));
+    }
+    // Name order, so listings (and which of two equal names wins) are the same on every machine.
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [name, isDir] : entries) {
+        const std::string child = gameFolder + "\\" + name;
+        if (isDir)
+            ListFiles(child, out);
+        else
+            out.push_back(child);
+    }
+}
+
+bool FileSystem::ReadWhole(std::string_view gamePath, std::string& bytes) const
+{
+    std::ifstream in(NativePath(gamePath), std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad())
+        return false;
+    bytes = std::move(ss).str();
+    return true;
+}
+
+bool FileSystem::WriteAtomic(std::string_view gamePath, std::string_view bytes, std::string* error) const
+{
+    const std::string target = NativePath(gamePath);
+    std::string tmp = target + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        if (error)
+            *error = ErrnoText();
+        return false;
+    }
+    size_t done = 0;
+    bool ok = true;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (!ok && error)
+        *error = ErrnoText();
+    ::fchmod(fd, 0644);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        if (error)
+            *error = ErrnoText();
+    }
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        if (error)
+            *error = ErrnoText();
+    }
+    if (!ok)
+        ::unlink(tmp.c_str());
+    return ok;
+}
+
+std::optional<std::string> UserDocumentsFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        return std::nullopt;
+    std::string config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        config = xdg;
+    else
+        config = std::string(home) + "/.config";
+    // The same answer `xdg-user-dir DOCUMENTS` gives, read without running it.
+    std::ifstream in(config + "/user-dirs.dirs");
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string prefix = "XDG_DOCUMENTS_DIR=";
+        if (line.rfind(prefix, 0) != 0)
+            continue;
+        std::string value = line.substr(prefix.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME", 0) == 0)
+            value = std::string(home) + value.substr(5);
+        if (!value.empty() && value[0] == '/' && value != std::string(home) && value != std::string(home) + "/")
+            return value;
+    }
+    return std::string(home) + "/Documents";
+}
+
+std::string ExecutableFolder()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return ".";
+    return exe.parent_path().string();
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// Message boxes: a real dialog in the window, standard error when headless.
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual void Show(const std::string& text) = 0;
+};
+
+class StderrMessageBoxes : public MessageBoxService {
+public:
+    void Show(const std::string& text) override;
+};

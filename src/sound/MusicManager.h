@@ -1,0 +1,7 @@
+#pragma once
+class AudioDevice;
+
+// The sound system as the dialog holds it.
+struct MusicManager {
+    AudioDevice* device = nullptr;
+};
