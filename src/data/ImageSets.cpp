@@ -1,4 +1,65 @@
-// Placeholder: filled in by its subsystem's work.
 #include "data/ImageSets.h"
+
+#include <cstdio>
+
 #include "app/CKivDlg.h"
-void LoadImageSets(CKivDlg&) {}
+#include "data/TestIni.h"
+#include "platform/Files.h"
+
+std::string PictureName(const std::string& path)
+{
+    const size_t slash = path.find_last_of('\\');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot < start)
+        return {};
+    return path.substr(start, dot - start);
+}
+
+bool PictureGroupKey(const std::string& name, int32_t& group, int32_t& key)
+{
+    const std::vector<std::string> pieces = SplitString(name, '_');
+    if (pieces.size() < 3)
+        return false;
+    group = ReadInt(pieces[1]);
+    key = ReadInt(pieces[2]);
+    return true;
+}
+
+std::vector<std::string> FramePicturePaths()
+{
+    const std::string proc = ".\\gameresource\\proc\\";
+    std::vector<std::string> paths;
+    char name[32];
+    for (int i = 2; i <= 10; ++i) {
+        std::snprintf(name, sizeof name, "xing%02d.png", i);
+        paths.push_back(proc + name);
+    }
+    for (int i = 1; i <= 18; ++i) {
+        std::snprintf(name, sizeof name, "k%02d.png", i);
+        paths.push_back(proc + name);
+    }
+    for (int set = 1; set <= 2; ++set)
+        for (int i = 1; i <= 5; ++i) {
+            std::snprintf(name, sizeof name, "gs_%d_%d.png", set, i);
+            paths.push_back(proc + name);
+        }
+    return paths;
+}
+
+void LoadImageSets(CKivDlg& dlg)
+{
+    std::vector<std::string> list;
+    if (const FileSystem* files = dlg.platform().files)
+        files->ListFiles(kGameImagesFolder, list);
+    for (const std::string& path : list) {
+        const int32_t image = dlg.m_ctrlDraw.LoadImageFile(path);
+        int32_t group = 0, key = 0;
+        if (!PictureGroupKey(PictureName(path), group, key))
+            throw InvalidArgument(path + ": a picture in gameimgs must be named prefix_group_key.ext "
+                                         "(like c_201_3.png); move other files out of the folder");
+        dlg.m_images.push_back({image, key, group});
+    }
+    for (const std::string& path : FramePicturePaths())
+        dlg.m_ctrlDraw.AddFrameImage(path);
+}

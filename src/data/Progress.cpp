@@ -1,8 +1,90 @@
-// Placeholder: filled in by its subsystem's work.
 #include "data/Progress.h"
+
 #include "app/CKivDlg.h"
-void ReadObtainedKinds(CKivDlg&, const std::string&, std::vector<int32_t>& codes) { codes.push_back(0); }
-bool AddObtainedKind(CKivDlg&, const std::string&, int32_t) { return false; }
-void SaveProgress(CKivDlg&, const std::string&) {}
-void ReadLastSelection(CKivDlg&, std::vector<int32_t>& codes) { codes.push_back(0); }
-bool WriteSetting(CKivDlg&, const std::string&, const std::string&, const std::string&) { return false; }
+#include "data/SavedObjects.h"
+#include "data/TestIni.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+constexpr const char* kSetting = "setting";
+
+std::string ReadSetting(CKivDlg& dlg, const std::string& path, const std::string& key)
+{
+    const IniService* ini = dlg.platform().ini;
+    return ini ? ini->GetString(path, kSetting, key, "") : std::string();
+}
+
+void AppendCodes(const std::string& text, std::vector<int32_t>& codes)
+{
+    for (const auto& piece : SplitString(text, '_'))
+        codes.push_back(ReadInt(piece));
+}
+
+}  // namespace
+
+void ReportSaveFailure(CKivDlg& dlg, const std::string& file, const std::string& reason)
+{
+    // The player would otherwise believe the game was saved. One box per run is
+    // enough: every later save meets the same folder.
+    if (dlg.m_bSaveFailureShown)
+        return;
+    dlg.m_bSaveFailureShown = true;
+    dlg.MessageBox("The game could not be saved to " + file + ": " +
+                   (reason.empty() ? std::string("unknown error") : reason) +
+                   ". You can keep playing, but progress since the last save will be lost when the game closes.");
+}
+
+void ReadObtainedKinds(CKivDlg& dlg, const std::string& path, std::vector<int32_t>& codes)
+{
+    AppendCodes(ReadSetting(dlg, path, "getanimal"), codes);
+}
+
+bool AddObtainedKind(CKivDlg& dlg, const std::string& path, int32_t code)
+{
+    std::vector<int32_t> codes;
+    ReadObtainedKinds(dlg, path, codes);
+    for (int32_t c : codes)
+        if (c == code)
+            return false;
+    const std::string raw = ReadSetting(dlg, path, "getanimal");
+    WriteSetting(dlg, path, "getanimal", raw + "_" + std::to_string(code));
+    return true;
+}
+
+bool WriteSetting(CKivDlg& dlg, const std::string& path, const std::string& key, const std::string& value)
+{
+    const IniService* ini = dlg.platform().ini;
+    std::string error;
+    if (ini && ini->WriteString(path, kSetting, key, value, &error))
+        return true;
+    ReportSaveFailure(dlg, path, ini ? error : "no settings service");
+    return false;
+}
+
+void SaveProgress(CKivDlg& dlg, const std::string& path)
+{
+    if (dlg.m_objects.empty())
+        return;
+    SaveObjects(dlg);
+    if (dlg.m_selectionBar.slots.empty())
+        return;
+
+    std::string lastsel;
+    for (const PanelSlot& slot : dlg.m_selectionBar.slots) {
+        if (slot.carrier || slot.kind <= 0)
+            continue;
+        lastsel += (lastsel.empty() ? "" : "_") + std::to_string(slot.kind);
+    }
+    if (!lastsel.empty())
+        WriteSetting(dlg, path, "lastsel", lastsel);
+
+    WriteSetting(dlg, path, "passnum", std::to_string(dlg.m_nPassNum));
+    WriteSetting(dlg, path, "scrproc", std::to_string(dlg.m_curPass.spawns.size()));
+    WriteSetting(dlg, path, "money", std::to_string(dlg.m_nMoney));
+}
+
+void ReadLastSelection(CKivDlg& dlg, std::vector<int32_t>& codes)
+{
+    AppendCodes(ReadSetting(dlg, dlg.m_strIniPath, "lastsel"), codes);
+}

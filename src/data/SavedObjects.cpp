@@ -1,8 +1,185 @@
-// Placeholder: filled in by its subsystem's work.
 #include "data/SavedObjects.h"
-#include "data/ObjectRecord.h"
+
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
 #include "app/CKivDlg.h"
-void EncodeObjectRecord(const ObjectRecord&, std::string&) {}
-void DecodeObjectRecord(const unsigned char*, ObjectRecord&) {}
-void SaveObjects(CKivDlg&) {}
-void LoadSavedObjects(CKivDlg&) {}
+#include "data/ObjectRecord.h"
+#include "data/Progress.h"
+#include "platform/Files.h"
+
+namespace {
+
+std::string GrectPath(const CKivDlg& dlg) { return dlg.m_strDataDir + "grect.dat"; }
+std::string GactionPath(const CKivDlg& dlg) { return dlg.m_strDataDir + "gaction.dat"; }
+
+void WriteSaveFile(CKivDlg& dlg, const std::string& path, const std::string& bytes)
+{
+    const FileSystem* files = dlg.platform().files;
+    std::string error = "no file system";
+    if (!files || !files->WriteAtomic(path, bytes, &error))
+        ReportSaveFailure(dlg, path, error);
+}
+
+// What a damaged save did to the restore, told to the player in one message.
+struct DamageNotes {
+    size_t droppedObjects = 0;
+    size_t droppedEntries = 0;
+    std::string first;
+    void Note(const std::string& text)
+    {
+        if (first.empty())
+            first = text;
+    }
+};
+
+// A record whose floats are not finite, or whose picture lies far outside the
+// field, comes from a damaged file: restoring it would leave an enemy that can
+// never be reached or a position that poisons every later step. Such a record
+// is left out (with its list entries); the rest of the save is restored.
+const char* DamagedField(const ObjectRecord& r)
+{
+    struct Field { const char* name; float value; bool position; };
+    const Field fields[] = {
+        {"x1", r.x1, true}, {"y1", r.y1, true}, {"z1", r.z1, true}, {"x2", r.x2, true}, {"y2", r.y2, true},
+        {"z2", r.z2, true}, {"cx", r.cx, true}, {"cy", r.cy, true}, {"cz", r.cz, true},
+        {"attackbnd", r.attackbnd, false}, {"speed", r.speed, false}, {"weaponspeed", r.weaponspeed, false},
+        {"vector x", r.vector[0], false}, {"vector y", r.vector[1], false}, {"vector z", r.vector[2], false},
+        {"weaponzvalue", r.weaponzvalue, false},
+    };
+    for (const Field& f : fields) {
+        if (!std::isfinite(f.value))
+            return f.name;
+        if (f.position && std::fabs(f.value) > kMaxRestoredCoordinate)
+            return f.name;
+    }
+    return nullptr;
+}
+
+// Gives every object from `first` on a new picture and moves the references
+// other objects hold to it. Each object's references are renewed once, by the
+// first object in pool order whose old id one of them holds; a map of old ids
+// does in one pass what a scan of the pool per object would do.
+void RenewPictures(CKivDlg& dlg, size_t first)
+{
+    std::vector<ObjectRecord>& pool = dlg.m_objects;
+    std::vector<int32_t> oldIds(pool.size(), 0);
+    std::unordered_map<int32_t, size_t> firstWithOld;
+    for (size_t a = first; a < pool.size(); ++a) {
+        ObjectRecord& o = pool[a];
+        if (o.imageRestored)
+            continue;
+        oldIds[a] = o.objectId;
+        firstWithOld.emplace(o.objectId, a);
+        o.objectId = dlg.m_ctrlDraw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
+        o.imageRestored = 1;
+    }
+    for (ObjectRecord& b : pool) {
+        if (b.linksRestored)
+            continue;
+        size_t by = pool.size();
+        for (int32_t ref : {b.ownerId, b.targetId}) {
+            auto it = firstWithOld.find(ref);
+            if (it != firstWithOld.end() && it->second < by)
+                by = it->second;
+        }
+        if (by == pool.size())
+            continue;
+        const int32_t old = oldIds[by], renewed = pool[by].objectId;
+        if (b.ownerId == old)
+            b.ownerId = renewed;
+        if (b.targetId == old)
+            b.targetId = renewed;
+        b.linksRestored = 1;
+    }
+    for (ObjectRecord& o : pool)
+        o.imageRestored = o.linksRestored = 0;
+}
+
+bool ReadSaveFile(const CKivDlg& dlg, const std::string& path, std::string& bytes)
+{
+    const FileSystem* files = dlg.platform().files;
+    return files && files->FileExists(path) && files->ReadWhole(path, bytes);
+}
+
+}  // namespace
+
+void SaveObjects(CKivDlg& dlg)
+{
+    std::string rects, actions;
+    int32_t n = 0;
+    for (const ObjectRecord& o : dlg.m_objects) {
+        if (o.isFree != 0)
+            continue;
+        EncodeObjectRecord(o, rects);
+        for (int list = 1; list <= 8; ++list)
+            for (const PairEntry& e : *o.ListByNumber(list))
+                EncodeActionRecord({n, list, e.value, e.extra, e.key}, actions);
+        ++n;
+    }
+    WriteSaveFile(dlg, GrectPath(dlg), rects);
+    WriteSaveFile(dlg, GactionPath(dlg), actions);
+}
+
+void LoadSavedObjects(CKivDlg& dlg)
+{
+    std::string rects;
+    if (ReadSaveFile(dlg, GrectPath(dlg), rects)) {
+        DamageNotes notes;
+        const size_t inFile = rects.size() / kObjectFileRecordSize;
+        const size_t count = std::min(inFile, kMaxRestoredObjects);
+        if (inFile > count) {
+            notes.droppedObjects += inFile - count;
+            notes.Note("more than " + std::to_string(kMaxRestoredObjects) + " records");
+        }
+        std::vector<ObjectRecord> restored(count);
+        std::vector<bool> kept(count, true);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(rects.data());
+        for (size_t i = 0; i < count; ++i) {
+            DecodeObjectRecord(bytes + i * kObjectFileRecordSize, restored[i]);
+            if (const char* field = DamagedField(restored[i])) {
+                kept[i] = false;
+                ++notes.droppedObjects;
+                notes.Note("record " + std::to_string(i) + ": " + field + " is not a finite number within the field's reach");
+            }
+        }
+
+        // The list entries, in file order, go straight to their object: one
+        // pass over gaction.dat whatever its size.
+        std::string actions;
+        if (ReadSaveFile(dlg, GactionPath(dlg), actions)) {
+            const auto* ab = reinterpret_cast<const unsigned char*>(actions.data());
+            const size_t n = actions.size() / kActionFileRecordSize;
+            for (size_t k = 0; k < n; ++k) {
+                const ActionFileRecord a = DecodeActionRecord(ab + k * kActionFileRecordSize);
+                if (a.objectIndex < 0 || static_cast<size_t>(a.objectIndex) >= count || !kept[a.objectIndex])
+                    continue;
+                PairList* list = restored[a.objectIndex].ListByNumber(a.listNumber);
+                if (!list)
+                    continue;
+                if (list->size() >= kMaxRestoredListEntries) {
+                    ++notes.droppedEntries;
+                    notes.Note("object " + std::to_string(a.objectIndex) + " has more than " +
+                               std::to_string(kMaxRestoredListEntries) + " entries in list " +
+                               std::to_string(a.listNumber));
+                    continue;
+                }
+                list->push_back({a.value, a.extra, a.key});
+            }
+        }
+
+        for (size_t i = 0; i < count; ++i)
+            if (kept[i])
+                dlg.m_objects.push_back(std::move(restored[i]));
+        RenewPictures(dlg, 0);
+
+        if (notes.droppedObjects || notes.droppedEntries)
+            dlg.MessageBox("The saved game in " + GrectPath(dlg) + " is damaged (" + notes.first + "); " +
+                           std::to_string(notes.droppedObjects) + " saved objects and " +
+                           std::to_string(notes.droppedEntries) +
+                           " of their frames were left out. The rest was restored.");
+    }
+    dlg.m_lastSel.clear();
+    ReadLastSelection(dlg, dlg.m_lastSel);
+}

@@ -1,0 +1,178 @@
+#include "data/KeyTable.h"
+
+#include <strings.h>
+
+#include "data/TestIni.h"
+
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+struct Row {
+    const char* name;
+    void (*apply)(const std::string& value, ObjectRecord& kind, ProgressTargets& progress, const KeyPlace& where);
+};
+
+[[noreturn]] void Raise(const KeyPlace& where, const std::string& problem, const std::string& value)
+{
+    throw InvalidArgument(DescribePlace(where, problem + " in \"" + value + "\""));
+}
+
+int8_t Low8(int32_t v)
+{
+    return static_cast<int8_t>(static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu));
+}
+
+// k1_v1_k2_v2...: each pair goes in as soon as it is read, so an odd last piece
+// raises with the earlier pairs already in the list, as the game always did.
+void ReadPairList(const std::string& value, PairList& list, bool atFront, const KeyPlace& where)
+{
+    const Pieces p = SplitString(value, '_');
+    if (p.size() < 2)
+        return;
+    for (size_t i = 0; i < p.size(); i += 2) {
+        if (i + 1 >= p.size())
+            Raise(where, "odd number of pieces", value);
+        const PairEntry e{ReadInt(p[i + 1]), 0, ReadInt(p[i])};
+        if (atFront)
+            list.insert(list.begin(), e);
+        else
+            list.push_back(e);
+    }
+}
+
+#define INT_ROW(key, field) \
+    {key, [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace&) { k.field = ReadInt(v); }}
+#define FLOAT_ROW(key, field) \
+    {key, [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace&) { k.field = ReadFloat(v); }}
+#define LIST_ROW(key, field, front) \
+    {key, [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace& w) { ReadPairList(v, k.field, front, w); }}
+
+// Tried top to bottom; the order matters for "getanimal", which the g... row of
+// pass sections would otherwise take.
+const Row kRows[] = {
+    INT_ROW("movetype", movetype),
+    INT_ROW("friend", friend_),
+    {"beat", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace&) { k.beat = Low8(ReadInt(v)); }},
+    {"antibeat", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace&) { k.antibeat = Low8(ReadInt(v)); }},
+    {"attackbnd", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace&) {
+         k.attackbnd = static_cast<float>(ReadInt(v)); }},
+    LIST_ROW("beataction", beataction, false),
+    LIST_ROW("weapon", weapon, false),
+    LIST_ROW("bomb", bomb, true),
+    INT_ROW("timeunit", timeunit),
+    FLOAT_ROW("speed", speed),
+    INT_ROW("weapontimeunit", weapontimeunit),
+    FLOAT_ROW("weaponspeed", weaponspeed),
+    INT_ROW("bombtimeunit", bombtimeunit),
+    {"vector", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace& w) {
+         const Pieces p = SplitString(v, '_');
+         if (p.size() < 3)
+             Raise(w, "needs three numbers x_y_z", v);
+         for (int i = 0; i < 3; ++i)
+             k.vector[i] = ReadFloat(p[i]);
+     }},
+    LIST_ROW("destroy", destroy, true),
+    LIST_ROW("normal", normal, false),
+    {"weaponzvalue", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace&) {
+         k.weaponzvalue = static_cast<float>(ReadInt(v)); }},
+    LIST_ROW("beatstyle", beatstyle, false),
+    INT_ROW("beatslow", beatslow),
+    INT_ROW("beatsound1", beatsound1),
+    INT_ROW("beatsound2", beatsound2),
+    INT_ROW("beatsound3", beatsound3),
+    INT_ROW("beattimes", beattimes),
+    INT_ROW("eatstar", eatstar),
+    INT_ROW("createstar", createstar),
+    INT_ROW("createtime", createtime),
+    LIST_ROW("weapondirnum", weapondirnum, false),
+    {"getanimal", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) {
+         const Pieces p = SplitString(v, '_');
+         if (p.size() < 2)
+             return;
+         for (const auto& piece : p)
+             t.obtained.push_back(ReadInt(piece));
+     }},
+    {"passnum", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) { t.passNum = ReadInt(v); }},
+    {"scrproc", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) { t.scrProc = ReadInt(v); }},
+    {"money", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) { t.money = ReadInt(v); }},
+};
+
+#undef INT_ROW
+#undef FLOAT_ROW
+#undef LIST_ROW
+
+void SpawnList(const std::string& value, PassRecord& pass, const KeyPlace& where)
+{
+    const Pieces p = SplitString(value, '_');
+    if (p.size() < 2)
+        return;
+    if (p.size() < 4)
+        Raise(where, "needs four numbers kind_delay_row_column", value);
+    pass.spawns.insert(pass.spawns.begin(), SpawnEntry{ReadInt(p[0]), ReadInt(p[1]), ReadInt(p[2]), ReadInt(p[3])});
+}
+
+}  // namespace
+
+SectionKind ClassifySection(const std::string& name)
+{
+    if (!name.empty() && name[0] == 'c')
+        return SectionKind::Kind;
+    if (name.size() >= 2 && name[1] == 'C')
+        return SectionKind::Kind;
+    if (strcasecmp(name.c_str(), "setting") == 0)
+        return SectionKind::Setting;
+    if (name.size() >= 4 && strncasecmp(name.c_str(), "pass", 4) == 0)
+        return SectionKind::Pass;
+    return SectionKind::Other;
+}
+
+int32_t SectionCode(const std::string& name)
+{
+    return name.empty() ? 0 : ReadInt(name.substr(1));
+}
+
+std::string DescribePlace(const KeyPlace& where, const std::string& problem)
+{
+    std::string s = where.file;
+    if (where.line > 0)
+        s += ":" + std::to_string(where.line);
+    s += ": [" + where.section + "]";
+    if (!where.key.empty())
+        s += " " + where.key;
+    return s + ": " + problem;
+}
+
+KeyResult ApplyKey(SectionKind section, const std::string& key, const std::string& value, ObjectRecord& kind,
+                   PassRecord& pass, ProgressTargets& progress, const KeyPlace& where)
+{
+    for (const Row& row : kRows)
+        if (strcasecmp(key.c_str(), row.name) == 0) {
+            row.apply(value, kind, progress, where);
+            return KeyResult::Applied;
+        }
+    const bool spawnKey = !key.empty() && (key[0] == 'g' || key[0] == 'G');
+    const bool encoKey = strcasecmp(key.c_str(), "enco") == 0;
+    if (!spawnKey && !encoKey)
+        return KeyResult::NoRow;
+    if (section != SectionKind::Pass)
+        return KeyResult::WrongSection;
+    if (spawnKey)
+        SpawnList(value, pass, where);
+    else
+        pass.enco = ReadInt(value);
+    return KeyResult::Applied;
+}
+
+const std::vector<std::string>& KeyTableRows()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const Row& row : kRows)
+            v.push_back(row.name);
+        v.push_back("g...");
+        v.push_back("enco");
+        return v;
+    }();
+    return names;
+}

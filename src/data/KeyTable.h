@@ -1,0 +1,48 @@
+#pragma once
+// The rows of test.ini's key table, shared by the game's reader and by the
+// modder's check so both read a value the same way.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/ObjectRecord.h"
+
+enum class SectionKind { Kind, Setting, Pass, Other };
+
+// First rule that matches: "c...", "?C...", "setting" (any case), "pass..." (any case).
+SectionKind ClassifySection(const std::string& name);
+// The number after the first character of the name (0 for an empty name).
+int32_t SectionCode(const std::string& name);
+
+// Where a value stands, for the messages a modder reads.
+struct KeyPlace {
+    std::string file;
+    int line = 0;
+    std::string section;
+    std::string key;
+};
+// "file:line: [section] key: problem" (the line left out when unknown).
+std::string DescribePlace(const KeyPlace& where, const std::string& problem);
+
+// What the key table changes besides the section's own records.
+struct ProgressTargets {
+    std::vector<int32_t>& obtained;
+    int32_t& passNum;
+    int32_t& scrProc;
+    int32_t& money;
+};
+
+enum class KeyResult {
+    Applied,
+    NoRow,          // matches no row: ignored
+    WrongSection,   // a g... or "enco" key outside a pass section: ignored
+};
+
+// Applies one key of a section. Malformed lists raise InvalidArgument after the
+// entries before the fault were added, with `where` and the value in what().
+KeyResult ApplyKey(SectionKind section, const std::string& key, const std::string& value, ObjectRecord& kind,
+                   PassRecord& pass, ProgressTargets& progress, const KeyPlace& where);
+
+// The row names in table order (for the documentation and the check).
+const std::vector<std::string>& KeyTableRows();
