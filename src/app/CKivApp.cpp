@@ -5,14 +5,17 @@
 CKivDlg& CKivApp::InitInstance()
 {
     m_dlg = std::make_unique<CKivDlg>(m_platform);
+    m_closed = false;
     m_dlg->OnInitDialog();
     return *m_dlg;
 }
 
 void CKivApp::ExitInstance()
 {
-    if (m_dlg) {
+    // The dialog object outlives its window, so what it held at the end can
+    // still be looked at; it is destroyed with the application.
+    if (m_dlg && !m_closed) {
+        m_closed = true;
         m_dlg->OnDestroy();
-        m_dlg.reset();
     }
 }

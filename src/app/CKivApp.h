@@ -12,9 +12,10 @@ public:
     // Makes the dialog and opens it; the caller then runs events into it.
     CKivDlg& InitInstance();
     CKivDlg* Dialog() { return m_dlg.get(); }
-    void ExitInstance();  // closes the dialog (the closing order) and destroys it
+    void ExitInstance();  // closes the dialog (the closing order) once
 
 private:
     Platform m_platform;
     std::unique_ptr<CKivDlg> m_dlg;
+    bool m_closed = false;
 };

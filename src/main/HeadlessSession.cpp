@@ -1,7 +1,7 @@
 #include "main/HeadlessSession.h"
 
 #include <cctype>
-#include <sstream>
+#include <filesystem>
 
 #include "app/CKivApp.h"
 #include "app/CKivDlg.h"
@@ -24,6 +24,14 @@ HeadlessSession::HeadlessSession(const HeadlessOptions& options)
     p.images = m_images.get();
     p.trace = m_trace.get();
     p.documentsDir = options.documentsDir ? options.documentsDir : UserDocumentsFolder();
+    // The game joins its data folder onto this path; a relative one would then
+    // be taken below the resources folder rather than the current one.
+    if (p.documentsDir && !p.documentsDir->empty()) {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(*p.documentsDir, ec);
+        if (!ec)
+            p.documentsDir = absolute.string();
+    }
     p.executableDir = options.executableDir ? *options.executableDir : ExecutableFolder();
     m_app = std::make_unique<CKivApp>(p);
     m_app->InitInstance();
@@ -107,82 +115,4 @@ void HeadlessSession::Close()
         return;
     m_closed = true;
     m_app->ExitInstance();
-}
-
-namespace {
-
-bool ParseNumber(const std::string& word, double& value)
-{
-    try {
-        size_t used = 0;
-        value = std::stod(word, &used);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-}  // namespace
-
-int RunScript(HeadlessSession& session, std::istream& script, std::ostream& out, std::ostream& err)
-{
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(script, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string word; words >> word;)
-            w.push_back(word);
-        if (w.empty() || w[0][0] == '#')
-            continue;
-        auto fail = [&](const std::string& why) {
-            err << "tesmar: script line " << lineNo << ": " << why << ": " << line << '\n';
-            return 2;
-        };
-        const std::string& cmd = w[0];
-        double a = 0, b = 0, c = 1;
-        if (cmd == "wait") {
-            if (w.size() != 2 || !ParseNumber(w[1], a) || a < 0)
-                return fail("wait takes one number of milliseconds");
-            session.Wait(static_cast<int64_t>(a));
-        } else if (cmd == "move" || cmd == "press" || cmd == "release") {
-            const size_t maxWords = cmd == "move" ? 3 : 4;
-            if (w.size() < 3 || w.size() > maxWords || !ParseNumber(w[1], a) || !ParseNumber(w[2], b))
-                return fail(cmd + " takes X Y" + (cmd == "move" ? "" : " [BUTTON]"));
-            if (w.size() == 4 && (!ParseNumber(w[3], c) || (c != 1 && c != 2)))
-                return fail("BUTTON is 1 (left) or 2 (right)");
-            if (cmd == "move")
-                session.Move(a, b);
-            else if (cmd == "press")
-                session.Press(a, b, static_cast<int>(c));
-            else
-                session.Release(a, b, static_cast<int>(c));
-        } else if (cmd == "key") {
-            if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && w[2] != "ctrl"))
-                return fail("key takes NAME [ctrl]");
-            if (!session.Key(w[1], w.size() == 3))
-                return fail("unknown key name");
-        } else if (cmd == "wheel") {
-            if (w.size() != 1)
-                return fail("wheel takes nothing");
-            session.Wheel();
-        } else if (cmd == "state") {
-            if (w.size() != 1)
-                return fail("state takes nothing");
-            out << session.State() << '\n';
-        } else if (cmd == "close") {
-            if (w.size() != 1)
-                return fail("close takes nothing");
-            session.Close();
-            break;
-        } else {
-            return fail("unknown command");
-        }
-    }
-    session.Close();
-    out.flush();
-    return 0;
 }

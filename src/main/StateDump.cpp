@@ -1,10 +1,234 @@
-// Placeholder: filled in by the headless runner's work.
+// The state dump of the headless runner. Each record is written from a table
+// of its fields (name and member), so adding a field is one line and the names
+// in the JSON are the names in the code.
 #include "main/StateDump.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "app/CKivDlg.h"
 #include "platform/Timers.h"
+#include "platform/Trace.h"
+
+namespace {
+
+template <class R, class... T>
+struct Field {
+    const char* name;
+    std::variant<T R::*...> member;
+};
+
+// Every value type a dumped field can have; declared before the templates
+// below so that they find each other.
+template <class T> requires std::is_integral_v<T> void Put(std::string& o, T v);
+void Put(std::string& o, float v);
+void Put(std::string& o, const std::string& v);
+void Put(std::string& o, const float (&v)[3]);
+void Put(std::string& o, const std::pair<float, float>& v);
+void Put(std::string& o, const PairEntry& v);
+void Put(std::string& o, const SpawnEntry& v);
+void Put(std::string& o, const ImageEntry& v);
+void Put(std::string& o, const SoundEntry& v);
+void Put(std::string& o, const PassRecord& v);
+void Put(std::string& o, const ObjectRecord& v);
+void Put(std::string& o, const PanelSlot& v);
+void Put(std::string& o, const Panel& v);
+template <class T> void Put(std::string& o, const std::vector<T>& list);
+
+template <class T> requires std::is_integral_v<T>
+void Put(std::string& o, T v)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        o += v ? "true" : "false";
+    else
+        o += std::to_string(static_cast<int64_t>(v));
+}
+
+void Put(std::string& o, float v) { AppendJsonFloat(o, v); }
+void Put(std::string& o, const std::string& v) { AppendJsonString(o, v); }
+
+// Short fixed tuples are written as JSON arrays of their values.
+template <class... T>
+void PutTuple(std::string& o, const T&... values)
+{
+    o += '[';
+    bool first = true;
+    ((o += first ? "" : ", ", first = false, Put(o, values)), ...);
+    o += ']';
+}
+
+void Put(std::string& o, const float (&v)[3]) { PutTuple(o, v[0], v[1], v[2]); }
+void Put(std::string& o, const std::pair<float, float>& v) { PutTuple(o, v.first, v.second); }
+void Put(std::string& o, const PairEntry& v) { PutTuple(o, v.value, v.extra, v.key); }
+void Put(std::string& o, const SpawnEntry& v) { PutTuple(o, v.kind, v.delay, v.row, v.column); }
+void Put(std::string& o, const ImageEntry& v) { PutTuple(o, v.imageId, v.key, v.group); }
+void Put(std::string& o, const SoundEntry& v) { PutTuple(o, v.group, v.key, v.sound >= 0); }
+
+template <class T>
+void Put(std::string& o, const std::vector<T>& list)
+{
+    o += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i)
+            o += ", ";
+        Put(o, list[i]);
+    }
+    o += ']';
+}
+
+void PutName(std::string& o, bool& first, const char* name)
+{
+    o += first ? "" : ", ";
+    first = false;
+    AppendJsonString(o, name);
+    o += ": ";
+}
+
+template <class R, class Table>
+void PutFields(std::string& o, bool& first, const R& record, const Table& table)
+{
+    for (const auto& field : table) {
+        PutName(o, first, field.name);
+        std::visit([&](auto member) { Put(o, record.*member); }, field.member);
+    }
+}
+
+template <class R, class Table>
+void PutRecord(std::string& o, const R& record, const Table& table)
+{
+    o += '{';
+    bool first = true;
+    PutFields(o, first, record, table);
+    o += '}';
+}
+
+void Put(std::string& o, const PassRecord& v)
+{
+    static const Field<PassRecord, std::vector<SpawnEntry>, int32_t> fields[] = {
+        {"spawns", &PassRecord::spawns},
+        {"enco", &PassRecord::enco},
+    };
+    PutRecord(o, v, fields);
+}
+
+void Put(std::string& o, const ObjectRecord& v)
+{
+    using R = ObjectRecord;
+    static const Field<R, int32_t, int8_t, uint8_t, float, float[3], PairList> fields[] = {
+        {"code", &R::code}, {"objectId", &R::objectId}, {"movetype", &R::movetype},
+        {"timeunit", &R::timeunit}, {"friend", &R::friend_}, {"beat", &R::beat},
+        {"antibeat", &R::antibeat}, {"isFree", &R::isFree}, {"reserved1", &R::reserved1},
+        {"attackbnd", &R::attackbnd}, {"speed", &R::speed}, {"weapontimeunit", &R::weapontimeunit},
+        {"weaponspeed", &R::weaponspeed}, {"ownerId", &R::ownerId}, {"bombtimeunit", &R::bombtimeunit},
+        {"vector", &R::vector}, {"beataction", &R::beataction}, {"frames", &R::frames},
+        {"weapon", &R::weapon}, {"bomb", &R::bomb}, {"normal", &R::normal},
+        {"destroy", &R::destroy}, {"beatstyle", &R::beatstyle}, {"weapondirnum", &R::weapondirnum},
+        {"stepMs", &R::stepMs}, {"attackState", &R::attackState}, {"targetId", &R::targetId},
+        {"pauseMs", &R::pauseMs}, {"hungryShown", &R::hungryShown}, {"reserved2", &R::reserved2},
+        {"x1", &R::x1}, {"y1", &R::y1}, {"z1", &R::z1}, {"x2", &R::x2}, {"y2", &R::y2}, {"z2", &R::z2},
+        {"cx", &R::cx}, {"cy", &R::cy}, {"cz", &R::cz}, {"weaponzvalue", &R::weaponzvalue},
+        {"beatslow", &R::beatslow}, {"beatsound1", &R::beatsound1}, {"beatsound2", &R::beatsound2},
+        {"beatsound3", &R::beatsound3}, {"beattimes", &R::beattimes}, {"eatstar", &R::eatstar},
+        {"createstar", &R::createstar}, {"createtime", &R::createtime}, {"liveWeapons", &R::liveWeapons},
+        {"reserved3", &R::reserved3}, {"reserved4", &R::reserved4}, {"imageRestored", &R::imageRestored},
+        {"linksRestored", &R::linksRestored},
+    };
+    PutRecord(o, v, fields);
+}
+
+void Put(std::string& o, const PanelSlot& v)
+{
+    using R = PanelSlot;
+    static const Field<R, uint8_t, float, int32_t, int16_t, std::vector<std::pair<float, float>>> fields[] = {
+        {"carrier", &R::carrier}, {"x", &R::x}, {"y", &R::y}, {"w", &R::w}, {"h", &R::h},
+        {"kind", &R::kind}, {"variant", &R::variant}, {"hoverKey", &R::hoverKey},
+        {"coverKey", &R::coverKey}, {"cover", &R::cover}, {"locked", &R::locked},
+        {"object", &R::object}, {"normalImage", &R::normalImage}, {"role", &R::role},
+        {"moveTimer", &R::moveTimer}, {"picked", &R::picked}, {"price", &R::price},
+        {"coolTotal", &R::coolTotal}, {"coolLeft", &R::coolLeft}, {"coolStep", &R::coolStep},
+        {"coolTicks", &R::coolTicks}, {"coolStage", &R::coolStage}, {"path", &R::path},
+    };
+    PutRecord(o, v, fields);
+}
+
+void Put(std::string& o, const Panel& v)
+{
+    using R = Panel;
+    static const Field<R, bool, float, int32_t, std::vector<PanelSlot>> fields[] = {
+        {"shown", &R::shown}, {"x", &R::x}, {"y", &R::y}, {"w", &R::w}, {"h", &R::h},
+        {"backgroundGroup", &R::backgroundGroup}, {"backgroundKey", &R::backgroundKey},
+        {"background", &R::background}, {"backgroundImage", &R::backgroundImage},
+        {"hoverIndex", &R::hoverIndex}, {"slots", &R::slots}, {"labels", &R::labels},
+    };
+    PutRecord(o, v, fields);
+}
+
+// The dialog's members in the order it declares them. Left out: the drawing
+// control and the music manager (the trace shows what was asked of them) and
+// the generator, written separately.
+using DialogField = Field<CKivDlg, std::string, bool, int32_t, float, ObjectRecord, PassRecord,
+                          std::vector<int32_t>, Panel, std::vector<SoundEntry>, std::vector<ObjectRecord>,
+                          std::vector<ImageEntry>, std::vector<PassRecord>>;
+
+const DialogField kDialogFields[] = {
+    {"m_strDataDir", &CKivDlg::m_strDataDir}, {"m_strIniPath", &CKivDlg::m_strIniPath},
+    {"m_bClickUsed", &CKivDlg::m_bClickUsed}, {"m_nAimLineObj", &CKivDlg::m_nAimLineObj},
+    {"m_cannon", &CKivDlg::m_cannon}, {"m_seed", &CKivDlg::m_seed}, {"m_bonusItem", &CKivDlg::m_bonusItem},
+    {"m_bVisitorCursor", &CKivDlg::m_bVisitorCursor}, {"m_nShakeSign", &CKivDlg::m_nShakeSign},
+    {"m_nVisitorGateCount", &CKivDlg::m_nVisitorGateCount}, {"m_nBonusGateCount", &CKivDlg::m_nBonusGateCount},
+    {"m_nVisitorObj", &CKivDlg::m_nVisitorObj}, {"m_nVisitorImage", &CKivDlg::m_nVisitorImage},
+    {"m_nVisitorPhase", &CKivDlg::m_nVisitorPhase}, {"m_nVisitorVariant", &CKivDlg::m_nVisitorVariant},
+    {"m_fVisitorX1", &CKivDlg::m_fVisitorX1}, {"m_fVisitorY1", &CKivDlg::m_fVisitorY1},
+    {"m_fVisitorX2", &CKivDlg::m_fVisitorX2}, {"m_fVisitorY2", &CKivDlg::m_fVisitorY2},
+    {"m_nMoney", &CKivDlg::m_nMoney}, {"m_nMoneyImage", &CKivDlg::m_nMoneyImage},
+    {"m_nMoneyObj", &CKivDlg::m_nMoneyObj}, {"m_bFinaleRunning", &CKivDlg::m_bFinaleRunning},
+    {"m_nFinaleFrame", &CKivDlg::m_nFinaleFrame}, {"m_bLossRunning", &CKivDlg::m_bLossRunning},
+    {"m_nLossFrame", &CKivDlg::m_nLossFrame}, {"m_nOpeningFrame", &CKivDlg::m_nOpeningFrame},
+    {"m_bPlaying", &CKivDlg::m_bPlaying}, {"m_curPass", &CKivDlg::m_curPass},
+    {"m_nBannerObj", &CKivDlg::m_nBannerObj}, {"m_nSeqStep", &CKivDlg::m_nSeqStep},
+    {"m_fMouseX", &CKivDlg::m_fMouseX}, {"m_fMouseY", &CKivDlg::m_fMouseY},
+    {"m_obtained", &CKivDlg::m_obtained}, {"m_lastSel", &CKivDlg::m_lastSel},
+    {"m_nPassNum", &CKivDlg::m_nPassNum}, {"m_nScrProc", &CKivDlg::m_nScrProc},
+    {"m_selectionBar", &CKivDlg::m_selectionBar}, {"m_collectionPanel", &CKivDlg::m_collectionPanel},
+    {"m_sounds", &CKivDlg::m_sounds}, {"m_kinds", &CKivDlg::m_kinds}, {"m_objects", &CKivDlg::m_objects},
+    {"m_images", &CKivDlg::m_images}, {"m_passes", &CKivDlg::m_passes},
+    {"m_bSaveFailureShown", &CKivDlg::m_bSaveFailureShown}, {"m_bRewardRecorded", &CKivDlg::m_bRewardRecorded},
+};
+
+void PutTimers(std::string& o, const TimerQueue& timers)
+{
+    std::vector<TimerQueue::Timer> running = timers.Running();
+    std::sort(running.begin(), running.end(), [](const auto& a, const auto& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    o += '[';
+    for (size_t i = 0; i < running.size(); ++i) {
+        if (i)
+            o += ", ";
+        PutTuple(o, running[i].id, running[i].due);
+    }
+    o += ']';
+}
+
+}  // namespace
 
 std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
 {
-    return "{\"t\": " + std::to_string(timers.Now()) + ", \"m_nMoney\": " + std::to_string(dlg.m_nMoney) + "}";
+    std::string o = "{";
+    bool first = true;
+    PutName(o, first, "t");
+    Put(o, timers.Now());
+    PutFields(o, first, dlg, kDialogFields);
+    // The generator's next output, drawn from a copy: two runs that drew the
+    // same numbers show the same value here.
+    PutName(o, first, "m_rng");
+    std::mt19937 peek = dlg.m_rng;
+    Put(o, static_cast<int64_t>(peek()));
+    PutName(o, first, "timers");
+    PutTimers(o, timers);
+    o += '}';
+    return o;
 }

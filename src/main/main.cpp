@@ -1,9 +1,10 @@
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <vector>
 
 #include "data/DataCheck.h"
 #include "main/CommandLine.h"
+#include "main/HeadlessScript.h"
 #include "main/HeadlessSession.h"
 #include "main/WindowedGame.h"
 
@@ -11,6 +12,26 @@ namespace {
 
 int RunHeadless(const CommandLine& cl)
 {
+    // The script is read whole first: a line it cannot read stops the run
+    // before the game starts, so nothing is copied, played or saved.
+    std::vector<ScriptCommand> commands;
+    if (cl.script) {
+        std::ifstream scriptFile;
+        std::istream* script = &std::cin;
+        if (*cl.script != "-") {
+            scriptFile.open(*cl.script);
+            if (!scriptFile) {
+                std::cerr << "tesmar: cannot read the script " << *cl.script << '\n';
+                return 2;
+            }
+            script = &scriptFile;
+        }
+        std::string error;
+        if (!ParseScript(*script, commands, error)) {
+            std::cerr << "tesmar: " << error << '\n';
+            return 2;
+        }
+    }
     std::ofstream traceFile;
     HeadlessOptions options;
     options.resourcesDir = cl.resourcesDir;
@@ -23,21 +44,9 @@ int RunHeadless(const CommandLine& cl)
         }
         options.trace = &traceFile;
     }
-    std::ifstream scriptFile;
-    std::istringstream noScript;
-    std::istream* script = &noScript;
-    if (cl.script && *cl.script == "-") {
-        script = &std::cin;
-    } else if (cl.script) {
-        scriptFile.open(*cl.script);
-        if (!scriptFile) {
-            std::cerr << "tesmar: cannot read the script " << *cl.script << '\n';
-            return 2;
-        }
-        script = &scriptFile;
-    }
     HeadlessSession session(options);
-    return RunScript(session, *script, std::cout, std::cerr);
+    RunCommands(session, commands, std::cout);
+    return 0;
 }
 
 }  // namespace

@@ -101,14 +101,17 @@ std::string FileSystem::NativePath(std::string_view gamePath) const
 
 bool FileSystem::FileExists(std::string_view gamePath) const
 {
-    const std::string native = NativePath(gamePath);
-    if (native.find_first_of("*?") == std::string::npos)
-        return Exists(native);
-    const fs::path path(native);
+    const std::string slashed = Slashes(gamePath);
+    const size_t cut = slashed.find_last_of('/');
+    const std::string last = cut == std::string::npos ? slashed : slashed.substr(cut + 1);
+    if (last.find_first_of("*?") == std::string::npos)
+        return Exists(NativePath(gamePath));
+    // A search with wildcards in the last part, matched as Windows would:
+    // letter case ignored.
+    const std::string folder = NativePath(cut == std::string::npos ? std::string() : slashed.substr(0, cut + 1));
     std::error_code ec;
-    const std::string pattern = path.filename().string();
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec))
-        if (fnmatch(pattern.c_str(), entry.path().filename().c_str(), 0) == 0)
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (fnmatch(last.c_str(), entry.path().filename().c_str(), FNM_CASEFOLD) == 0)
             return true;
     return false;
 }

@@ -20,10 +20,17 @@ bool SameName(const std::string& a, const std::string& b)
     return strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
+// A file saved by a Windows editor may begin with a UTF-8 byte order mark;
+// it is not part of the first line.
+size_t TextStart(const std::string& text)
+{
+    return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    size_t start = 0;
+    size_t start = TextStart(text);
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
@@ -144,26 +151,67 @@ std::string IniService::GetString(const std::string& gamePath, const std::string
     return def;
 }
 
+namespace {
+
+// One line of the raw text: where it starts, where its content ends, and where
+// its line ending ("\n", "\r\n" or none at the end of the file) ends.
+struct RawLine {
+    size_t begin = 0;
+    size_t contentEnd = 0;
+    size_t end = 0;
+};
+
+std::vector<RawLine> RawLines(const std::string& text)
+{
+    std::vector<RawLine> lines;
+    size_t start = TextStart(text);
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        RawLine line;
+        line.begin = start;
+        line.end = nl == std::string::npos ? text.size() : nl + 1;
+        line.contentEnd = nl == std::string::npos ? text.size() : nl;
+        if (line.contentEnd > start && text[line.contentEnd - 1] == '\r')
+            --line.contentEnd;
+        lines.push_back(line);
+        start = line.end;
+    }
+    return lines;
+}
+
+}  // namespace
+
 bool IniService::WriteString(const std::string& gamePath, const std::string& section, const std::string& key,
                              const std::string& value, std::string* error) const
 {
+    if (value.find_first_of("\r\n") != std::string::npos || key.find_first_of("=\r\n") != std::string::npos) {
+        if (error)
+            *error = "a line break in key or value \"" + key + "\"";
+        return false;
+    }
+    // A file that exists but cannot be read must not be replaced by one that
+    // holds only this value.
     std::string text;
-    m_files.ReadWhole(gamePath, text);  // a missing file is created
-    const bool crlf = text.find("\r\n") != std::string::npos;
-    std::vector<std::string> lines = SplitLines(text);
+    if (!m_files.ReadWhole(gamePath, text) && m_files.FileExists(gamePath)) {
+        if (error)
+            *error = "cannot read the file";
+        return false;
+    }
 
-    // Find the section, the key in it, and the last key line of the section.
+    // The edit touches one line (or adds one or three); every other byte of
+    // the file stays as it was, line endings included.
+    const std::vector<RawLine> lines = RawLines(text);
+    const char* eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     int sectionLine = -1, keyLine = -1, lastKeyLine = -1;
     bool inSection = false;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        const std::string line = Trim(lines[i]);
+        const RawLine& raw = lines[i];
+        const std::string line = Trim(text.substr(raw.begin, raw.contentEnd - raw.begin));
         std::string name, k, v;
         if (SectionHeader(line, name)) {
             inSection = sectionLine < 0 && SameName(name, section);
-            if (inSection) {
-                sectionLine = i;
-                lastKeyLine = i;
-            }
+            if (inSection)
+                sectionLine = lastKeyLine = i;
         } else if (inSection && KeyLine(line, k, v)) {
             lastKeyLine = i;
             if (keyLine < 0 && SameName(k, key))
@@ -171,24 +219,25 @@ bool IniService::WriteString(const std::string& gamePath, const std::string& sec
         }
     }
 
-    if (keyLine >= 0) {
-        const std::string& old = lines[keyLine];
-        const auto eq = old.find('=');
-        lines[keyLine] = old.substr(0, eq) + "=" + value;
-    } else if (sectionLine >= 0) {
-        lines.insert(lines.begin() + lastKeyLine + 1, key + "=" + value);
-    } else {
-        if (!lines.empty() && !Trim(lines.back()).empty())
-            lines.push_back("");
-        lines.push_back("[" + section + "]");
-        lines.push_back(key + "=" + value);
-    }
-
-    const char* eol = crlf ? "\r\n" : "\n";
     std::string out;
-    for (const auto& line : lines) {
-        out += line;
-        out += eol;
+    if (keyLine >= 0) {
+        // Keep the key as it is spelled (and indented) and replace what follows "=".
+        const RawLine& raw = lines[keyLine];
+        const size_t eq = text.find('=', raw.begin);
+        out = text.substr(0, eq + 1) + value + text.substr(raw.contentEnd);
+    } else if (sectionLine >= 0) {
+        const RawLine& after = lines[lastKeyLine];
+        std::string head = text.substr(0, after.end);
+        if (after.end == after.contentEnd)  // the last line of the file had no ending
+            head += eol;
+        out = head + key + "=" + value + eol + text.substr(after.end);
+    } else {
+        out = text;
+        if (!out.empty() && out.back() != '\n')
+            out += eol;
+        if (!lines.empty() && !Trim(text.substr(lines.back().begin)).empty())
+            out += eol;
+        out += "[" + section + "]" + eol + key + "=" + value + eol;
     }
     return m_files.WriteAtomic(gamePath, out, error);
 }

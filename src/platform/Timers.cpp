@@ -5,7 +5,8 @@
 void TimerQueue::SetTimer(int id, int ms)
 {
     KillTimer(id);
-    m_timers.push_back({id, m_now + (ms > 0 ? ms : 0), m_nextOrder++});
+    const int period = std::max(ms, kMinimumPeriod);
+    m_timers.push_back({id, m_now + period, m_nextOrder++, period});
 }
 
 void TimerQueue::KillTimer(int id)
@@ -32,7 +33,8 @@ bool TimerQueue::PopDue(int64_t until, int& id)
     id = best->id;
     if (best->due > m_now)
         m_now = best->due;
-    m_timers.erase(best);
+    // A window timer goes on ticking; it keeps its place among equal due times.
+    best->due = m_now + best->period;
     return true;
 }
 
