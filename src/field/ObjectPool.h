@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 class CKivDlg;
+struct ObjectRecord;
 int32_t FindImage(const CKivDlg& dlg, int32_t group, int32_t key);
 int32_t CreateObjectFromKind(CKivDlg& dlg, int32_t code, float x1, float y1, float z1, float x2, float y2,
                              float z2, int32_t side);
@@ -8,3 +9,13 @@ bool IsCellTaken(const CKivDlg& dlg, int32_t x, int32_t y);
 void StepObjects(CKivDlg& dlg);
 // Index of the first free slot of the pool, or -1.
 int FirstFreeSlot(const CKivDlg& dlg);
+
+// Codes that get the creature step; 10000 and 20000 have steps of their own,
+// every other code is not stepped at all.
+bool IsCreatureCode(int32_t code);
+// Pacing of creatures and weapon objects: true when the object steps this
+// tick, otherwise its gathered time grows by one tick (50 ms).
+bool PaceStep(ObjectRecord& o);
+// Shows image (group, key) on a picture object; a missing picture leaves the
+// current one as it is.
+void ShowPicture(CKivDlg& dlg, int32_t objectId, int32_t group, int32_t key);

@@ -1,13 +1,184 @@
-// Placeholder: filled in by its subsystem's work.
 #include "field/Weapons.h"
+
+#include <algorithm>
+
 #include "app/CKivDlg.h"
-void Fire(CKivDlg&, int) {}
-int32_t CreateWeaponObject(CKivDlg&, float, float, float, float, float, float, float, float, float, const ObjectRecord&) { return 0; }
-int CreateStrikeObject(CKivDlg&, float, float, float, float, float, float, const ObjectRecord&) { return -1; }
-void WeaponStep(CKivDlg&, int) {}
-void EffectStep(CKivDlg&, int) {}
-int FindHitTarget(const CKivDlg&, int) { return -1; }
-std::vector<int> CollectSplashVictims(const CKivDlg&, float, float, float, float, int32_t) { return {}; }
-int FindCreatureById(const CKivDlg&, int32_t) { return -1; }
-bool BoxesOverlap(const ObjectRecord&, const ObjectRecord&) { return false; }
-void ReleaseWeapon(CKivDlg&, int32_t) {}
+#include "field/ObjectPool.h"
+#include "sound/SoundTable.h"
+
+namespace {
+
+// Shots of one direction start one unit apart; a shot that starts a thousand
+// units out leaves the field at its first step, so a larger count in the data
+// would only fill memory.
+constexpr int32_t kMaxShotsPerDirection = 1000;
+
+void DirectionOf(int32_t code, int& dx, int& dy)
+{
+    static constexpr int table[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    if (code >= 1 && code <= 8) {
+        dx = table[code - 1][0];
+        dy = table[code - 1][1];
+    }
+    // Any other code keeps the previous direction.
+}
+
+void PlaceRect(ObjectRecord& o, float x1, float y1, float z1, float x2, float y2, float z2)
+{
+    o.x1 = x1, o.y1 = y1, o.z1 = z1, o.x2 = x2, o.y2 = y2, o.z2 = z2;
+    o.cx = (x1 + x2) / 2;
+    o.cy = (y1 + y2) / 2;
+    o.cz = (z1 + z2) / 2;
+}
+
+// A fresh record in a slot, keeping the storage of its lists so that a reused
+// slot does not allocate again.
+void ResetKeepingStorage(ObjectRecord& o)
+{
+    PairList keep[8];
+    for (int n = 1; n <= 8; ++n)
+        keep[n - 1] = std::move(*o.ListByNumber(n));
+    o = ObjectRecord{};
+    for (int n = 1; n <= 8; ++n) {
+        PairList& list = *o.ListByNumber(n);
+        list = std::move(keep[n - 1]);
+        list.clear();
+    }
+}
+
+// Puts `fill` into the first free slot (keeping its picture object) or
+// appends it with a new, empty picture object. `fill` must read everything it
+// needs from the firing creature before the pool can grow, so it runs on the
+// record before it is placed. Returns the pool index.
+template <typename Fill>
+int PlaceInPool(CKivDlg& dlg, Fill&& fill)
+{
+    const int slot = FirstFreeSlot(dlg);
+    if (slot >= 0) {
+        ObjectRecord& o = dlg.m_objects[slot];
+        const int32_t keepId = o.objectId;
+        ResetKeepingStorage(o);
+        fill(o);
+        o.objectId = keepId;
+        return slot;
+    }
+    ObjectRecord o;
+    fill(o);
+    o.objectId = dlg.m_ctrlDraw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
+    dlg.m_objects.push_back(std::move(o));
+    return static_cast<int>(dlg.m_objects.size()) - 1;
+}
+
+// After each shot or strike the firing creature shows the picture of the
+// first entry of its frame list.
+void ShowAttackPicture(CKivDlg& dlg, int i)
+{
+    const ObjectRecord& c = dlg.m_objects[i];
+    if (!c.frames.empty())
+        ShowPicture(dlg, c.objectId, c.code, c.frames.front().key);
+}
+
+}  // namespace
+
+int32_t CreateWeaponObject(CKivDlg& dlg, float x1, float y1, float z1, float x2, float y2, float z2, float dx,
+                           float dy, float dz, const ObjectRecord& creature)
+{
+    const int index = PlaceInPool(dlg, [&](ObjectRecord& w) {
+        w.code = 10000;
+        w.movetype = creature.movetype;
+        w.friend_ = creature.friend_;
+        w.beat = creature.beat;
+        w.weaponspeed = creature.weaponspeed;
+        w.bombtimeunit = creature.bombtimeunit;
+        w.beatslow = creature.beatslow;
+        w.timeunit = creature.weapontimeunit;
+        w.ownerId = creature.objectId;
+        w.normal.assign(creature.weapon.begin(), creature.weapon.end());
+        w.bomb.assign(creature.bomb.begin(), creature.bomb.end());
+        w.beatstyle.assign(creature.beatstyle.begin(), creature.beatstyle.end());
+        w.vector[0] = dx, w.vector[1] = dy, w.vector[2] = dz;
+        PlaceRect(w, x1, y1, z1, x2, y2, z2);
+    });
+    return dlg.m_objects[index].objectId;
+}
+
+int CreateStrikeObject(CKivDlg& dlg, float x1, float y1, float z1, float x2, float y2, float z2,
+                       const ObjectRecord& creature)
+{
+    return PlaceInPool(dlg, [&](ObjectRecord& s) {
+        s.code = 20000;
+        s.timeunit = creature.weapontimeunit;
+        s.friend_ = creature.friend_;
+        s.beat = creature.beat;
+        s.beatslow = creature.beatslow;
+        s.ownerId = creature.objectId;
+        s.frames.assign(creature.weapon.begin(), creature.weapon.end());
+        s.beatstyle.assign(creature.beatstyle.begin(), creature.beatstyle.end());
+        s.targetId = 99;
+        PlaceRect(s, x1, y1, z1, x2, y2, z2);
+    });
+}
+
+// Every creation below may grow the pool, so the creature is taken again by
+// index after each one.
+static void FireShots(CKivDlg& dlg, int i)
+{
+    const ObjectRecord& c0 = dlg.m_objects[i];
+    const float bx1 = c0.x2 - 1, by1 = c0.y1, bx2 = c0.x2, by2 = c0.y1 + 1, z = c0.weaponzvalue;
+    // Full-size shots only for the two weapon pictures drawn to fill a cell.
+    const bool shrinkFirst = c0.weapon.empty() || (c0.weapon.front().key != 10030 && c0.weapon.front().key != 10031);
+
+    auto shoot = [&](int j, float x1, float y1, float x2, float y2, float dx, float dy, float dz) {
+        if (j == 0 && shrinkFirst) {
+            x1 = static_cast<float>(x1 + 0.2), y1 = static_cast<float>(y1 + 0.2);
+            x2 = static_cast<float>(x2 - 0.2), y2 = static_cast<float>(y2 - 0.2);
+        }
+        CreateWeaponObject(dlg, x1, y1, z, x2, y2, z, dx, dy, dz, dlg.m_objects[i]);
+        ShowAttackPicture(dlg, i);
+    };
+
+    if (c0.weapondirnum.empty()) {
+        const float vx = c0.vector[0], vy = c0.vector[1], vz = c0.vector[2];
+        dlg.m_objects[i].liveWeapons = 1;
+        shoot(0, bx1, by1, bx2, by2, vx, vy, vz);
+        return;
+    }
+    int dx = 1, dy = 0;
+    for (size_t e = 0; e < dlg.m_objects[i].weapondirnum.size(); ++e) {
+        const PairEntry entry = dlg.m_objects[i].weapondirnum[e];
+        DirectionOf(entry.value, dx, dy);
+        const int32_t shots = std::min(entry.extra, kMaxShotsPerDirection);
+        for (int32_t j = 0; j < shots; ++j) {
+            dlg.m_objects[i].liveWeapons += 1;
+            shoot(j, bx1 + j * dx, by1 + j * dy, bx2 + j * dx, by2 + j * dy, static_cast<float>(dx),
+                  static_cast<float>(dy), 0.0f);
+        }
+    }
+}
+
+static void FireStrike(CKivDlg& dlg, int i)
+{
+    const ObjectRecord& c = dlg.m_objects[i];
+    const float x1 = static_cast<float>(c.x2 - 0.5);
+    const float x2 = x1 + c.attackbnd;
+    const float y1 = c.y1, y2 = c.y1 + 1, z = c.weaponzvalue;
+    dlg.m_objects[i].liveWeapons = 1;
+    const int s = CreateStrikeObject(dlg, x1, y1, z, x2, y2, z, dlg.m_objects[i]);
+    // A reused picture object is moved to where the strike is.
+    const ObjectRecord& strike = dlg.m_objects[s];
+    dlg.m_ctrlDraw.SetObjectRect(strike.objectId, strike.x1, strike.y1, strike.z1, strike.x2, strike.y2, strike.z2);
+    ShowAttackPicture(dlg, i);
+}
+
+void Fire(CKivDlg& dlg, int i)
+{
+    dlg.m_objects[i].attackState = 2;
+    if (dlg.m_objects[i].weaponspeed > 0)
+        FireShots(dlg, i);
+    else
+        FireStrike(dlg, i);
+    ObjectRecord& c = dlg.m_objects[i];
+    if (c.beatsound1 != 0)
+        PlaySoundEntry(dlg, c.code, c.beatsound1, false);
+    dlg.m_objects[i].beattimes -= 1;
+}
