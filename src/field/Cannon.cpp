@@ -1,9 +1,186 @@
-// Placeholder: filled in by its subsystem's work.
+// The cannon at the left edge and the one seed it fires: the upkeep of its
+// picture, aiming at the pointer, firing for money, and the seed's flight
+// across the field hurting every enemy it passes.
 #include "field/Cannon.h"
+
+#include <cmath>
+
 #include "app/CKivDlg.h"
-void CannonUpkeep(CKivDlg&) {}
-void SeedFlight(CKivDlg&) {}
-void AimCannon(CKivDlg&, float, float) {}
-double SignedAngle(double, double, double, double) { return 0; }
-void FireCannon(CKivDlg&) {}
-int FindEnemyAt(const CKivDlg&, float, float) { return -1; }
+#include "flow/Money.h"
+#include "flow/Random.h"
+#include "sound/SoundTable.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The open rectangle -1 < x < 1, 0 < y < 2: its bounds do not belong to it.
+bool InAimingZone(float x, float y)
+{
+    return -1 < x && x < 1 && 0 < y && y < 2;
+}
+
+void LaunchSeed(CKivDlg& dlg)
+{
+    ObjectRecord& seed = dlg.m_seed;
+    seed.cx = 0.25f;
+    seed.cy = 0.5f;
+    seed.cz = 2.0f;
+    seed.stepMs = 1;
+    for (int i = 0; i < 3; ++i)
+        seed.vector[i] = dlg.m_cannon.vector[i];
+    seed.speed = 0;
+    dlg.m_ctrlDraw.RotateObject(seed.objectId, -0.25f, 0.5f, 0, 0, 0, 1, dlg.m_cannon.speed);
+}
+
+void HitEnemy(CKivDlg& dlg, ObjectRecord& enemy)
+{
+    ObjectRecord& seed = dlg.m_seed;
+    PlaySoundEntry(dlg, 20000, 1, false);
+    dlg.m_ctrlDraw.SetObjectImage(seed.objectId, seed.beatslow);
+    // Hit points are 8 bits and subtract in 8 bits.
+    enemy.antibeat = static_cast<int8_t>(static_cast<uint8_t>(enemy.antibeat) - 10u);
+    enemy.frames.clear();
+    enemy.frames.push_back(PairEntry{50, 0, 101});
+    enemy.frames.push_back(PairEntry{50, 0, 102});
+    enemy.pauseMs = 100;
+    seed.targetId = 1;
+}
+
+}  // namespace
+
+void CannonUpkeep(CKivDlg& dlg)
+{
+    ObjectRecord& cannon = dlg.m_cannon;
+    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    if (cannon.code == 0) {
+        const int32_t image = ctrl.LoadImageFile(".\\gameresource\\proc\\pao.png");
+        cannon.objectId = ctrl.AddImageObject(-1, 0, 2, 0, 1, 2, image);
+        cannon.cx = -0.5f;
+        cannon.cy = 0.5f;
+        cannon.cz = 2.0f;
+        cannon.code = 1;
+        cannon.speed = 0;
+        cannon.attackState = image;
+        cannon.stepMs = 1;
+        dlg.m_nAimLineObj = ctrl.AddLine(-0.5f, 0.5f, 3.0f, 0.5f, 0.5f, 1.9f, 10.0f, 1.0f, 1.0f, 1.0f, -1);
+        ctrl.SetObjectHidden(dlg.m_nAimLineObj, true);
+    }
+    // Something (the clearing of the field between passes) hid the picture.
+    if (cannon.stepMs == 0 && cannon.attackState > 0) {
+        ctrl.SetObjectImage(cannon.objectId, cannon.attackState);
+        cannon.stepMs = 1;
+    }
+}
+
+double SignedAngle(double ux, double uy, double vx, double vy)
+{
+    const double c = (ux * vx + uy * vy) / std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
+    if (c >= 1)
+        return 0;
+    if (c <= -1)
+        return -kPi;
+    const double h = std::acos(c);
+    return ux * vy - uy * vx > 0 ? h : -h;
+}
+
+void AimCannon(CKivDlg& dlg, float x, float y)
+{
+    ObjectRecord& cannon = dlg.m_cannon;
+    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    if (!InAimingZone(x, y)) {
+        ctrl.SetObjectHidden(dlg.m_nAimLineObj, true);
+        return;
+    }
+    if (cannon.objectId <= 0)
+        return;
+
+    const double cx = cannon.cx, cy = cannon.cy;
+    const double dx = static_cast<double>(x) - cx, dy = static_cast<double>(y) - cy;
+    // At the cannon's very centre there is no direction to take (the angle
+    // would be 0/0): the cannon keeps its previous aim.
+    double a = cannon.speed;
+    if (dx != 0 || dy != 0) {
+        const double angle = SignedAngle(10, 0, dx, dy);
+        if (std::isfinite(angle))
+            a = angle;
+    }
+    ctrl.RotateObject(cannon.objectId, cannon.cx, cannon.cy, cannon.cz, 0, 0, 1,
+                      static_cast<float>(a - cannon.speed));
+    cannon.speed = static_cast<float>(a);
+    cannon.vector[0] = static_cast<float>((cx + 0.3 * std::cos(a)) - cx);
+    cannon.vector[1] = static_cast<float>((cy + 0.3 * std::sin(a)) - cy);
+    cannon.vector[2] = 0;
+    ctrl.SetObjectHidden(dlg.m_nAimLineObj, false);
+    ctrl.SetLineEnds(dlg.m_nAimLineObj, cannon.cx, cannon.cy, 1.9f, static_cast<float>(cx + 12 * std::cos(a)),
+                     static_cast<float>(cy + 12 * std::sin(a)), 3.0f);
+}
+
+void FireCannon(CKivDlg& dlg)
+{
+    ObjectRecord& seed = dlg.m_seed;
+    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    if (seed.code == 0) {
+        const int32_t flight1 = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi.png");
+        seed.objectId = ctrl.AddImageObject(0, 0.25f, 3.1f, 0.5f, 0.75f, 3.1f, flight1);
+        seed.attackState = flight1;
+        seed.pauseMs = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi1.png");
+        seed.beatslow = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi2.png");
+        SpendMoney(dlg, 5);
+        seed.code = 1;
+        ShowMoney(dlg, dlg.m_nMoney, true);
+    } else if (dlg.m_nMoney > 0) {
+        SpendMoney(dlg, 5);
+        ShowMoney(dlg, dlg.m_nMoney, true);
+        // A seed in flight is not called back: the money is spent for nothing.
+        if (seed.stepMs == 1)
+            return;
+        PlaySoundEntry(dlg, 20000, 18, false);
+        ctrl.SetObjectRect(seed.objectId, 0, 0.25f, 3.1f, 0.5f, 0.75f, 3.1f);
+        ctrl.SetObjectImage(seed.objectId, seed.attackState);
+    }
+    // With no money the seed relaunches for free, even in flight.
+    LaunchSeed(dlg);
+}
+
+void SeedFlight(CKivDlg& dlg)
+{
+    ObjectRecord& seed = dlg.m_seed;
+    if (seed.code != 1 || seed.stepMs != 1)
+        return;
+    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    if (!(0 <= seed.cx && seed.cx <= 10 && 0 <= seed.cy && seed.cy <= 5)) {
+        ctrl.SetObjectImage(seed.objectId, 0);
+        seed.stepMs = 0;
+        seed.targetId = 0;
+        return;
+    }
+    if (seed.targetId == 1) {
+        // Hidden for one tick after a hit, still in flight.
+        ctrl.SetObjectImage(seed.objectId, 0);
+        seed.targetId = 0;
+        return;
+    }
+    ctrl.SetObjectImage(seed.objectId, seed.attackState);
+    ctrl.MoveObjectBy(seed.objectId, seed.vector[0], seed.vector[1], seed.vector[2]);
+    seed.cx += seed.vector[0];
+    seed.cy += seed.vector[1];
+    seed.cz += seed.vector[2];
+    const int j = FindEnemyAt(dlg, seed.cx, seed.cy);
+    if (j >= 0) {
+        HitEnemy(dlg, dlg.m_objects[j]);
+    } else {
+        const int32_t r = RandInt(dlg, 0, 100);
+        ctrl.SetObjectImage(seed.objectId, r % 2 == 0 ? seed.attackState : seed.pauseMs);
+    }
+}
+
+int FindEnemyAt(const CKivDlg& dlg, float x, float y)
+{
+    for (size_t i = 0; i < dlg.m_objects.size(); ++i) {
+        const ObjectRecord& o = dlg.m_objects[i];
+        if (o.isFree == 0 && o.friend_ < 0 && o.x1 <= x && x <= o.x2 && o.y1 <= y && y <= o.y2)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
