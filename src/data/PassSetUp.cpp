@@ -1,6 +1,192 @@
-// Placeholder: filled in by its subsystem's work.
+// Turning the data files into a playable game: read the definitions and the
+// progress, choose the pass, lay out both panels and the money counter,
+// restore the saved objects, then wait for the player or resume at once.
 #include "data/PassSetUp.h"
+
+#include <cstdint>
+#include <vector>
+
 #include "app/CKivDlg.h"
-void SetUpPass(CKivDlg&, const std::string&) {}
-void CreatePanelPictures(CKivDlg&, Panel&) {}
-void AddCarrier(CKivDlg&, Panel&) {}
+#include "data/ImageSets.h"
+#include "data/SavedObjects.h"
+#include "data/TestIni.h"
+#include "field/ObjectPool.h"
+#include "field/Panel.h"
+#include "field/Panels.h"
+#include "flow/Money.h"
+#include "sound/SoundTable.h"
+
+namespace {
+
+constexpr int kBarSlots = 7;
+
+// Step 3 and 4: the pass of m_nPassNum (the first one when out of range),
+// cut to the entries that were still to come at the last save. True when
+// entries were cut, which means the pass had begun.
+bool ChooseCurrentPass(CKivDlg& dlg)
+{
+    int i = dlg.m_nPassNum - 1;
+    if (i < 0 || i >= static_cast<int>(dlg.m_passes.size()))
+        i = 0;
+    // A test.ini without passes gives an empty pass rather than nothing.
+    dlg.m_curPass = dlg.m_passes.empty() ? PassRecord{} : dlg.m_passes[static_cast<size_t>(i)];
+
+    auto& spawns = dlg.m_curPass.spawns;
+    if (dlg.m_nScrProc >= 1 && spawns.size() > static_cast<size_t>(dlg.m_nScrProc)) {
+        // The schedule takes entries from the end, so the end is what was used.
+        spawns.resize(static_cast<size_t>(dlg.m_nScrProc));
+        return true;
+    }
+    return false;
+}
+
+void LayOutCollectionPanel(CKivDlg& dlg)
+{
+    Panel& p = dlg.m_collectionPanel;
+    p.x = 0.0f, p.y = 0.0f, p.w = 6.0f, p.h = 5.0f;
+    p.backgroundGroup = 50000;
+    p.backgroundKey = 50001;
+
+    // Rows of eight from the top left; no lower limit, as the game has none.
+    const PanelGrid g = GridOf(p);
+    float cx = g.x0, cy = g.y0;
+    for (size_t i = 0; i < dlg.m_obtained.size(); ++i) {
+        if (i > 0 && i % 8 == 0) {
+            cy -= g.ch;
+            cx = g.x0;
+        }
+        PanelSlot s;
+        s.x = cx, s.y = cy, s.w = g.cw, s.h = g.ch;
+        s.kind = dlg.m_obtained[i];
+        s.variant = 0;
+        s.price = KindPrice(dlg, s.kind);
+        p.slots.push_back(s);
+        cx = NextColumnX(cx, g.cw);
+    }
+
+    // The start button, centred across the panel near its bottom edge.
+    PanelSlot start;
+    start.w = static_cast<float>((p.w - 2 * 0.1 * p.w) * 0.5);
+    start.h = static_cast<float>(p.h * 0.09);
+    start.x = static_cast<float>(g.x0 + 0.5 * start.w);
+    start.y = static_cast<float>(p.y + 0.1 * start.h);
+    start.kind = 50000;
+    start.variant = 50002;
+    start.hoverKey = 50003;
+    start.role = 1;
+    p.slots.push_back(start);
+
+    CreatePanelPictures(dlg, p);
+    AddCarrier(dlg, p);
+}
+
+void LayOutSelectionBar(CKivDlg& dlg)
+{
+    Panel& p = dlg.m_selectionBar;
+    p.x = 0.0f, p.y = 5.0f, p.w = 6.0f, p.h = 1.25f;
+    p.backgroundGroup = 50000;
+    p.backgroundKey = 50004;
+
+    CreateMoneyCounter(dlg, 0.0f, 4.875f, 0.75f, 1.0f);
+
+    for (int k = 0; k < kBarSlots; ++k) {
+        const float x = static_cast<float>(0.75 + 0.75 * k);
+        PanelSlot card;
+        card.x = x, card.y = 5.375f, card.w = 0.75f, card.h = 0.75f;
+        p.slots.push_back(card);
+        PanelSlot label;
+        label.x = x, label.y = 5.125f, label.w = 0.75f, label.h = 0.25f;
+        p.labels.push_back(label);
+    }
+
+    CreatePanelPictures(dlg, p);
+    AddCarrier(dlg, p);
+}
+
+bool EnemyAlive(const CKivDlg& dlg)
+{
+    for (const ObjectRecord& o : dlg.m_objects)
+        if (o.isFree == 0 && o.friend_ < 0)
+            return true;
+    return false;
+}
+
+void ShowBar(CKivDlg& dlg)
+{
+    if (dlg.m_selectionBar.shown)
+        return;
+    ShowPanel(dlg, dlg.m_selectionBar);
+    ShowMoney(dlg, dlg.m_nMoney, true);
+}
+
+// A pass left in the middle: the bar gets back the cards it had, and play
+// goes on at once.
+void ResumePass(CKivDlg& dlg)
+{
+    Panel& bar = dlg.m_selectionBar;
+    const std::vector<int32_t>& restore = dlg.m_lastSel;
+    for (int k = 0; k < static_cast<int>(restore.size()) && k < kBarSlots && k < static_cast<int>(bar.slots.size());
+         ++k) {
+        PanelSlot& s = bar.slots[k];
+        s.kind = restore[k];
+        s.price = KindPrice(dlg, s.kind);
+        dlg.m_ctrlDraw.SetObjectImage(s.object, s.kind == 0 ? 0 : FindImage(dlg, s.kind, 0));
+        UnlockSlot(dlg, bar, k);
+    }
+    ShowBar(dlg);
+    dlg.m_bPlaying = true;
+    RedrawPriceLabels(dlg, bar);
+    ShowMoney(dlg, dlg.m_nMoney, true);
+    StopSoundEntry(dlg, 6);
+    StopSoundEntry(dlg, 11);
+    PlaySoundEntry(dlg, 20000, 6, true);
+}
+
+}  // namespace
+
+void CreatePanelPictures(CKivDlg& dlg, Panel& p)
+{
+    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    p.background = ctrl.AddImageObject(p.x, p.y, 2.0f, p.x + p.w, p.y + p.h, 2.0f, 0);
+    for (PanelSlot& s : p.slots)
+        s.object = ctrl.AddImageObject(s.x, s.y, 2.0f, s.x + s.w, s.y + s.h, 2.0f, 0);
+    for (PanelSlot& s : p.labels)
+        s.object = ctrl.AddImageObject(s.x, s.y, 2.2f, s.x + s.w, s.y + s.h, 2.2f, 0);
+}
+
+void AddCarrier(CKivDlg& dlg, Panel& p)
+{
+    if (p.slots.empty() || CarrierIndex(p) >= 0)
+        return;
+    // It starts where the first card is, one step in front of the cards.
+    PanelSlot c = p.slots.front();
+    c.kind = 0;
+    c.variant = 0;
+    c.moveTimer = 150;
+    c.carrier = 1;
+    c.object = dlg.m_ctrlDraw.AddImageObject(c.x, c.y, 2.1f, c.x + c.w, c.y + c.h, 2.1f, 0);
+    p.slots.push_back(std::move(c));
+}
+
+void SetUpPass(CKivDlg& dlg, const std::string& path)
+{
+    // A malformed value in either reader leaves the set-up here; the caller
+    // tells the player.
+    LoadTestIni(dlg, path);
+    LoadImageSets(dlg);
+
+    const bool begun = ChooseCurrentPass(dlg);
+    LayOutCollectionPanel(dlg);
+    LayOutSelectionBar(dlg);
+
+    dlg.m_lastSel.clear();
+    LoadSavedObjects(dlg);
+
+    if (begun || EnemyAlive(dlg)) {
+        ResumePass(dlg);
+        return;
+    }
+    ShowBar(dlg);
+    if (!dlg.m_collectionPanel.shown)
+        ShowPanel(dlg, dlg.m_collectionPanel);
+}

@@ -20,3 +20,19 @@ int CarrierIndex(const Panel& p);
 bool DrawPriceLabel(CKivDlg& dlg, Panel& bar, int k);
 // x of the price text for a price of L digits.
 int32_t PriceLabelX(int digits);
+
+// The card grid of a panel: a tenth of the panel as margin, eight columns and
+// six rows in the rest. Single-precision results, computed in this order.
+struct PanelGrid {
+    float cw = 0, ch = 0;  // card width and height
+    float x0 = 0;          // left edge of the first column
+    float y0 = 0;          // lower edge of the first row
+};
+PanelGrid GridOf(const Panel& p);
+// The next column's x: the step (card width + 0.025) is kept in double.
+float NextColumnX(float cx, float cw);
+// The label picture's image id for bar slot k (0 when none or k beyond 6).
+int32_t PriceLabelImage(const CKivDlg& dlg, int k);
+// Every label of the bar again: blank under an empty slot, else its price
+// when the label picture exists.
+void RedrawPriceLabels(CKivDlg& dlg, Panel& bar);

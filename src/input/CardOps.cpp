@@ -1,17 +1,218 @@
-// Placeholder: filled in by its subsystem's work.
+// The small operations on the panels that the mouse rules and the result
+// sequences call: finding cards, picking, sending, locking and highlighting.
 #include "input/CardOps.h"
+
 #include "app/CKivDlg.h"
-int HitSlot(const Panel&, float, float) { return -1; }
-SlotPos FindFreeSlot(const Panel&) { return {}; }
-SlotPos FindLockedCard(const Panel&, int32_t) { return {}; }
-int FindCardByKind(const Panel&, int32_t) { return -1; }
-int32_t PickedKind(const Panel&) { return 0; }
-void ClearSelection(CKivDlg&, Panel&) {}
-bool CancelPick(CKivDlg&, Panel&) { return false; }
-bool LockSlot(CKivDlg&, Panel&, int) { return false; }
-void PickCard(CKivDlg&, Panel&, int) {}
-void SendCard(CKivDlg&, Panel&, int, float, float, float, float) {}
-void HidePanel(CKivDlg&, Panel&, bool) {}
-void UpdateHover(CKivDlg&, Panel&, float, float) {}
-int32_t KindCoolTime(const CKivDlg&, int32_t) { return 3; }
-bool RefreshKindStats(const CKivDlg&, int32_t, ObjectRecord&) { return false; }
+#include "data/ObjectRecord.h"
+#include "field/ObjectPool.h"
+#include "field/Panel.h"
+#include "field/Panels.h"
+#include "sound/SoundTable.h"
+
+namespace {
+
+// Strictly inside: a point on a card's edge belongs to neither neighbour.
+bool Inside(const PanelSlot& s, float x, float y)
+{
+    return s.x < x && x < s.x + s.w && s.y < y && y < s.y + s.h;
+}
+
+bool ValidIndex(const Panel& p, int i)
+{
+    return i >= 0 && i < static_cast<int>(p.slots.size());
+}
+
+// The carrier takes the card's picture and price; where it goes next is the
+// caller's business.
+PanelSlot* LoadCarrier(Panel& p, int i)
+{
+    const int ci = CarrierIndex(p);
+    if (ci < 0 || !ValidIndex(p, i))
+        return nullptr;
+    const PanelSlot card = p.slots[i];
+    PanelSlot& c = p.slots[ci];
+    c.kind = card.kind;
+    c.variant = card.variant;
+    c.x = card.x, c.y = card.y, c.w = card.w, c.h = card.h;
+    c.price = card.price;
+    c.moveTimer = 150;
+    return &c;
+}
+
+}  // namespace
+
+int HitSlot(const Panel& p, float x, float y)
+{
+    if (!p.shown)
+        return -1;
+    for (int i = 0; i < static_cast<int>(p.slots.size()); ++i)
+        if (!p.slots[i].carrier && Inside(p.slots[i], x, y))
+            return i;
+    return -1;
+}
+
+SlotPos FindFreeSlot(const Panel& p)
+{
+    for (int i = 0; i < static_cast<int>(p.slots.size()); ++i) {
+        const PanelSlot& s = p.slots[i];
+        if (!s.carrier && s.kind == 0 && s.variant == 0)
+            return {i, s.x, s.y};
+    }
+    return {};
+}
+
+SlotPos FindLockedCard(const Panel& p, int32_t kind)
+{
+    for (int i = 0; i < static_cast<int>(p.slots.size()); ++i) {
+        const PanelSlot& s = p.slots[i];
+        if (!s.carrier && s.kind == kind && s.locked)
+            return {i, s.x, s.y};
+    }
+    return {};
+}
+
+int FindCardByKind(const Panel& p, int32_t kind)
+{
+    for (int i = static_cast<int>(p.slots.size()) - 1; i >= 0; --i)
+        if (!p.slots[i].carrier && p.slots[i].kind == kind)
+            return i;
+    return -1;
+}
+
+int32_t PickedKind(const Panel& p)
+{
+    const int ci = CarrierIndex(p);
+    return ci >= 0 ? p.slots[ci].kind : 0;
+}
+
+void ClearSelection(CKivDlg& dlg, Panel& p)
+{
+    for (int i = static_cast<int>(p.slots.size()) - 1; i >= 0; --i) {
+        PanelSlot& s = p.slots[i];
+        if (s.carrier && s.picked) {
+            s.picked = 0;
+            dlg.m_ctrlDraw.SetObjectImage(s.object, 0);
+            return;
+        }
+    }
+}
+
+bool CancelPick(CKivDlg& dlg, Panel& p)
+{
+    for (PanelSlot& s : p.slots) {
+        if (!s.picked)
+            continue;
+        s.kind = 0;
+        s.variant = 0;
+        s.picked = 0;
+        dlg.m_ctrlDraw.SetObjectImage(s.object, 0);
+        return true;
+    }
+    return false;
+}
+
+bool LockSlot(CKivDlg& dlg, Panel& p, int i)
+{
+    if (!ValidIndex(p, i))
+        return false;
+    PanelSlot& s = p.slots[i];
+    if (s.locked)
+        return false;
+    s.locked = 1;
+    s.coverKey = 50005;
+    const int32_t image = FindImage(dlg, 50000, 50005);
+    if (s.cover > 0) {
+        dlg.m_ctrlDraw.SetObjectRect(s.cover, s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f);
+        dlg.m_ctrlDraw.SetObjectImage(s.cover, image);
+    } else {
+        s.cover = dlg.m_ctrlDraw.AddImageObject(s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f, image);
+    }
+    return true;
+}
+
+void PickCard(CKivDlg& dlg, Panel& p, int i)
+{
+    PanelSlot* c = LoadCarrier(p, i);
+    if (!c)
+        return;
+    c->picked = 1;
+    dlg.m_ctrlDraw.SetObjectRect(c->object, c->x, c->y, 2.1f, c->x + c->w, c->y + c->h, 2.1f);
+    dlg.m_ctrlDraw.SetObjectImage(c->object, FindImage(dlg, c->kind, c->variant));
+}
+
+void SendCard(CKivDlg& dlg, Panel& p, int i, float fromX, float fromY, float toX, float toY)
+{
+    PanelSlot* c = LoadCarrier(p, i);
+    if (!c)
+        return;
+    // Four equal steps, one every 150 ms (StepPanels takes them).
+    const std::pair<float, float> step((toX - fromX) / 4, (toY - fromY) / 4);
+    c->path.assign(4, step);
+    dlg.m_ctrlDraw.SetObjectRect(c->object, c->x, c->y, 2.1f, c->x + c->w, c->y + c->h, 2.1f);
+    dlg.m_ctrlDraw.SetObjectImage(c->object, FindImage(dlg, c->kind, c->variant));
+    if (i < static_cast<int>(p.labels.size()))
+        dlg.m_ctrlDraw.SetObjectImage(p.labels[i].object, 0);
+}
+
+void HidePanel(CKivDlg& dlg, Panel& p, bool forget)
+{
+    p.shown = false;
+    dlg.m_ctrlDraw.SetObjectImage(p.background, 0);
+    for (PanelSlot& s : p.slots) {
+        dlg.m_ctrlDraw.SetObjectImage(s.object, 0);
+        if (forget && s.normalImage > 0)
+            s.normalImage = 0;
+        if (s.cover > 0)
+            dlg.m_ctrlDraw.SetObjectImage(s.cover, 0);
+    }
+}
+
+void UpdateHover(CKivDlg& dlg, Panel& p, float x, float y)
+{
+    auto restore = [&](int i) {
+        if (ValidIndex(p, i))
+            dlg.m_ctrlDraw.SetObjectImage(p.slots[i].object, p.slots[i].normalImage);
+    };
+    int j = -1;
+    for (int i = 0; i < static_cast<int>(p.slots.size()); ++i)
+        if (!p.slots[i].carrier && Inside(p.slots[i], x, y)) {
+            j = i;
+            break;
+        }
+    if (j < 0) {
+        if (p.hoverIndex >= 0)
+            restore(p.hoverIndex);
+        p.hoverIndex = -1;
+        return;
+    }
+    const PanelSlot& s = p.slots[j];
+    dlg.m_ctrlDraw.SetObjectImage(s.object, FindImage(dlg, s.kind, s.hoverKey));
+    if (j == p.hoverIndex)
+        return;
+    if (p.hoverIndex >= 0)
+        restore(p.hoverIndex);
+    // Each card announces itself, cutting off whatever played, music included.
+    StopAllSounds(dlg);
+    if (s.kind != 0)
+        PlaySoundEntry(dlg, 30000, s.kind, false);
+    p.hoverIndex = j;
+}
+
+int32_t KindCoolTime(const CKivDlg& dlg, int32_t kind)
+{
+    for (const ObjectRecord& k : dlg.m_kinds)
+        if (k.code == kind)
+            return k.createtime;
+    return 3;
+}
+
+bool RefreshKindStats(const CKivDlg& dlg, int32_t kind, ObjectRecord& unit)
+{
+    for (const ObjectRecord& k : dlg.m_kinds)
+        if (k.code == kind) {
+            unit.beattimes = k.beattimes;
+            unit.eatstar = k.eatstar;
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,48 @@
+// The price under each card of the selection bar, written into one of seven
+// label pictures (image group 50000, keys 50006 to 50012).
+#include <cstdint>
+#include <string>
+
+#include "app/CKivDlg.h"
+#include "field/ObjectPool.h"
+#include "field/Panel.h"
+#include "field/Panels.h"
+
+int32_t PriceLabelX(int digits)
+{
+    // The label picture is 128 pixels wide and a digit of the font about
+    // 19.5; the text is centred and nudged right.
+    return static_cast<int32_t>((128 - 19.487179487179485 * digits) * 0.5 + 0.5 + 5.0);
+}
+
+int32_t PriceLabelImage(const CKivDlg& dlg, int k)
+{
+    if (k < 0 || k > 6)
+        return 0;
+    return FindImage(dlg, 50000, 50006 + k);
+}
+
+bool DrawPriceLabel(CKivDlg& dlg, Panel& bar, int k)
+{
+    // Slots beyond the seventh have no label picture at all.
+    if (k < 0 || k > 6 || k >= static_cast<int>(bar.slots.size()))
+        return false;
+    const int32_t image = PriceLabelImage(dlg, k);
+    const std::string text = std::to_string(bar.slots[k].price);
+    dlg.m_ctrlDraw.DrawTextOnImage(image, text, 255, 0, 0, PriceLabelX(static_cast<int>(text.size())), 53, "Arial",
+                                   38);
+    if (k < static_cast<int>(bar.labels.size()))
+        dlg.m_ctrlDraw.SetObjectImage(bar.labels[k].object, image);
+    return image > 0;
+}
+
+void RedrawPriceLabels(CKivDlg& dlg, Panel& bar)
+{
+    const int n = static_cast<int>(bar.slots.size());
+    for (int k = 0; k < n && k < static_cast<int>(bar.labels.size()); ++k) {
+        if (bar.slots[k].kind == 0)
+            dlg.m_ctrlDraw.SetObjectImage(bar.labels[k].object, 0);
+        else if (k <= 6 && PriceLabelImage(dlg, k) > 0)
+            DrawPriceLabel(dlg, bar, k);
+    }
+}
