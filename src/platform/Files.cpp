@@ -163,7 +163,11 @@ void FileSystem::ListFiles(const std::string& gameFolder, std::vector<std::strin
 
 bool FileSystem::ReadWhole(std::string_view gamePath, std::string& bytes) const
 {
-    std::ifstream in(NativePath(gamePath), std::ios::binary);
+    const std::string native = NativePath(gamePath);
+    std::error_code ec;
+    if (fs::is_directory(native, ec))
+        return false;  // opens on Linux, but holds no bytes to read
+    std::ifstream in(native, std::ios::binary);
     if (!in)
         return false;
     std::ostringstream ss;

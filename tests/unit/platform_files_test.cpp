@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using Paths = std::vector<std::string>;
+
+TEST(PlatformFiles, NativePathMapsGamePathsBelowTheResourcesFolder)
+{
+    const FileSystem files("/games/tesmar");
+    const struct {
+        const char* game;
+        const char* native;
+    } cases[] = {
+        {".\\gameresource\\proc\\bk1.jpg", "/games/tesmar/gameresource/proc/bk1.jpg"},
+        {"gameresource\\sound", "/games/tesmar/gameresource/sound"},
+        {".\\", "/games/tesmar"},
+        {".\\test.ini", "/games/tesmar/test.ini"},
+        // A data folder made of a native documents path and game-style parts.
+        {"/home/p/Documents\\Tesmar3DSet\\test.ini", "/home/p/Documents/Tesmar3DSet/test.ini"},
+        {"/home/p/Documents\\Tesmar3DSet\\", "/home/p/Documents/Tesmar3DSet"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files.NativePath(c.game), c.native) << c.game;
+}
+
+TEST(PlatformFiles, PathsFindFilesWhoseLetterCaseDiffers)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "GameResource/Proc/BK1.jpg", "x");
+    const FileSystem files(dir.path());
+    EXPECT_EQ(files.NativePath(".\\gameresource\\proc\\bk1.jpg"), dir / "GameResource/Proc/BK1.jpg");
+    EXPECT_TRUE(files.FileExists(".\\gameresource\\proc\\bk1.jpg"));
+    std::string bytes;
+    EXPECT_TRUE(files.ReadWhole("GAMERESOURCE\\PROC\\bk1.JPG", bytes));
+    EXPECT_EQ(bytes, "x");
+    EXPECT_FALSE(files.FileExists(".\\gameresource\\proc\\bk2.jpg"));
+}
+
+TEST(PlatformFiles, FileExistsTakesWildcardsInTheLastPart)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "gameresource/gameimgs/a_1002_3.PNG", "x");
+    const FileSystem files(dir.path());
+    const struct {
+        const char* path;
+        bool found;
+    } cases[] = {
+        {".\\gameresource\\gameimgs\\*", true},
+        {".\\gameresource\\gameimgs\\*.png", true},       // letter case ignored, as on Windows
+        {".\\GameResource\\gameimgs\\a_????_3.png", true},
+        {".\\gameresource\\gameimgs\\*.jpg", false},
+        {".\\gameresource\\nosuch\\*", false},
+        {".\\gameresource\\gameimgs", true},               // a folder is an entry too
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files.FileExists(c.path), c.found) << c.path;
+}
+
+TEST(PlatformFiles, ListFilesGoesDepthFirstInNameOrderSkippingDotNames)
+{
+    fixture::TempDir dir;
+    for (const char* rel : {"imgs/b.png", "imgs/a/z.png", "imgs/a/.hidden.png", "imgs/.git/x", "imgs/c/d/e.png",
+                            "imgs/A.png"})
+        fixture::WriteFile(dir / rel, "x");
+    const FileSystem files(dir.path());
+    Paths out{"kept"};
+    files.ListFiles(".\\imgs", out);
+    EXPECT_EQ(out, (Paths{"kept", ".\\imgs\\A.png", ".\\imgs\\a\\z.png", ".\\imgs\\b.png", ".\\imgs\\c\\d\\e.png"}));
+    Paths none;
+    files.ListFiles(".\\nosuch", none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(PlatformFiles, FoldersAreMadeWithTheirParentsAndCopiesReplaceTheTarget)
+{
+    fixture::TempDir dir;
+    const FileSystem files(dir.path());
+    EXPECT_TRUE(files.CreateFolder(".\\docs\\Tesmar3DSet\\"));
+    EXPECT_TRUE(files.IsFolder(".\\docs\\Tesmar3DSet"));
+    fixture::WriteFile(dir / "test.ini", "new");
+    fixture::WriteFile(dir / "docs/Tesmar3DSet/test.ini", "old and longer");
+    EXPECT_TRUE(files.CopyFileOver(".\\test.ini", ".\\docs\\Tesmar3DSet\\test.ini"));
+    EXPECT_EQ(fixture::ReadFile(dir / "docs/Tesmar3DSet/test.ini"), "new");
+    EXPECT_FALSE(files.CopyFileOver(".\\nosuch.dat", ".\\docs\\Tesmar3DSet\\nosuch.dat"));
+    EXPECT_FALSE(fixture::Exists(dir / "docs/Tesmar3DSet/nosuch.dat"));
+    // Below a regular file no folder can be made.
+    EXPECT_FALSE(files.CreateFolder(".\\test.ini\\sub"));
+}
+
+}  // namespace

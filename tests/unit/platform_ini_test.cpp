@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct IniFolder {
+    fixture::TempDir dir;
+    FileSystem files{dir.path()};
+    IniService ini{files};
+    std::string Text() const { return fixture::ReadFile(dir / "test.ini"); }
+    void Put(const std::string& text) const { fixture::WriteFile(dir / "test.ini", text); }
+};
+
+const char* const kSample =
+    "; made by hand\n"
+    "[setting]\n"
+    "passnum=3\n"
+    "  Money = 120  \n"
+    "\n"
+    "[A2]\n"
+    "movetype=1\n"
+    "normal=\"1_100_2_100\"\n"
+    "no equals sign here\n"
+    "[s1]\n"
+    "g1=2_0_1_10\n"
+    "g2=2_5_3_10\n"
+    "[setting]\n"
+    "getanimal=1_2\n";
+
+TEST(PlatformIni, SectionAndKeyListsKeepFileOrderAndMergeARepeatedSection)
+{
+    IniFolder f;
+    f.Put(kSample);
+    EXPECT_EQ(f.ini.SectionNames(".\\test.ini"), (Names{"setting", "A2", "s1"}));
+    EXPECT_EQ(f.ini.KeyNames(".\\test.ini", "SETTING"), (Names{"passnum", "Money", "getanimal"}));
+    EXPECT_EQ(f.ini.KeyNames(".\\test.ini", "s1"), (Names{"g1", "g2"}));
+    EXPECT_EQ(f.ini.KeyNames(".\\test.ini", "none"), Names{});
+    EXPECT_EQ(f.ini.SectionNames(".\\missing.ini"), Names{});
+}
+
+TEST(PlatformIni, ValuesAreFoundWithCaseIgnoredTrimmedUnquotedOrDefaulted)
+{
+    IniFolder f;
+    f.Put(kSample);
+    const struct {
+        const char* section;
+        const char* key;
+        const char* def;
+        const char* want;
+    } cases[] = {
+        {"setting", "passnum", "", "3"},
+        {"SETTING", "money", "", "120"},       // names in any case, blanks around the value cut
+        {"a2", "NORMAL", "", "1_100_2_100"},   // quotes around a value dropped
+        {"setting", "getanimal", "", "1_2"},   // from the second [setting] block
+        {"setting", "scrproc", "-1", "-1"},    // missing key: the default
+        {"nosuch", "passnum", "x", "x"},       // missing section: the default
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.ini.GetString(".\\test.ini", c.section, c.key, c.def), c.want) << c.section << "/" << c.key;
+    EXPECT_EQ(f.ini.GetString(".\\missing.ini", "setting", "passnum", "7"), "7");
+}
+
+TEST(PlatformIni, LongValuesAreReadWhole)
+{
+    IniFolder f;
+    std::string longList;
+    for (int i = 1; i <= 600; ++i)
+        longList += (i > 1 ? "_" : "") + std::to_string(i);
+    ASSERT_GT(longList.size(), 1024u);
+    f.Put("[setting]\ngetanimal=" + longList + "\n");
+    EXPECT_EQ(f.ini.GetString(".\\test.ini", "setting", "getanimal"), longList);
+}
+
+TEST(PlatformIni, WritesChangeOnlyTheirOwnLine)
+{
+    const struct {
+        const char* name;
+        std::string before;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string after;
+    } cases[] = {
+        {"existing key keeps its spelling and indent",
+         "[a]\n  Money = 5  \r\nx=1\n", "A", "money", "70",
+         "[a]\n  Money =70\r\nx=1\n"},
+        {"new key goes after the section's last key, before its blank lines",
+         "[setting]\r\npassnum=1\r\n\r\n[s1]\r\ng1=1\r\n", "setting", "money", "500",
+         "[setting]\r\npassnum=1\r\nmoney=500\r\n\r\n[s1]\r\ng1=1\r\n"},
+        {"new section at the end with the file's line ending",
+         "[s1]\r\ng1=1\r\n", "setting", "passnum", "2",
+         "[s1]\r\ng1=1\r\n\r\n[setting]\r\npassnum=2\r\n"},
+        {"a last line without an ending keeps its bytes and gets one",
+         "[setting]\npassnum=1", "setting", "money", "9",
+         "[setting]\npassnum=1\nmoney=9\n"},
+        {"mixed line endings and comments survive",
+         "; c\r\n[setting]\npassnum=1\r\n# other\nmoney=3\n", "setting", "money", "4",
+         "; c\r\n[setting]\npassnum=1\r\n# other\nmoney=4\n"},
+        {"a missing file is created", "", "setting", "passnum", "1",
+         "[setting]\npassnum=1\n"},
+        {"a byte order mark stays in front of the first section",
+         "\xEF\xBB\xBF[setting]\nmoney=1\n", "setting", "money", "2",
+         "\xEF\xBB\xBF[setting]\nmoney=2\n"},
+    };
+    for (const auto& c : cases) {
+        IniFolder f;
+        if (!c.before.empty())
+            f.Put(c.before);
+        std::string error;
+        EXPECT_TRUE(f.ini.WriteString(".\\test.ini", c.section, c.key, c.value, &error)) << c.name << ": " << error;
+        EXPECT_EQ(f.Text(), c.after) << c.name;
+        EXPECT_EQ(f.ini.GetString(".\\test.ini", c.section, c.key), c.value) << c.name;
+    }
+}
+
+TEST(PlatformIni, AWriteIntoALargeFileKeepsEveryOtherByte)
+{
+    IniFolder f;
+    f.Put(kSample);
+    ASSERT_TRUE(f.ini.WriteString(".\\test.ini", "s1", "g2", "9_9_9_9"));
+    std::string want = kSample;
+    want.replace(want.find("g2=2_5_3_10"), 11, "g2=9_9_9_9");
+    EXPECT_EQ(f.Text(), want);
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+TEST(PlatformIni, AFailedWriteInAReadOnlyFolderLeavesTheOldFileWhole)
+{
+    IniFolder f;
+    f.Put(kSample);
+    namespace fs = std::filesystem;
+    fs::permissions(f.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(f.dir.path().c_str(), W_OK) == 0) {
+        fs::permissions(f.dir.path(), fs::perms::owner_all);
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    std::string error;
+    EXPECT_FALSE(f.ini.WriteString(".\\test.ini", "setting", "money", "1", &error));
+    EXPECT_FALSE(error.empty());
+    fs::permissions(f.dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(f.Text(), kSample);
+    EXPECT_EQ(FolderEntries(f.dir.path()), std::vector<std::string>{"test.ini"});
+}
+
+TEST(PlatformIni, AWriteThatRunsOutOfSpaceLeavesTheOldFileWholeAndNoTemporaryFile)
+{
+    // A file-size limit stands in for a full disk (it stops root as well).
+    IniFolder f;
+    f.Put(kSample);
+    const std::string big(64 * 1024, '7');
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const bool ok = f.ini.WriteString(".\\test.ini", "setting", "getanimal", big, &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(f.Text(), kSample);
+    EXPECT_EQ(FolderEntries(f.dir.path()), std::vector<std::string>{"test.ini"});
+}
+
+TEST(PlatformIni, AFileThatCannotBeReadIsNotReplaced)
+{
+    // A folder where the file should be: neither readable as text nor replaceable.
+    IniFolder f;
+    std::filesystem::create_directory(f.dir / "test.ini");
+    fixture::WriteFile(f.dir / "test.ini/keep", "x");
+    EXPECT_FALSE(f.ini.WriteString(".\\test.ini", "setting", "money", "1"));
+    EXPECT_EQ(fixture::ReadFile(f.dir / "test.ini/keep"), "x");
+}
+
+TEST(PlatformIni, ParseRemembersTheLineOfEverySectionAndKey)
+{
+    const IniDocument doc = IniDocument::Parse(kSample);
+    const IniSection* s1 = doc.Find("S1");
+    ASSERT_NE(s1, nullptr);
+    EXPECT_EQ(s1->line, 10);
+    ASSERT_EQ(s1->keys.size(), 2u);
+    EXPECT_EQ(s1->keys[1].name, "g2");
+    EXPECT_EQ(s1->keys[1].line, 12);
+}
+
+}  // namespace
