@@ -137,10 +137,12 @@ std::string DescribePlace(const KeyPlace& where, const std::string& problem)
     std::string s = where.file;
     if (where.line > 0)
         s += ":" + std::to_string(where.line);
-    s += ": [" + where.section + "]";
+    s += ":";
+    if (!where.section.empty())
+        s += " [" + where.section + "]";
     if (!where.key.empty())
-        s += " " + where.key;
-    return s + ": " + problem;
+        s += " " + where.key + ":";
+    return s + " " + problem;
 }
 
 KeyResult ApplyKey(SectionKind section, const std::string& key, const std::string& value, ObjectRecord& kind,
