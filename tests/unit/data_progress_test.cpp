@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "data/Progress.h"
+#include "fixtures/data/DataWorld.h"
+
+namespace {
+
+using datatest::DataWorld;
+
+PanelSlot Slot(int32_t kind, uint8_t carrier = 0)
+{
+    PanelSlot s;
+    s.kind = kind;
+    s.carrier = carrier;
+    return s;
+}
+
+TEST(DataProgress, AddObtainedKind)
+{
+    const struct { const char* stored; int32_t code; bool wrote; const char* after; } cases[] = {
+        {nullptr, 5, true, "_5"},   // missing key
+        {"_5", 5, false, "_5"},
+        {"_5", 7, true, "_5_7"},
+        {"5", 0, true, "5_0"},      // edited by hand: no leading "_", so 0 is not in the list
+        {"", 0, false, ""},         // an empty value reads as the single code 0
+    };
+    for (const auto& c : cases) {
+        DataWorld w;
+        w.Write("test.ini", c.stored ? std::string("[setting]\ngetanimal=") + c.stored + "\n" : "[c1]\n");
+        EXPECT_EQ(AddObtainedKind(*w.dlg, w.dlg->m_strIniPath, c.code), c.wrote) << c.code;
+        EXPECT_EQ(w.Setting("getanimal"), c.stored || c.wrote ? c.after : "<none>") << c.code;
+        EXPECT_TRUE(w.dlg->m_obtained.empty());
+    }
+}
+
+TEST(DataProgress, ReadingCodeLists)
+{
+    const struct { const char* stored; std::vector<int32_t> codes; } cases[] = {
+        {nullptr, {0}}, {"", {0}}, {"_5_7", {0, 5, 7}}, {"5", {5}}, {"3_8", {3, 8}},
+    };
+    for (const auto& c : cases) {
+        DataWorld w;
+        if (c.stored)
+            w.Write("test.ini", std::string("[setting]\ngetanimal=") + c.stored + "\nlastsel=" + c.stored + "\n");
+        std::vector<int32_t> obtained{99}, last;
+        ReadObtainedKinds(*w.dlg, w.dlg->m_strIniPath, obtained);
+        ReadLastSelection(*w.dlg, last);
+        std::vector<int32_t> expectObtained{99};
+        expectObtained.insert(expectObtained.end(), c.codes.begin(), c.codes.end());
+        EXPECT_EQ(obtained, expectObtained);
+        EXPECT_EQ(last, c.codes);
+    }
+}
+
+TEST(DataProgress, ValuesAreReadWhole)
+{
+    DataWorld w;
+    std::string big;
+    for (int code = 1; code <= 400; ++code)
+        big += "_" + std::to_string(code);
+    ASSERT_GT(big.size(), 1024u);
+    w.Write("test.ini", "[setting]\ngetanimal=" + big + "\n");
+    EXPECT_TRUE(AddObtainedKind(*w.dlg, w.dlg->m_strIniPath, 401));
+    std::vector<int32_t> codes;
+    ReadObtainedKinds(*w.dlg, w.dlg->m_strIniPath, codes);
+    ASSERT_EQ(codes.size(), 402u);
+    EXPECT_EQ(codes.back(), 401);
+}
+
+struct SaveCase {
+    const char* name;
+    size_t objects;
+    std::vector<PanelSlot> bar;
+    const char* lastsel;  // "<none>" when the key is left alone
+    bool keys;
+};
+
+TEST(DataProgress, SaveProgressAndItsEarlyStops)
+{
+    const SaveCase cases[] = {
+        {"bar 3,0,8 and a carrier", 1, {Slot(3), Slot(0), Slot(8), Slot(9, 1)}, "3_8", true},
+        {"empty bar keeps lastsel", 1, {Slot(0), Slot(-2), Slot(4, 1)}, "old", true},
+        {"no bar slots: no key", 1, {}, "old", false},
+        {"empty pool: nothing", 0, {Slot(3)}, "old", false},
+    };
+    for (const auto& c : cases) {
+        DataWorld w;
+        w.Write("test.ini", "[setting]\nlastsel=old\n");
+        CKivDlg& d = *w.dlg;
+        d.m_objects.resize(c.objects);
+        d.m_selectionBar.slots = c.bar;
+        d.m_nPassNum = 4;
+        d.m_nMoney = 321;
+        d.m_curPass.spawns.resize(6);
+        SaveProgress(d, d.m_strIniPath);
+        EXPECT_EQ(w.Setting("lastsel"), c.keys || c.objects ? c.lastsel : "old") << c.name;
+        EXPECT_EQ(w.Setting("passnum"), c.keys ? "4" : "<none>") << c.name;
+        EXPECT_EQ(w.Setting("scrproc"), c.keys ? "6" : "<none>") << c.name;
+        EXPECT_EQ(w.Setting("money"), c.keys ? "321" : "<none>") << c.name;
+        EXPECT_EQ(fixture::Exists(w.dir / "grect.dat"), c.objects > 0) << c.name;
+        EXPECT_TRUE(w.boxes.shown.empty()) << c.name;
+    }
+}
+
+TEST(DataProgress, AFailedSaveIsToldOncePerRun)
+{
+    DataWorld w;
+    CKivDlg& d = *w.dlg;
+    d.m_strDataDir = ".\\missing-folder\\";
+    d.m_strIniPath = ".\\missing-folder\\test.ini";
+    d.m_objects.resize(1);
+    d.m_selectionBar.slots = {Slot(3)};
+    SaveProgress(d, d.m_strIniPath);
+    SaveProgress(d, d.m_strIniPath);
+    EXPECT_FALSE(WriteSetting(d, d.m_strIniPath, "money", "1"));
+    ASSERT_EQ(w.boxes.shown.size(), 1u);
+    EXPECT_NE(w.boxes.shown[0].find("missing-folder"), std::string::npos) << w.boxes.shown[0];
+    EXPECT_NE(w.boxes.shown[0].find("No such file"), std::string::npos) << w.boxes.shown[0];
+    EXPECT_TRUE(d.m_bSaveFailureShown);
+}
+
+}  // namespace
