@@ -100,17 +100,22 @@ void AimCannon(CKivDlg& dlg, float x, float y)
     // At the cannon's very centre there is no direction to take (the angle
     // would be 0/0): the cannon keeps its previous aim.
     double a = cannon.speed;
+    bool keepAim = true;
     if (dx != 0 || dy != 0) {
         const double angle = SignedAngle(10, 0, dx, dy);
-        if (std::isfinite(angle))
+        if (std::isfinite(angle)) {
             a = angle;
+            keepAim = false;
+        }
     }
     ctrl.RotateObject(cannon.objectId, cannon.cx, cannon.cy, cannon.cz, 0, 0, 1,
                       static_cast<float>(a - cannon.speed));
-    cannon.speed = static_cast<float>(a);
-    cannon.vector[0] = static_cast<float>((cx + 0.3 * std::cos(a)) - cx);
-    cannon.vector[1] = static_cast<float>((cy + 0.3 * std::sin(a)) - cy);
-    cannon.vector[2] = 0;
+    if (!keepAim) {
+        cannon.speed = static_cast<float>(a);
+        cannon.vector[0] = static_cast<float>((cx + 0.3 * std::cos(a)) - cx);
+        cannon.vector[1] = static_cast<float>((cy + 0.3 * std::sin(a)) - cy);
+        cannon.vector[2] = 0;
+    }
     ctrl.SetObjectHidden(dlg.m_nAimLineObj, false);
     ctrl.SetLineEnds(dlg.m_nAimLineObj, cannon.cx, cannon.cy, 1.9f, static_cast<float>(cx + 12 * std::cos(a)),
                      static_cast<float>(cy + 12 * std::sin(a)), 3.0f);
