@@ -1,0 +1,275 @@
+// The creatures: the player's units (they stand in the left columns, facing
+// right) and the enemies (they walk in from the right). One 128 x 128 picture
+// per pose; a kind's key 0 is both its card and its picture when it is made.
+
+#include <cmath>
+#include <string>
+
+#include "Pack.h"
+
+namespace {
+
+const Rgba kInk{30, 24, 20, 255};
+const Rgba kWhite{255, 255, 255, 255};
+
+void Eye(Canvas& c, float x, float y, float r, float lookX, bool angry = false, bool sad = false)
+{
+    c.EllipseOutlined(x, y, r, r * 1.1f, kWhite, kInk, 2);
+    c.Ellipse(x + lookX * r * 0.35f, y + r * 0.1f, r * 0.5f, r * 0.55f, kInk);
+    c.Ellipse(x + lookX * r * 0.35f - r * 0.15f, y - r * 0.15f, r * 0.15f, r * 0.15f, kWhite);
+    if (angry)
+        c.Line(x - r * 1.1f, y - r * 1.3f - lookX * r * 0.4f, x + r * 1.1f, y - r * 1.3f + lookX * r * 0.4f, 4, kInk);
+    if (sad)
+        c.Line(x - r * 1.1f, y - r * 1.1f + r * 0.4f, x + r * 1.1f, y - r * 1.5f, 4, kInk);
+}
+
+void Finish(Canvas& c, const Pose& p)
+{
+    if (p.frozen) {
+        c.Tint(Rgba{150, 210, 255, 255}, 0.55f);
+        c.Line(30, 30, 40, 20, 3, WithAlpha(kWhite, 200));
+        c.Line(90, 100, 100, 92, 3, WithAlpha(kWhite, 200));
+    }
+    if (p.flash == 1)
+        c.Tint(kWhite, 0.6f);
+    if (p.flash == 2)
+        c.Tint(Rgba{255, 80, 60, 255}, 0.45f);
+}
+
+// A pod on a stem: the shooters. `barrels` snouts point right.
+Canvas Pod(const Pose& p, Rgba body, int barrels, bool spikes)
+{
+    Canvas c(128, 128);
+    const float y = 52 - p.bob;
+    // Stem and leaves.
+    c.Line(60, y + 20, 58, 116, 9, Rgba{60, 130, 40, 255});
+    c.PolygonOutlined({{58, 110}, {22, 96}, {30, 118}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    c.PolygonOutlined({{58, 110}, {98, 98}, {88, 120}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    const float recoil = p.attack ? -6.0f : 0.0f;
+    for (int b = 0; b < barrels; ++b) {
+        const float by = y - 6 + (barrels > 1 ? (b ? 12.0f : -14.0f) : 0.0f);
+        c.RoundRectOutlined(72 + recoil, by - 11, 40, 22, 9, Lighter(body, 0.1f), kInk, 3);
+        c.EllipseOutlined(112 + recoil, by, 6, 10, Darker(body, 0.5f), kInk, 2);
+    }
+    if (spikes)
+        for (int i = 0; i < 7; ++i) {
+            const float a = float(M_PI) * (0.6f + i * 0.17f);
+            const float cx = 58 + std::cos(a) * 34, cy = y + std::sin(a) * 34;
+            c.PolygonOutlined({{cx - 6, cy}, {58 + std::cos(a) * 50, y + std::sin(a) * 50}, {cx + 6, cy}},
+                              Lighter(body, 0.3f), kInk, 2);
+        }
+    c.EllipseOutlined(58 + recoil * 0.5f, y, 34, 32, body, kInk, 3);
+    c.Ellipse(48, y - 14, 12, 8, WithAlpha(kWhite, 90));
+    Eye(c, 64, y - 6, 9, p.hungry ? 0.0f : 1.0f, p.attack, p.hungry);
+    if (p.hungry) {
+        c.Ellipse(62, y + 16, 8, 6, kInk);
+        c.RoundRectOutlined(6, 4, 70, 26, 10, kWhite, kInk, 2);
+        c.Text("Feed!", 41, 6, 16, Rgba{200, 40, 30, 255}, true, true);
+    }
+    Finish(c, p);
+    return c;
+}
+
+Canvas Wall(const Pose& p)
+{
+    Canvas c(128, 128);
+    const Rgba stone{150, 145, 135, 255};
+    c.RoundRectOutlined(16, 14, 96, 106, 18, stone, kInk, 4);
+    for (int i = 0; i < 3; ++i)
+        c.Line(22, 44 + i * 26, 106, 44 + i * 26, 2, Darker(stone, 0.75f));
+    c.Line(64, 18, 64, 44, 2, Darker(stone, 0.75f));
+    c.Line(44, 44, 44, 70, 2, Darker(stone, 0.75f));
+    c.Line(84, 70, 84, 96, 2, Darker(stone, 0.75f));
+    Eye(c, 50, 60, 10, p.worried ? 0.5f : 1.0f, false, p.worried);
+    Eye(c, 82, 60, 10, p.worried ? 0.5f : 1.0f, false, p.worried);
+    if (p.worried)
+        c.Ellipse(66, 88, 10, 7, kInk);
+    else
+        c.Line(54, 88, 78, 86, 4, kInk);
+    Finish(c, p);
+    return c;
+}
+
+Canvas Chomper(const Pose& p)
+{
+    Canvas c(128, 128);
+    const Rgba body{150, 60, 170, 255};
+    const float y = 54 - p.bob;
+    c.Line(46, y + 20, 48, 118, 9, Rgba{60, 130, 40, 255});
+    c.PolygonOutlined({{48, 112}, {14, 100}, {22, 120}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    c.EllipseOutlined(56, y, 40, 34, body, kInk, 3);
+    if (p.attack || p.hungry) {
+        c.PolygonOutlined({{60, y}, {118, y - 34}, {118, y + 30}}, Rgba{120, 20, 40, 255}, kInk, 3);
+        for (int i = 0; i < 4; ++i) {
+            c.Polygon({{72.0f + i * 12, y - 8 - i * 6}, {78.0f + i * 12, y - i * 5}, {84.0f + i * 12, y - 10 - i * 6}}, kWhite);
+            c.Polygon({{72.0f + i * 12, y + 8 + i * 5}, {78.0f + i * 12, y + i * 4}, {84.0f + i * 12, y + 9 + i * 5}}, kWhite);
+        }
+    } else {
+        c.Line(70, y + 4, 94, y + 2, 4, kInk);
+        for (int i = 0; i < 3; ++i)
+            c.Polygon({{72.0f + i * 8, y + 2}, {76.0f + i * 8, y + 9}, {80.0f + i * 8, y + 2}}, kWhite);
+    }
+    Eye(c, 50, y - 14, 9, 1.0f, p.attack, p.hungry);
+    if (p.hungry) {
+        c.RoundRectOutlined(6, 2, 70, 26, 10, kWhite, kInk, 2);
+        c.Text("Feed!", 41, 4, 16, Rgba{200, 40, 30, 255}, true, true);
+    }
+    Finish(c, p);
+    return c;
+}
+
+void Legs(Canvas& c, float x0, float x1, float y, float step, Rgba colour, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const float x = x0 + (x1 - x0) * i / std::max(1, count - 1);
+        const float swing = std::sin((step + i * 0.5f) * 2 * float(M_PI)) * 7;
+        c.Line(x, y, x + swing, y + 16, 5, colour);
+    }
+}
+
+Canvas Enemy(int code, const Pose& p)
+{
+    Canvas c(128, 128);
+    const float lean = p.attack ? -8.0f : 0.0f;
+    const float bob = p.bob + std::fabs(std::sin(p.step * 2 * float(M_PI))) * 3;
+    switch (code) {
+    case 201: {  // grub: a fat orange caterpillar
+        const Rgba body{240, 140, 40, 255};
+        Legs(c, 40, 100, 96, p.step, kInk, 4);
+        for (int i = 3; i >= 0; --i)
+            c.EllipseOutlined(44 + i * 18 + (i == 0 ? lean : 0), 82 - bob - (i == 0 ? 10 : 0), 22, 22,
+                              i % 2 ? Darker(body, 0.85f) : body, kInk, 3);
+        Eye(c, 36 + lean, 62 - bob, 8, -1, true);
+        if (p.attack)
+            c.Ellipse(24 + lean, 82 - bob, 8, 8, kInk);
+        c.Line(40 + lean, 50 - bob, 30 + lean, 30 - bob, 3, kInk);
+        c.Ellipse(30 + lean, 30 - bob, 4, 4, Rgba{240, 60, 40, 255});
+        break;
+    }
+    case 202: {  // beetle: hard blue shell
+        const Rgba shell{50, 80, 170, 255};
+        Legs(c, 36, 96, 92, p.step, kInk, 3);
+        c.EllipseOutlined(70, 70 - bob, 40, 30, shell, kInk, 3);
+        c.Line(70, 42 - bob, 70, 98 - bob, 3, kInk);
+        c.Ellipse(58, 58 - bob, 10, 6, WithAlpha(kWhite, 110));
+        c.EllipseOutlined(30 + lean, 76 - bob, 16, 15, Rgba{40, 40, 60, 255}, kInk, 3);
+        Eye(c, 26 + lean, 72 - bob, 6, -1, true);
+        c.Line(18 + lean, 66 - bob, 4 + lean, 52 - bob - (p.attack ? 8 : 0), 4, kInk);
+        break;
+    }
+    case 204: {  // wasp: quick and striped
+        const Rgba yellow{250, 210, 40, 255};
+        const float flap = std::sin(p.step * 4 * float(M_PI)) * 10;
+        c.EllipseOutlined(74, 40 - bob - flap, 18, 28, WithAlpha(Rgba{220, 240, 255, 255}, 170), kInk, 2);
+        c.EllipseOutlined(72, 76 - bob, 36, 22, yellow, kInk, 3);
+        for (int i = 0; i < 3; ++i)
+            c.Line(66 + i * 14, 56 - bob, 66 + i * 14, 96 - bob, 6, kInk);
+        c.PolygonOutlined({{106, 76 - bob}, {124, 80 - bob}, {106, 86 - bob}}, kInk, kInk, 1);
+        c.EllipseOutlined(32 + lean, 72 - bob, 16, 16, yellow, kInk, 3);
+        Eye(c, 28 + lean, 68 - bob, 7, -1, true);
+        Legs(c, 56, 88, 96, p.step, kInk, 3);
+        break;
+    }
+    case 205: {  // snail: a heavy shell that takes a beating
+        const Rgba shell{170, 110, 60, 255};
+        c.EllipseOutlined(64, 102 - bob * 0.3f, 54, 12, Rgba{170, 190, 120, 255}, kInk, 3);
+        c.EllipseOutlined(76, 66 - bob, 38, 36, shell, kInk, 4);
+        for (int i = 0; i < 3; ++i)
+            c.EllipseOutlined(76 + i * 3, 66 - bob + i * 2, 26.0f - i * 9, 24.0f - i * 8, Darker(shell, 0.8f + i * 0.07f), kInk, 2);
+        c.EllipseOutlined(26 + lean, 84 - bob, 16, 20, Rgba{170, 190, 120, 255}, kInk, 3);
+        c.Line(22 + lean, 66 - bob, 14 + lean, 40 - bob, 4, kInk);
+        c.Line(32 + lean, 66 - bob, 34 + lean, 40 - bob, 4, kInk);
+        Eye(c, 14 + lean, 38 - bob, 6, -1, true);
+        Eye(c, 34 + lean, 38 - bob, 6, -1, true);
+        break;
+    }
+    default: {  // 206 toad king: the boss
+        const Rgba skin{110, 140, 50, 255};
+        Legs(c, 34, 94, 100, p.step, Darker(skin, 0.6f), 2);
+        c.EllipseOutlined(66, 76 - bob, 54, 40, skin, kInk, 4);
+        c.Ellipse(70, 90 - bob, 38, 18, Rgba{230, 220, 150, 255});
+        Eye(c, 40 + lean, 42 - bob, 12, -1, true);
+        Eye(c, 76 + lean, 42 - bob, 12, -1, true);
+        c.PolygonOutlined({{40, 24 - bob}, {46, 6 - bob}, {56, 18 - bob}, {64, 2 - bob}, {72, 18 - bob},
+                           {82, 6 - bob}, {88, 24 - bob}},
+                          Rgba{250, 200, 40, 255}, kInk, 2);
+        if (p.attack)
+            c.EllipseOutlined(26 + lean, 74 - bob, 16, 10, Rgba{150, 30, 40, 255}, kInk, 2);
+        else
+            c.Line(16, 72 - bob, 50, 76 - bob, 4, kInk);
+        break;
+    }
+    }
+    Finish(c, p);
+    return c;
+}
+
+}  // namespace
+
+bool IsEnemy(int code)
+{
+    return code > 200;
+}
+
+const char* CreatureName(int code)
+{
+    switch (code) {
+    case 3: return "Pea pod";
+    case 8: return "Stone wall";
+    case 12: return "Twin pod";
+    case 13: return "Thorn pod";
+    case 16: return "Chomper";
+    case 18: return "Frost pod";
+    case 201: return "Grub";
+    case 202: return "Beetle";
+    case 204: return "Wasp";
+    case 205: return "Snail";
+    case 206: return "Toad king";
+    default: return "?";
+    }
+}
+
+Canvas DrawUnit(int code, const Pose& p)
+{
+    switch (code) {
+    case 8: return Wall(p);
+    case 12: return Pod(p, Rgba{40, 150, 60, 255}, 2, false);
+    case 13: return Pod(p, Rgba{150, 80, 200, 255}, 1, true);
+    case 16: return Chomper(p);
+    case 18: return Pod(p, Rgba{110, 190, 240, 255}, 1, false);
+    default: return Pod(p, Rgba{110, 200, 70, 255}, 1, false);
+    }
+}
+
+Canvas DrawEnemy(int code, const Pose& p)
+{
+    return Enemy(code, p);
+}
+
+void MakeCreatures(Pack& pack)
+{
+    auto save = [&](int code, int key, const Canvas& c) {
+        pack.Png(c, "gameresource/gameimgs/creatures/c" + std::to_string(code) + "_" + std::to_string(code) + "_" +
+                        std::to_string(key) + ".png");
+    };
+    for (int code : {3, 12, 13, 16, 18}) {
+        save(code, 0, DrawUnit(code, {}));
+        save(code, 1, DrawUnit(code, {.bob = 3}));
+        save(code, 2, DrawUnit(code, {.bob = -1}));
+        save(code, 3, DrawUnit(code, {.attack = true}));
+        save(code, 51, DrawUnit(code, {.hungry = true}));
+    }
+    save(8, 0, DrawUnit(8, {}));
+    save(8, 81, DrawUnit(8, {.worried = true}));
+    save(8, 51, DrawUnit(8, {.worried = true}));
+    for (int code : {201, 202, 204, 205, 206}) {
+        save(code, 0, DrawEnemy(code, {}));
+        for (int k = 1; k <= 4; ++k)
+            save(code, k, DrawEnemy(code, {.step = (k - 1) / 4.0f}));
+        save(code, 5, DrawEnemy(code, {.frozen = true}));
+        save(code, 6, DrawEnemy(code, {.attack = true}));
+        save(code, 7, DrawEnemy(code, {.bob = 2}));
+        save(code, 101, DrawEnemy(code, {.flash = 1}));
+        save(code, 102, DrawEnemy(code, {.flash = 2}));
+    }
+}

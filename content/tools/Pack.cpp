@@ -1,0 +1,68 @@
+#include "Pack.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+std::string Pack::Prepare(const std::string& rel)
+{
+    const fs::path path = fs::path(m_root) / rel;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    ++m_files;
+    return path.string();
+}
+
+void Pack::Png(const Canvas& c, const std::string& rel)
+{
+    const std::string path = Prepare(rel);
+    if (!c.SavePng(path)) {
+        std::cerr << "tesmar_content: cannot write " << path << '\n';
+        m_ok = false;
+    }
+}
+
+void Pack::Jpg(const Canvas& c, const std::string& rel, int quality)
+{
+    const std::string path = Prepare(rel);
+    if (!c.SaveJpg(path, quality)) {
+        std::cerr << "tesmar_content: cannot write " << path << '\n';
+        m_ok = false;
+    }
+}
+
+void Pack::Bytes(const std::string& rel, const std::string& bytes)
+{
+    const std::string path = Prepare(rel);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out) {
+        std::cerr << "tesmar_content: cannot write " << path << '\n';
+        m_ok = false;
+    }
+}
+
+void Pack::Copy(const std::string& from, const std::string& rel)
+{
+    std::ifstream in(from, std::ios::binary);
+    if (!in) {
+        std::cerr << "tesmar_content: cannot read " << from << '\n';
+        m_ok = false;
+        return;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Bytes(rel, bytes);
+}
+
+FieldMap::FieldMap(int width, int height)
+{
+    // The view the game fits at start-up: x -0.2001..8, y -0.2001..6.2, kept
+    // in proportion and centred in the window.
+    const double vx1 = -0.2001, vy1 = -0.2001, vx2 = 8.0, vy2 = 6.2;
+    scale = std::min(width / (vx2 - vx1), height / (vy2 - vy1));
+    left = (width - (vx2 - vx1) * scale) * 0.5 - vx1 * scale;
+    top = (height - (vy2 - vy1) * scale) * 0.5 + vy2 * scale;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Where the generated files go, and the drawing routines of each part of the
+// pack. Every routine writes its files below the pack's folder and returns
+// false (with a message on standard error) when a file cannot be written.
+
+#include <string>
+
+#include "Canvas.h"
+
+class Pack {
+public:
+    explicit Pack(std::string root) : m_root(std::move(root)) {}
+    const std::string& Root() const { return m_root; }
+    bool Ok() const { return m_ok; }
+    int Files() const { return m_files; }
+
+    void Png(const Canvas& c, const std::string& rel);
+    void Jpg(const Canvas& c, const std::string& rel, int quality = 80);
+    void Bytes(const std::string& rel, const std::string& bytes);
+    void Copy(const std::string& from, const std::string& rel);
+
+private:
+    std::string Prepare(const std::string& rel);
+    std::string m_root;
+    bool m_ok = true;
+    int m_files = 0;
+};
+
+// A creature's picture in one pose. Units face right, enemies face left.
+struct Pose {
+    float bob = 0;        // pixels up
+    float step = 0;       // walk cycle, 0..1
+    bool attack = false;  // shooting or biting
+    bool frozen = false;
+    int flash = 0;        // 1 white, 2 red: just hit by the seed
+    bool hungry = false;
+    bool worried = false;
+};
+
+Canvas DrawUnit(int code, const Pose& pose);
+Canvas DrawEnemy(int code, const Pose& pose);
+bool IsEnemy(int code);
+const char* CreatureName(int code);
+
+void MakeCreatures(Pack& pack);
+void MakeEffects(Pack& pack);
+void MakePanels(Pack& pack);
+void MakeVisitorAndBonus(Pack& pack);
+void MakeBackgrounds(Pack& pack);
+void MakeSequences(Pack& pack);
+void MakeFramePictures(Pack& pack);
+void MakeCannon(Pack& pack);
+void MakeCursors(Pack& pack);
+void MakeSounds(Pack& pack);
+
+// The play field as the window shows it at 16:9: scene units to pixels of a
+// picture of the given size stretched over the whole window.
+struct FieldMap {
+    double scale, left, top;
+    FieldMap(int width, int height);
+    float X(double sceneX) const { return float(left + sceneX * scale); }
+    float Y(double sceneY) const { return float(top - sceneY * scale); }
+};

@@ -1,0 +1,61 @@
+// tesmar_content: builds the default content pack from the sources in
+// content/ (the campaign is copied; every picture, cursor and sound is drawn
+// or synthesised here). Nothing is downloaded.
+//
+//   tesmar_content --source <repo>/content --out <build>/resources
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "Pack.h"
+
+int main(int argc, char** argv)
+{
+    std::string source, out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--source" && i + 1 < argc)
+            source = argv[++i];
+        else if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else {
+            std::cerr << "usage: tesmar_content --source DIR --out DIR\n";
+            return 2;
+        }
+    }
+    if (source.empty() || out.empty()) {
+        std::cerr << "usage: tesmar_content --source DIR --out DIR\n";
+        return 2;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::string error;
+    if (!StartText(error)) {
+        std::cerr << "tesmar_content: " << error << '\n';
+        return 1;
+    }
+    Pack pack(out);
+    pack.Copy(source + "/campaign/test.ini", "test.ini");
+    MakeCreatures(pack);
+    MakeEffects(pack);
+    MakePanels(pack);
+    MakeVisitorAndBonus(pack);
+    MakeBackgrounds(pack);
+    MakeSequences(pack);
+    MakeFramePictures(pack);
+    MakeCannon(pack);
+    MakeCursors(pack);
+    MakeSounds(pack);
+    StopText();
+    IMG_Quit();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    if (!pack.Ok())
+        return 1;
+    std::cout << "tesmar_content: " << pack.Files() << " files in " << out << " (" << ms.count() << " ms)\n";
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "platform/sdl/GameWindow.h"
+
+#include <SDL.h>
+
+#include "app/CKivDlg.h"
+
+GameWindow::~GameWindow()
+{
+    m_scene.reset();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+}
+
+bool GameWindow::Open(const std::string& title, std::string& error)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0) {
+        // Placed at (0, 0), not at the work area's corner, with the work area's size.
+        m_window = SDL_CreateWindow(title.c_str(), 0, 0, area.w, area.h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+    }
+    if (!m_window)
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!m_window) {
+        error = SDL_GetError();
+        return false;
+    }
+    m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_renderer)
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_RaiseWindow(m_window);
+    m_scene = std::make_unique<SceneRenderer>(m_renderer);
+    return true;
+}
+
+bool KeyMessage(int sdlKey, bool ctrl, WindowMessage& msg)
+{
+    msg = WindowMessage{};
+    msg.kind = WindowMessage::Kind::KeyDown;
+    msg.ctrl = ctrl;
+    if (sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER)
+        msg.key = 0x0D;
+    else if (sdlKey == SDLK_ESCAPE)
+        msg.key = 0x1B;
+    else if (sdlKey == SDLK_DELETE)
+        msg.key = 0x2E;
+    else if (sdlKey >= SDLK_a && sdlKey <= SDLK_z)
+        msg.key = 'A' + (sdlKey - SDLK_a);
+    else if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9)
+        msg.key = '0' + (sdlKey - SDLK_0);
+    else if (sdlKey == SDLK_SPACE)
+        msg.key = 0x20;
+    else
+        return false;
+    return true;
+}
+
+void GameWindow::Mouse(const SDL_Event& event, CKivDlg& dlg)
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    const ViewTransform view = ViewTransform::Fit(dlg.m_ctrlDraw.Scene(), w, h);
+    const SDL_Keymod mod = SDL_GetModState();
+    const int16_t shift = static_cast<int16_t>(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) |
+                                               ((mod & KMOD_ALT) ? 4 : 0));
+    auto buttonCode = [](int sdlButton) -> int16_t {
+        return sdlButton == SDL_BUTTON_LEFT ? 1 : sdlButton == SDL_BUTTON_RIGHT ? 2 : 4;
+    };
+    if (event.type == SDL_MOUSEMOTION) {
+        const Uint32 held = event.motion.state;
+        const int16_t buttons = static_cast<int16_t>(((held & SDL_BUTTON_LMASK) ? 1 : 0) |
+                                                     ((held & SDL_BUTTON_RMASK) ? 2 : 0));
+        dlg.OnMouseMoveCtrl(buttons, shift, event.motion.x, event.motion.y, view.SceneX(event.motion.x),
+                            view.SceneY(event.motion.y), 0.0);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+        dlg.OnMouseDownCtrl(buttonCode(event.button.button), shift, event.button.x, event.button.y,
+                            view.SceneX(event.button.x), view.SceneY(event.button.y), 0.0);
+    } else if (event.type == SDL_MOUSEBUTTONUP) {
+        dlg.OnMouseUpCtrl(buttonCode(event.button.button), shift, event.button.x, event.button.y,
+                          view.SceneX(event.button.x), view.SceneY(event.button.y), 0.0);
+    }
+}
+
+bool GameWindow::Dispatch(const SDL_Event& event, CKivDlg& dlg)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        return event.window.event != SDL_WINDOWEVENT_CLOSE;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        Mouse(event, dlg);
+        return true;
+    case SDL_MOUSEWHEEL: {
+        WindowMessage msg;
+        msg.kind = WindowMessage::Kind::Wheel;
+        dlg.PreTranslateMessage(msg);
+        return true;
+    }
+    case SDL_KEYDOWN: {
+        const SDL_Keycode sym = event.key.keysym.sym;
+        const Uint16 mod = event.key.keysym.mod;
+        // The borderless window has no close button; Alt+F4 closes it as the system would.
+        if (sym == SDLK_F4 && (mod & KMOD_ALT))
+            return false;
+        WindowMessage msg;
+        if (KeyMessage(sym, (mod & KMOD_CTRL) != 0, msg))
+            dlg.PreTranslateMessage(msg);
+        // Whatever the filter lets through has no effect of its own: the
+        // dialog has no keyboard commands, so no key can close it.
+        return true;
+    }
+    default:
+        return true;
+    }
+}

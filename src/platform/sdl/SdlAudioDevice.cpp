@@ -1,0 +1,98 @@
+#include "platform/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+SdlAudioDevice::SdlAudioDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    m_open = true;
+}
+
+SdlAudioDevice::~SdlAudioDevice()
+{
+    if (!m_open)
+        return;
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : m_chunks)
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDevice::Chunk(int handle) const
+{
+    if (handle < 0 || handle >= static_cast<int>(m_chunks.size()))
+        return nullptr;
+    return m_chunks[handle];
+}
+
+int SdlAudioDevice::Load(const std::string& nativePath)
+{
+    if (!m_open)
+        return -1;
+    Mix_Chunk* chunk = Mix_LoadWAV(nativePath.c_str());
+    if (!chunk)
+        return -1;
+    m_chunks.push_back(chunk);
+    return static_cast<int>(m_chunks.size()) - 1;
+}
+
+bool SdlAudioDevice::Play(int handle, bool loop)
+{
+    Mix_Chunk* chunk = Chunk(handle);
+    if (!chunk)
+        return false;
+    if (Mix_PlayChannel(-1, chunk, loop ? -1 : 0) >= 0)
+        return true;
+    // Every channel busy: give the sound a few more rather than fail the game's call.
+    const int now = Mix_AllocateChannels(-1);
+    Mix_AllocateChannels(now + 16);
+    return Mix_PlayChannel(-1, chunk, loop ? -1 : 0) >= 0;
+}
+
+bool SdlAudioDevice::IsPlaying(int handle) const
+{
+    Mix_Chunk* chunk = Chunk(handle);
+    if (!chunk)
+        return false;
+    const int channels = Mix_AllocateChannels(-1);
+    for (int ch = 0; ch < channels; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk)
+            return true;
+    return false;
+}
+
+void SdlAudioDevice::Stop(int handle)
+{
+    Mix_Chunk* chunk = Chunk(handle);
+    if (!chunk)
+        return;
+    const int channels = Mix_AllocateChannels(-1);
+    for (int ch = 0; ch < channels; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk)
+            Mix_HaltChannel(ch);
+}
+
+void SdlAudioDevice::StopAll()
+{
+    if (m_open)
+        Mix_HaltChannel(-1);
+}
+
+void SdlAudioDevice::Free(int handle)
+{
+    Mix_Chunk* chunk = Chunk(handle);
+    if (!chunk)
+        return;
+    Stop(handle);
+    Mix_FreeChunk(chunk);
+    m_chunks[handle] = nullptr;
+}

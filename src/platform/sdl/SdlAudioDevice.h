@@ -1,0 +1,33 @@
+#pragma once
+// The sound device of the windowed game: SDL2_mixer with many channels, so
+// music and effects mix freely. A sound may play on several channels at once
+// (playing it again starts a further copy), and stopping it stops every copy.
+
+#include <vector>
+
+#include "platform/AudioDevice.h"
+
+struct Mix_Chunk;
+
+class SdlAudioDevice : public AudioDevice {
+public:
+    static constexpr int kChannels = 64;
+
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    bool Available() const override { return m_open; }
+    int Load(const std::string& nativePath) override;
+    bool Play(int handle, bool loop) override;
+    bool IsPlaying(int handle) const override;
+    void Stop(int handle) override;
+    void StopAll() override;
+    void Free(int handle) override;
+
+private:
+    Mix_Chunk* Chunk(int handle) const;
+    bool m_open = false;
+    std::vector<Mix_Chunk*> m_chunks;
+};
