@@ -36,7 +36,7 @@ struct Recorder : TraceSink {
     }
 };
 
-struct PanelDialog : ::testing::Test {
+struct PanelOps : ::testing::Test {
     Recorder rec;
     Platform platform = [this] {
         Platform p;
@@ -87,14 +87,14 @@ struct PanelDialog : ::testing::Test {
     const SceneObject& Obj(int32_t id) { return dlg.m_ctrlDraw.Scene().objects.at(id); }
 };
 
-TEST(PanelLabels, TextStartsWhereThePriceOfItsLengthIsCentred)
+TEST(PanelOpsLabels, TextStartsWhereThePriceOfItsLengthIsCentred)
 {
     const struct { int digits; int32_t x; } cases[] = {{1, 59}, {2, 50}, {3, 40}, {4, 30}};
     for (const auto& c : cases)
         EXPECT_EQ(PriceLabelX(c.digits), c.x) << c.digits << " digits";
 }
 
-TEST_F(PanelDialog, PriceLabelIsWrittenIntoItsOwnPictureAndShownOnItsLabel)
+TEST_F(PanelOps, PriceLabelIsWrittenIntoItsOwnPictureAndShownOnItsLabel)
 {
     MakeBar(8);
     dlg.m_images.push_back({41, 50007, 50000});
@@ -115,7 +115,7 @@ TEST_F(PanelDialog, PriceLabelIsWrittenIntoItsOwnPictureAndShownOnItsLabel)
     EXPECT_EQ(rec.calls.size(), before);
 }
 
-TEST_F(PanelDialog, MoneyNeverGoesBelowZero)
+TEST_F(PanelOps, MoneyNeverGoesBelowZero)
 {
     const struct { int32_t money, cost, left; } cases[] = {
         {100, 30, 70}, {50, 50, 0}, {3, 5, 0}, {0, 5, 0}, {10, -5, 15}, {0, INT32_MIN, INT32_MAX}};
@@ -129,7 +129,7 @@ TEST_F(PanelDialog, MoneyNeverGoesBelowZero)
     EXPECT_EQ(dlg.m_nMoney, 105);
 }
 
-TEST_F(PanelDialog, MoneyCounterShowsOnlyOnceItExists)
+TEST_F(PanelOps, MoneyCounterShowsOnlyOnceItExists)
 {
     ShowMoney(dlg, 12005, true);
     EXPECT_TRUE(rec.calls.empty());
@@ -153,7 +153,7 @@ TEST_F(PanelDialog, MoneyCounterShowsOnlyOnceItExists)
     EXPECT_EQ(rec.calls, std::vector<std::string>{"SetObjectImage(" + std::to_string(dlg.m_nMoneyObj) + ", 0)"});
 }
 
-TEST_F(PanelDialog, CompactMovesCardsAndTheirPicturesForwardOverGaps)
+TEST_F(PanelOps, CompactMovesCardsAndTheirPicturesForwardOverGaps)
 {
     MakeBar(4);
     Panel& bar = dlg.m_selectionBar;
@@ -181,7 +181,7 @@ TEST_F(PanelDialog, CompactMovesCardsAndTheirPicturesForwardOverGaps)
     EXPECT_EQ(bar.slots[4].carrier, 1);
 }
 
-TEST_F(PanelDialog, ChosenCardFliesUpInFourStepsAndTakesTheFirstFreeSlot)
+TEST_F(PanelOps, ChosenCardFliesUpInFourStepsAndTakesTheFirstFreeSlot)
 {
     MakeBar(7);
     MakeCollection({3, 8});
@@ -215,7 +215,7 @@ TEST_F(PanelDialog, ChosenCardFliesUpInFourStepsAndTakesTheFirstFreeSlot)
     EXPECT_NEAR(c.y, bar.slots[1].y, 1e-6);
 }
 
-TEST_F(PanelDialog, CardArrivingAtAFullBarIsDropped)
+TEST_F(PanelOps, CardArrivingAtAFullBarIsDropped)
 {
     MakeBar(7);
     MakeCollection({3});
@@ -231,7 +231,7 @@ TEST_F(PanelDialog, CardArrivingAtAFullBarIsDropped)
     EXPECT_FALSE(IsPanelBusy(dlg.m_collectionPanel));
 }
 
-TEST_F(PanelDialog, CardGivenBackUnlocksItsPlaceRefundsItsPriceAndClosesTheGap)
+TEST_F(PanelOps, CardGivenBackUnlocksItsPlaceRefundsItsPriceAndClosesTheGap)
 {
     MakeBar(7);
     MakeCollection({3, 8});
@@ -263,7 +263,7 @@ TEST_F(PanelDialog, CardGivenBackUnlocksItsPlaceRefundsItsPriceAndClosesTheGap)
     EXPECT_EQ(Obj(bar.labels[1].object).image, 0);
 }
 
-TEST_F(PanelDialog, GivenBackCardWithNoLockedPlaceStaysWithTheCarrier)
+TEST_F(PanelOps, GivenBackCardWithNoLockedPlaceStaysWithTheCarrier)
 {
     MakeBar(7);
     MakeCollection({3});
@@ -276,7 +276,7 @@ TEST_F(PanelDialog, GivenBackCardWithNoLockedPlaceStaysWithTheCarrier)
     EXPECT_EQ(dlg.m_nMoney, 100);
 }
 
-TEST_F(PanelDialog, PickedCardFollowsThePointerOnlyWhileThePanelIsHidden)
+TEST_F(PanelOps, PickedCardFollowsThePointerOnlyWhileThePanelIsHidden)
 {
     MakeBar(7);
     MakeCollection({3});
@@ -297,7 +297,7 @@ TEST_F(PanelDialog, PickedCardFollowsThePointerOnlyWhileThePanelIsHidden)
     EXPECT_FLOAT_EQ(o.z1, 2.1f);
 }
 
-TEST_F(PanelDialog, CoolDownUncoversTheCardInFiveStagesThenFreesIt)
+TEST_F(PanelOps, CoolDownUncoversTheCardInFiveStagesThenFreesIt)
 {
     MakeBar(7);
     dlg.m_collectionPanel.shown = false;
@@ -326,7 +326,7 @@ TEST_F(PanelDialog, CoolDownUncoversTheCardInFiveStagesThenFreesIt)
     EXPECT_FLOAT_EQ(Obj(cover).y1, 5.375f);
 }
 
-TEST_F(PanelDialog, CardWithNoCoolTimeStaysLockedUntilTheFieldIsCleared)
+TEST_F(PanelOps, CardWithNoCoolTimeStaysLockedUntilTheFieldIsCleared)
 {
     MakeBar(7);
     dlg.m_collectionPanel.shown = false;
@@ -350,7 +350,7 @@ TEST_F(PanelDialog, CardWithNoCoolTimeStaysLockedUntilTheFieldIsCleared)
     EXPECT_EQ(Obj(o.objectId).image, 0);
 }
 
-TEST_F(PanelDialog, FillLaysCardsOutInRowsOfEight)
+TEST_F(PanelOps, FillLaysCardsOutInRowsOfEight)
 {
     Panel& p = dlg.m_collectionPanel;
     p.x = 0, p.y = 0, p.w = 6, p.h = 5;
@@ -380,7 +380,7 @@ TEST_F(PanelDialog, FillLaysCardsOutInRowsOfEight)
     EXPECT_TRUE(rec.Has("AddImageObject(1.22500002, 3.16666651, 2, 1.82500005, 3.83333325, 2, 0)"));
 }
 
-TEST_F(PanelDialog, KindPriceAndCoolTimeTakeTheFirstKindOfThatCode)
+TEST_F(PanelOps, KindPriceAndCoolTimeTakeTheFirstKindOfThatCode)
 {
     dlg.m_kinds.resize(2);
     dlg.m_kinds[0].code = 4, dlg.m_kinds[0].createstar = 25, dlg.m_kinds[0].createtime = 7;
