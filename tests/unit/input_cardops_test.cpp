@@ -7,7 +7,7 @@
 
 #include "app/CKivDlg.h"
 #include "field/Panels.h"
-#include "input/InputCardOps.h"
+#include "input/CardOps.h"
 #include "platform/Trace.h"
 
 namespace {
