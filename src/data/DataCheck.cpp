@@ -94,7 +94,11 @@ private:
                 try {
                     switch (ApplyKey(sk, key.name, key.value, kind.record, pass, progress, where)) {
                     case KeyResult::Applied: break;
-                    case KeyResult::NoRow: Warn(where, "the game reads no key of this name (a typo?); ignored"); break;
+                    case KeyResult::NoRow:
+                        // "lastsel" is the progress loader's, not the key table's.
+                        if (!(sk == SectionKind::Setting && Lower(key.name) == "lastsel"))
+                            Warn(where, "the game reads no key of this name (a typo?); ignored");
+                        break;
                     case KeyResult::WrongSection: Warn(where, "read only in pass sections; ignored here"); break;
                     }
                 } catch (const InvalidArgument& e) {
@@ -181,15 +185,19 @@ private:
 
     void CheckKindPictures()
     {
-        struct ListGroup { const char* key; PairList ObjectRecord::*list; bool ownGroup; int32_t group; };
-        const ListGroup lists[] = {
-            {"beataction", &ObjectRecord::beataction, true, 0}, {"normal", &ObjectRecord::normal, true, 0},
-            {"weapon", &ObjectRecord::weapon, false, 10000},    {"bomb", &ObjectRecord::bomb, false, 20000},
-            {"destroy", &ObjectRecord::destroy, false, 20000},
-        };
+        // The group each list's pictures are looked up in: the kind's own frames
+        // under its code, flying shots under 10000, strikes, explosions and deaths
+        // (effect objects) under 20000.
+        struct ListGroup { const char* key; PairList ObjectRecord::*list; int32_t group; };
         for (const KindInfo& kind : m_kinds) {
+            const int32_t code = kind.record.code;
+            const ListGroup lists[] = {
+                {"beataction", &ObjectRecord::beataction, code}, {"normal", &ObjectRecord::normal, code},
+                {"weapon", &ObjectRecord::weapon, kind.record.weaponspeed > 0 ? 10000 : 20000},
+                {"bomb", &ObjectRecord::bomb, 20000}, {"destroy", &ObjectRecord::destroy, 20000},
+            };
             for (const ListGroup& l : lists) {
-                const int32_t group = l.ownGroup ? kind.record.code : l.group;
+                const int32_t group = l.group;
                 std::set<int32_t> missing;
                 for (const PairEntry& e : kind.record.*l.list)
                     if ((group != 0 || e.key != 0) && !m_pictures.count({group, e.key}))
