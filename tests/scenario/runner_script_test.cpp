@@ -1,0 +1,351 @@
+// The headless runner as its users see it: the script, the exit status, the
+// state line and the command line of the executable.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "app/CKivDlg.h"
+#include "main/HeadlessScript.h"
+#include "support/Fixture.h"
+
+namespace {
+
+// A small JSON reader that only checks the syntax and remembers the keys of
+// the outermost object.
+class JsonCheck {
+public:
+    explicit JsonCheck(const std::string& text) : m_s(text) {}
+    bool Whole()
+    {
+        Blank();
+        if (!Value(0))
+            return false;
+        Blank();
+        return m_at == m_s.size();
+    }
+    std::vector<std::string> topKeys;
+
+private:
+    bool Value(int depth)
+    {
+        Blank();
+        if (m_at >= m_s.size() || depth > 64)
+            return false;
+        const char c = m_s[m_at];
+        if (c == '{')
+            return Object(depth);
+        if (c == '[')
+            return Array(depth);
+        if (c == '"') {
+            std::string ignored;
+            return String(ignored);
+        }
+        for (const char* word : {"true", "false", "null"})
+            if (m_s.compare(m_at, std::char_traits<char>::length(word), word) == 0) {
+                m_at += std::char_traits<char>::length(word);
+                return true;
+            }
+        return Number();
+    }
+    bool Object(int depth)
+    {
+        ++m_at;
+        Blank();
+        if (Eat('}'))
+            return true;
+        do {
+            Blank();
+            std::string key;
+            if (!String(key))
+                return false;
+            if (depth == 0)
+                topKeys.push_back(key);
+            Blank();
+            if (!Eat(':') || !Value(depth + 1))
+                return false;
+            Blank();
+        } while (Eat(','));
+        return Eat('}');
+    }
+    bool Array(int depth)
+    {
+        ++m_at;
+        Blank();
+        if (Eat(']'))
+            return true;
+        do {
+            if (!Value(depth + 1))
+                return false;
+            Blank();
+        } while (Eat(','));
+        return Eat(']');
+    }
+    bool String(std::string& out)
+    {
+        if (!Eat('"'))
+            return false;
+        while (m_at < m_s.size() && m_s[m_at] != '"') {
+            if (static_cast<unsigned char>(m_s[m_at]) < 0x20)
+                return false;
+            if (m_s[m_at] == '\\')
+                ++m_at;
+            out += m_s[m_at++];
+        }
+        return Eat('"');
+    }
+    bool Number()
+    {
+        const size_t begin = m_at;
+        Eat('-');
+        if (!Digits())
+            return false;
+        if (Eat('.') && !Digits())
+            return false;
+        if (m_at < m_s.size() && (m_s[m_at] == 'e' || m_s[m_at] == 'E')) {
+            ++m_at;
+            if (!Eat('+'))
+                Eat('-');
+            if (!Digits())
+                return false;
+        }
+        return m_at > begin;
+    }
+    bool Digits()
+    {
+        const size_t begin = m_at;
+        while (m_at < m_s.size() && std::isdigit(static_cast<unsigned char>(m_s[m_at])))
+            ++m_at;
+        return m_at > begin;
+    }
+    bool Eat(char c)
+    {
+        if (m_at < m_s.size() && m_s[m_at] == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+    void Blank()
+    {
+        while (m_at < m_s.size() && std::isspace(static_cast<unsigned char>(m_s[m_at])))
+            ++m_at;
+    }
+    const std::string m_s;
+    size_t m_at = 0;
+};
+
+TEST(RunnerScript, TheJsonCheckItselfRejectsBrokenText)
+{
+    for (const char* bad : {"{", "{\"a\": }", "[1, ]", "{\"a\": 1,}", "{\"a\": nan}", "{} {}", "[\"x]"}) {
+        JsonCheck check(bad);
+        EXPECT_FALSE(check.Whole()) << bad;
+    }
+    JsonCheck good(R"({"a": [1, -2.5e-3, true, null, "q\"x"], "b": {"c": []}})");
+    EXPECT_TRUE(good.Whole());
+    EXPECT_EQ(good.topKeys, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(RunnerScript, ALineItCannotReadIsNamedByItsNumber)
+{
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait\n", "script line 1: wait takes one whole number of milliseconds"},
+        {"# fine\n\nwait -5\n", "script line 3: wait takes one whole number of milliseconds"},
+        {"wait 1.5\n", "script line 1: wait takes one whole number of milliseconds"},
+        {"move 1\n", "script line 1: move takes X Y"},
+        {"move 1 2 1\n", "script line 1: move takes X Y"},
+        {"state\npress 1 2 3\n", "script line 2: BUTTON is 1 (left) or 2 (right)"},
+        {"release x 2\n", "script line 1: release takes X Y [BUTTON]"},
+        {"key f1\n", "script line 1: unknown key name 'f1' (enter, escape, delete or a letter)"},
+        {"key z alt\n", "script line 1: key takes NAME [ctrl]"},
+        {"wheel 2\n", "script line 1: wheel takes nothing"},
+        {"wait 10\r\nwait 10\r\njump\r\n", "script line 3: unknown command 'jump'"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.script);
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(ParseScript(in, commands, error)) << c.script;
+        EXPECT_EQ(error, c.message) << c.script;
+    }
+}
+
+TEST(RunnerScript, EveryCommandIsReadWithItsArguments)
+{
+    std::istringstream in("# a comment\n\n  wait 250\r\nmove 1.5 -2\npress 3 4\nrelease 3 4 2\nkey enter\n"
+                          "key z ctrl\nwheel\nstate\nclose\n");
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(ParseScript(in, c, error)) << error;
+    ASSERT_EQ(c.size(), 9u);
+    using Op = ScriptCommand::Op;
+    EXPECT_EQ(c[0].op, Op::Wait);
+    EXPECT_EQ(c[0].x, 250);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].op, Op::Move);
+    EXPECT_EQ(c[1].y, -2);
+    EXPECT_EQ(c[2].button, 1);
+    EXPECT_EQ(c[3].op, Op::Release);
+    EXPECT_EQ(c[3].button, 2);
+    EXPECT_EQ(c[4].key, "enter");
+    EXPECT_FALSE(c[4].ctrl);
+    EXPECT_TRUE(c[5].ctrl);
+    EXPECT_EQ(c[6].op, Op::Wheel);
+    EXPECT_EQ(c[7].op, Op::State);
+    EXPECT_EQ(c[8].op, Op::Close);
+}
+
+TEST(RunnerScript, StateIsOneJsonLineWithEveryMemberAndTheClock)
+{
+    fixture::GameFolder folder;
+    fixture::Run run(folder, false);
+    std::istringstream script("wait 250\nmove 2.25 1.5\nstate\nclose\nstate\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScript(*run.session, script, out, err), 0);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    std::vector<std::string> states;
+    for (std::string line; std::getline(lines, line);)
+        states.push_back(line);
+    ASSERT_EQ(states.size(), 2u);  // after a close the last state can still be asked for
+    JsonCheck check(states[0]);
+    ASSERT_TRUE(check.Whole()) << states[0];
+    const std::set<std::string> keys(check.topKeys.begin(), check.topKeys.end());
+    EXPECT_EQ(keys.size(), check.topKeys.size()) << "a key twice";
+    for (const char* key :
+         {"t", "timers", "m_rng", "m_strDataDir", "m_strIniPath", "m_bClickUsed", "m_nAimLineObj", "m_cannon",
+          "m_seed", "m_bonusItem", "m_bVisitorCursor", "m_nShakeSign", "m_nVisitorGateCount", "m_nBonusGateCount",
+          "m_nVisitorObj", "m_nVisitorImage", "m_nVisitorPhase", "m_nVisitorVariant", "m_fVisitorX1",
+          "m_fVisitorY1", "m_fVisitorX2", "m_fVisitorY2", "m_nMoney", "m_nMoneyImage", "m_nMoneyObj",
+          "m_bFinaleRunning", "m_nFinaleFrame", "m_bLossRunning", "m_nLossFrame", "m_nOpeningFrame", "m_bPlaying",
+          "m_curPass", "m_nBannerObj", "m_nSeqStep", "m_fMouseX", "m_fMouseY", "m_obtained", "m_lastSel",
+          "m_nPassNum", "m_nScrProc", "m_selectionBar", "m_collectionPanel", "m_sounds", "m_kinds", "m_objects",
+          "m_images", "m_passes", "m_bSaveFailureShown", "m_bRewardRecorded"})
+        EXPECT_EQ(keys.count(key), 1u) << key;
+    EXPECT_EQ(states[0].rfind("{\"t\": 250, ", 0), 0u);
+    EXPECT_NE(states[0].find("\"m_fMouseX\": 2.25, \"m_fMouseY\": 1.5"), std::string::npos);
+    EXPECT_NE(states[0].find("\"timers\": [[7, 300], [5, 400], [2, 3000]]"), std::string::npos);
+}
+
+TEST(RunnerScript, RecordsAreWrittenFieldByFieldUnderTheirNames)
+{
+    fixture::GameFolder folder;
+    fixture::Run run(folder, false);
+    CKivDlg& dlg = run.session->Dialog();
+    ObjectRecord o;
+    o.code = 2;
+    o.friend_ = -1;
+    o.antibeat = -56;
+    o.vector[0] = -0.1f;
+    o.frames = {{100, 50, 3}, {200, 0, 4}};
+    dlg.m_objects.push_back(o);
+    dlg.m_curPass.spawns = {{2, 5, 3, 10}};
+    dlg.m_curPass.enco = 7;
+    PanelSlot slot;
+    slot.kind = 2;
+    slot.path = {{0.5f, -0.25f}};
+    dlg.m_selectionBar.slots.push_back(slot);
+    dlg.m_images.push_back({11, 3, 2});
+    dlg.m_sounds.push_back({20000, 4, -1});
+    const std::string state = run.session->State();
+    JsonCheck check(state);
+    ASSERT_TRUE(check.Whole());
+    for (const char* part : {
+             R"("m_objects": [{"code": 2, "objectId": 0, "movetype": 0, "timeunit": 0, "friend": -1, "beat": 0, "antibeat": -56, )",
+             R"("vector": [-0.100000001, 0, 0], )",
+             R"("frames": [[100, 50, 3], [200, 0, 4]], )",
+             R"("createstar": 60, "createtime": 3, )",
+             R"("m_curPass": {"spawns": [[2, 5, 3, 10]], "enco": 7}, )",
+             R"("path": [[0.5, -0.25]]}], "labels": [])",
+             R"("m_images": [[11, 3, 2]], )",
+             R"("m_sounds": [[20000, 4, false]], )",
+         })
+        EXPECT_NE(state.find(part), std::string::npos) << part;
+    run.session->Dialog().m_objects.clear();  // keep the closing save out of this test
+    run.session->Dialog().m_selectionBar.slots.clear();
+}
+
+// Runs the executable with `args`, feeding `input`; the exit status and standard output.
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+Result Tesmar(const std::string& args, const std::string& input, const std::string& errFile)
+{
+    const std::string exe = std::string(TESMAR_BINARY_DIR) + "/tesmar";
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "in.txt", input);
+    const std::string command = "'" + exe + "' " + args + " < '" + dir / "in.txt" + "' 2> '" + errFile + "'";
+    Result r;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p)
+        return r;
+    std::array<char, 4096> buf{};
+    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;)
+        r.out.append(buf.data(), n);
+    const int rc = ::pclose(p);
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return r;
+}
+
+TEST(RunnerScript, TheExecutableStopsOnABadLineBeforePlayingAnything)
+{
+    fixture::GameFolder folder;
+    folder.Write("test.ini", "[setting]\npassnum=1\n");
+    const std::string err = folder.dir / "err.txt";
+    const std::string common =
+        "--headless --resources '" + folder.resources() + "' --documents '" + folder.documents() + "' ";
+    const Result bad = Tesmar(common + "--script -", "wait 100\nstate\nwait soon\n", err);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(fixture::ReadFile(err), "tesmar: script line 3: wait takes one whole number of milliseconds\n");
+    EXPECT_FALSE(fixture::Exists(folder.dataDir()));  // the game never started
+
+    const Result good = Tesmar(common + "--script - --trace '" + folder.dir / "trace.jsonl" + "'",
+                               "wait 100\nstate\n", err);
+    EXPECT_EQ(good.status, 0);
+    JsonCheck check(good.out.substr(0, good.out.size() - 1));
+    EXPECT_TRUE(check.Whole()) << good.out;
+    EXPECT_EQ(good.out.back(), '\n');
+    EXPECT_EQ(fixture::ReadFile(folder.dataDir() + "/test.ini"), "[setting]\npassnum=1\n");
+    std::istringstream trace(fixture::ReadFile(folder.dir / "trace.jsonl"));
+    int traced = 0;
+    for (std::string line; std::getline(trace, line); ++traced) {
+        JsonCheck lineCheck(line);
+        ASSERT_TRUE(lineCheck.Whole()) << line;
+        ASSERT_EQ(lineCheck.topKeys, (std::vector<std::string>{"t", "op", "args", "ret"})) << line;
+    }
+    EXPECT_GT(traced, 20);
+}
+
+TEST(RunnerScript, HelpVersionAndABadCommandLine)
+{
+    fixture::TempDir dir;
+    const std::string err = dir / "err.txt";
+    const Result help = Tesmar("--help", "", err);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]"),
+              std::string::npos);
+    const Result version = Tesmar("--version", "", err);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("tesmar ", 0), 0u);
+    for (const char* args : {"--bogus", "--headless --resources", "--script x.txt", "--headless --check"}) {
+        const Result r = Tesmar(args, "", err);
+        EXPECT_EQ(r.status, 2) << args;
+        const std::string message = fixture::ReadFile(err);
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    }
+}
+
+}  // namespace
