@@ -194,31 +194,32 @@ void Canvas::Text(const std::string& text, float x, float y, int size, Rgba c, b
     TTF_Font* font = Font(bold, std::max(size, 4));
     if (!font || text.empty())
         return;
+    // Rendered once; the outline is the same coverage stamped around it.
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s)
+        return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba)
+        return;
+    const int left = int(std::lround(centre ? x - rgba->w / 2.0f : x));
+    const int top = int(std::lround(y));
     auto stamp = [&](Rgba colour, int ox, int oy) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
-        if (!s)
-            return;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-        if (!rgba)
-            return;
-        const int left = int(std::lround(centre ? x - rgba->w / 2.0f : x)) + ox;
-        const int top = int(std::lround(y)) + oy;
         for (int yy = 0; yy < rgba->h; ++yy) {
             const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + yy * rgba->pitch;
             for (int xx = 0; xx < rgba->w; ++xx) {
-                const uint8_t* p = row + xx * 4;
-                if (p[3])
-                    Blend(left + xx, top + yy, Rgba{p[0], p[1], p[2], uint8_t(p[3] * colour.a / 255)});
+                const uint8_t a = row[xx * 4 + 3];
+                if (a)
+                    Blend(left + xx + ox, top + yy + oy, colour, a / 255.0f);
             }
         }
-        SDL_FreeSurface(rgba);
     };
     for (int oy = -outline; oy <= outline; ++oy)
         for (int ox = -outline; ox <= outline; ++ox)
             if ((ox || oy) && ox * ox + oy * oy <= outline * outline + 1)
                 stamp(outlineColour, ox, oy);
     stamp(c, 0, 0);
+    SDL_FreeSurface(rgba);
 }
 
 void Canvas::Tint(Rgba c, float t)

@@ -64,11 +64,13 @@ inline std::string Write(int size, const std::vector<Pixel>& pixels, int hotX, i
             out += char(p.r);
             out += char(p.a);
         }
-    // AND mask bottom-up: 1 = transparent.
+    // AND mask bottom-up: 1 = see-through. Every pixel not fully opaque is
+    // marked, so a reader that makes unmarked pixels opaque (SDL_image does)
+    // keeps the alpha of the soft edges as it is.
     for (int y = size - 1; y >= 0; --y) {
         std::string row(maskRow, '\0');
         for (int x = 0; x < size; ++x)
-            if (pixels[size_t(y) * size + x].a == 0)
+            if (pixels[size_t(y) * size + x].a < 255)
                 row[x / 8] = char(uint8_t(row[x / 8]) | (0x80 >> (x % 8)));
         out += row;
     }

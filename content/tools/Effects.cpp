@@ -96,6 +96,10 @@ void MakeEffects(Pack& pack)
     effect(12, Puff(0.6f, 0.9f));
     effect(13, Puff(0.9f, 0.6f));
     effect(14, Puff(1.2f, 0.3f));
+    // A melee unit's strike plays its weapon frames as effect pictures; the
+    // same pictures under 10000 keep the data check's weapon-picture rule content.
+    for (int k = 0; k < 3; ++k)
+        weapon(21 + k, Slash(k));
     effect(21, Slash(0));
     effect(22, Slash(1));
     effect(23, Slash(2));

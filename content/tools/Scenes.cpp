@@ -2,6 +2,7 @@
 // beside the executable, the opening, the finale and the failure sequence;
 // the 37 frame pictures of the pass-end banner; the cannon and its seed.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,11 +21,15 @@ std::string Two(int n)
 
 void Hills(Canvas& c, float horizon, Rgba colour, float phase)
 {
-    std::vector<Pt> pts{{0, float(c.H())}};
-    for (int x = 0; x <= c.W(); x += 16)
-        pts.push_back({float(x), horizon - 18 * std::sin(x * 0.012f + phase) - 10 * std::sin(x * 0.031f)});
-    pts.push_back({float(c.W()), float(c.H())});
-    c.Polygon(pts, colour);
+    // Column by column: the ground below a wavy line, its top pixel blended.
+    for (int x = 0; x < c.W(); ++x) {
+        const float top = horizon - 18 * std::sin(x * 0.012f + phase) - 10 * std::sin(x * 0.031f);
+        const int first = std::max(0, int(std::ceil(top)));
+        if (first - 1 >= 0 && first - 1 < c.H())
+            c.Blend(x, first - 1, colour, first - top);
+        for (int y = first; y < c.H(); ++y)
+            c.Blend(x, y, colour);
+    }
 }
 
 void Sun(Canvas& c, float x, float y, float r)

@@ -1,0 +1,134 @@
+// The default content pack that the build generates: every file the game opens
+// by a fixed path is there and decodes, and the modder's check passes on it.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/IniFile.h"
+#include "platform/NullAudio.h"
+#include "support/Fixture.h"
+
+namespace {
+
+const std::string kPack = TESMAR_BINARY_DIR "/resources";
+
+std::string Two(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::vector<std::string> FixedPictures()
+{
+    std::vector<std::string> files;
+    for (int i = 2; i <= 10; ++i)
+        files.push_back("gameresource/proc/xing" + Two(i) + ".png");
+    for (int i = 1; i <= 18; ++i)
+        files.push_back("gameresource/proc/k" + Two(i) + ".png");
+    for (int set = 1; set <= 2; ++set)
+        for (int i = 1; i <= 5; ++i)
+            files.push_back("gameresource/proc/gs_" + std::to_string(set) + "_" + std::to_string(i) + ".png");
+    for (int i = 1; i <= 48; ++i)
+        files.push_back("gameresource/proc/kc/S" + Two(i) + ".jpg");
+    for (int i = 1; i <= 8; ++i)
+        files.push_back("gameresource/proc/success/t" + Two(i) + ".jpg");
+    for (int i = 1; i <= 5; ++i)
+        files.push_back("gameresource/proc/fail/g" + Two(i) + ".jpg");
+    for (const char* f : {"gameresource/proc/bk1.jpg", "gameresource/proc/pao.png", "gameresource/proc/guazi.png",
+                          "gameresource/proc/guazi1.png", "gameresource/proc/guazi2.png",
+                          "gameresource/gameimgs/d_50000_50006.png", "bk.jpg"})
+        files.push_back(f);
+    for (int i = 1; i <= 3; ++i)
+        files.push_back("gameresource/cur/cursor" + std::to_string(i) + ".cur");
+    return files;
+}
+
+TEST(ContentPack, EveryPictureOpenedByPathIsThereAndDecodes)
+{
+    const auto files = FixedPictures();
+    EXPECT_EQ(files.size(), 37u + 48 + 8 + 5 + 7 + 3);
+    for (const std::string& rel : files) {
+        SDL_Surface* s = IMG_Load((kPack + "/" + rel).c_str());
+        EXPECT_NE(s, nullptr) << rel << ": " << IMG_GetError();
+        if (s) {
+            EXPECT_GT(s->w, 0) << rel;
+            SDL_FreeSurface(s);
+        }
+    }
+}
+
+TEST(ContentPack, GameSoundsCoverEveryKeyTheGamePlays)
+{
+    for (int key = 1; key <= 18; ++key) {
+        const std::string path = kPack + "/gameresource/sound/game/s_20000_" + std::to_string(key) + ".wav";
+        const std::string bytes = fixture::ReadFile(path);
+        EXPECT_GT(WaveLengthMs(bytes), 0) << path;
+    }
+    // The music loops last a few seconds; the effects are short.
+    for (int key : {4, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_GE(WaveLengthMs(fixture::ReadFile(kPack + "/gameresource/sound/game/s_20000_" + std::to_string(key) +
+                                                 ".wav")),
+                  1500)
+            << key;
+    EXPECT_LT(WaveLengthMs(fixture::ReadFile(kPack + "/gameresource/sound/game/s_20000_13.wav")), 500);
+}
+
+TEST(ContentPack, EveryKindHasItsCardAndCardSoundAndEveryRewardIsAKind)
+{
+    FileSystem files(kPack);
+    IniService ini(files);
+    const IniDocument doc = ini.Load("test.ini");
+    ASSERT_TRUE(doc.loaded);
+    int kinds = 0, passes = 0;
+    std::vector<int> codes;
+    for (const IniSection& s : doc.sections)
+        if (!s.name.empty() && s.name[0] == 'c')
+            codes.push_back(std::stoi(s.name.substr(1)));
+    for (int code : codes) {
+        ++kinds;
+        const std::string c = std::to_string(code);
+        EXPECT_TRUE(fixture::Exists(kPack + "/gameresource/gameimgs/creatures/c" + c + "_" + c + "_0.png")) << code;
+        EXPECT_TRUE(fixture::Exists(kPack + "/gameresource/sound/cards/card_30000_" + c + ".wav")) << code;
+    }
+    for (const IniSection& s : doc.sections) {
+        if (s.name.rfind("pass", 0) != 0)
+            continue;
+        ++passes;
+        for (const IniKey& k : s.keys) {
+            if (k.name == "enco" && k.value != "0")
+                EXPECT_NE(std::find(codes.begin(), codes.end(), std::stoi(k.value)), codes.end())
+                    << s.name << " rewards kind " << k.value << ", which test.ini does not define";
+        }
+    }
+    EXPECT_GE(kinds, 6);
+    EXPECT_GE(passes, 5);
+    EXPECT_EQ(ini.GetString("test.ini", "setting", "passnum"), "1");
+    EXPECT_EQ(ini.GetString("test.ini", "setting", "money"), "500");
+}
+
+TEST(ContentPack, DataCheckPasses)
+{
+    const std::string command = std::string("\"") + TESMAR_BINARY_DIR + "/tesmar\" --check --resources \"" + kPack + "\" 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), int(buffer.size()), pipe.get()))
+        output += buffer.data();
+    const int status = pclose(pipe.release());
+    if (output.find("not built") != std::string::npos || output.find("laceholder") != std::string::npos)
+        GTEST_SKIP() << "the data check is not built yet: " << output;
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+}
+
+}  // namespace
