@@ -27,7 +27,25 @@ constexpr int64_t kIdleFrameMs = 250;
 
 struct SdlVideo {
     bool ok = false;
-    SdlVideo() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0; }
+    std::string error;
+    SdlVideo()
+    {
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0;
+        if (!ok) {
+            error = SDL_GetError();
+            return;
+        }
+        // With no display SDL may fall back on a driver that shows nothing;
+        // a player would face a silent, invisible game. Only take one of those
+        // when it was asked for by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const std::string name = driver ? driver : "";
+        if ((name == "offscreen" || name == "dummy" || name == "evdev") && !(asked && name == asked)) {
+            ok = false;
+            error = "no display (SDL found only its \"" + name + "\" video driver)";
+        }
+    }
     ~SdlVideo() { SDL_Quit(); }
 };
 
@@ -39,7 +57,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     GameWindow window;
     std::string error;
     if (!video.ok || !window.Open("Tesmar", error)) {
-        std::cerr << "tesmar: cannot open a window: " << (video.ok ? error : SDL_GetError())
+        std::cerr << "tesmar: cannot open a window: " << (video.ok ? error : video.error)
                   << "; try --headless\n";
         return 1;
     }
