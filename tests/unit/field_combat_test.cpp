@@ -345,4 +345,25 @@ TEST(FieldCombatDeath, BecomesAnEffectWithTheKillersTimeunit)
     EXPECT_EQ(r.isFree, 0);
 }
 
+TEST(FieldCombatDeath, DeathSound)
+{
+    struct Case {
+        int32_t code, beatsound3;
+        int64_t group, key;
+    };
+    const Case cases[] = {{201, 0, 20000, 1}, {201, 4, 201, 4}, {12, -2, 20000, 1}};
+    for (const Case& c : cases) {
+        World w;
+        ObjectRecord v = Box(c.code, -1, 0, 0, 1, 1);
+        v.beatsound3 = c.beatsound3;
+        const int vi = Put(w, v);
+        Death(w.d(), vi, vi);
+        const auto sounds = w.CallsOf("PlaySoundEntry");
+        ASSERT_EQ(sounds.size(), 1u);
+        EXPECT_EQ(fieldtest::Int(sounds[0].args[0]), c.group);
+        EXPECT_EQ(fieldtest::Int(sounds[0].args[1]), c.key);
+        EXPECT_EQ(std::get<bool>(sounds[0].args[2]), false);
+    }
+}
+
 }  // namespace

@@ -227,6 +227,10 @@ TEST(FieldCreatureAttack, NoAttackWithoutAttacksLeftAndTheHungryFrame)
     w.StepOnly();  // hungry again, no second sound
     EXPECT_EQ(w.at(unit).frames, Frames({{0, 0, 51}}));
     EXPECT_EQ(w.d().m_rng, World::Advanced(0));
+    const auto sounds = w.CallsOf("PlaySoundEntry");
+    ASSERT_EQ(sounds.size(), 1u);  // the hungry sound plays once until the unit is refilled
+    EXPECT_EQ(Int(sounds[0].args[0]), 20000);
+    EXPECT_EQ(Int(sounds[0].args[1]), 3);
 }
 
 TEST(FieldCreatureDeath, BelowZeroDiesAtItsOwnStepZeroIsFrozen)

@@ -396,4 +396,32 @@ TEST(FieldWeaponsEffect, AnEffectWithoutFramesStaysForGood)
     EXPECT_TRUE(w.trace.calls.empty());
 }
 
+TEST(FieldWeaponsSound, FiringAndBeingHit)
+{
+    World w;
+    const int c = PutShooter(w, 1.0f, 10030, {{1, 1, 0}});
+    w.at(c).beatsound1 = 6;
+    ObjectRecord target;
+    target.code = 204;
+    target.friend_ = -1;
+    target.antibeat = 50;
+    target.beatsound2 = 8;
+    target.x1 = 3, target.y1 = 2, target.x2 = 4, target.y2 = 3;
+    target.cx = 3.5f, target.cy = 2.5f;
+    target.timeunit = 100000;
+    w.pool().push_back(target);
+    Fire(w.d(), c);
+    w.at(2).timeunit = 0;
+    WeaponStep(w.d(), 2);  // 2..3 moves to 3..4: centre on the target
+    const auto sounds = w.CallsOf("PlaySoundEntry");
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(fieldtest::Int(sounds[0].args[0]), 3);
+    EXPECT_EQ(fieldtest::Int(sounds[0].args[1]), 6);
+    EXPECT_EQ(fieldtest::Int(sounds[1].args[0]), 204);
+    EXPECT_EQ(fieldtest::Int(sounds[1].args[1]), 8);
+    EXPECT_EQ(w.at(1).antibeat, 46);
+    EXPECT_EQ(w.at(2).code, 20000);
+    EXPECT_EQ(w.at(2).ownerId, 900);  // the explosion still belongs to the shooter
+}
+
 }  // namespace
