@@ -48,8 +48,9 @@ struct GameFolder {
 // A headless session over a game folder, tracing into a string.
 struct Run {
     explicit Run(const GameFolder& folder, bool trace = true);
-    std::unique_ptr<HeadlessSession> session;
+    // Before the session: the session's closing still writes to the trace.
     std::ostringstream traceText;
+    std::unique_ptr<HeadlessSession> session;
     // The trace lines whose "op" is one of `ops` (all lines when empty), from line `from` on.
     std::vector<std::string> TraceLines(const std::vector<std::string>& ops = {}) const;
 };
