@@ -1,0 +1,127 @@
+// Cost of one tick of play for pools of 50, 500 and 5,000 live objects.
+// Every creature searches the whole pool (attack test, blocker, hit target),
+// so a tick is quadratic in the pool size; these numbers show how much.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "app/CKivDlg.h"
+#include "field/ObjectPool.h"
+#include "field/Weapons.h"
+#include "flow/MainTick.h"
+#include "flow/SpawnSchedule.h"
+#include "platform/Timers.h"
+
+namespace {
+
+PairList Frames(std::initializer_list<PairEntry> e)
+{
+    return PairList(e);
+}
+
+// A field of n live objects: 40 % shooting units on the left, 40 % enemies
+// walking in from the right, 20 % shots in flight. Positions come from a
+// fixed seed so every run measures the same field.
+struct Field {
+    TimerQueue timers;
+    Platform platform;
+    std::unique_ptr<CKivDlg> dlg;
+    std::vector<ObjectRecord> snapshot;
+
+    explicit Field(int n)
+    {
+        platform.timers = &timers;
+        dlg = std::make_unique<CKivDlg>(platform);
+        CKivDlg& d = *dlg;
+        d.m_bPlaying = true;
+        d.m_passes.push_back(PassRecord{});
+        d.m_curPass.spawns = {{201, 1000000, 1, 10}};  // the schedule runs but never releases
+
+        ObjectRecord unit;
+        unit.code = 3, unit.antibeat = 100, unit.beat = 1, unit.beattimes = 1000000, unit.attackbnd = 4;
+        unit.weaponspeed = 0.3f, unit.weaponzvalue = 1, unit.bombtimeunit = 100;
+        unit.weapon = Frames({{50, 0, 10001}});
+        unit.bomb = Frames({{50, 0, 1}, {50, 0, 2}});
+        unit.beataction = Frames({{50, 0, 5}, {50, 0, 6}});
+        unit.normal = Frames({{50, 0, 1}, {50, 0, 2}});
+        unit.destroy = Frames({{50, 0, 7}});
+        unit.weapondirnum = Frames({{1, 1, 0}});
+        ObjectRecord enemy;
+        enemy.code = 201, enemy.movetype = 1, enemy.antibeat = 100, enemy.beat = 1, enemy.speed = 0.01f;
+        enemy.vector[0] = -1;
+        enemy.normal = Frames({{50, 0, 1}, {50, 0, 2}});
+        enemy.beataction = Frames({{50, 0, 5}});
+        enemy.destroy = Frames({{50, 0, 7}});
+        d.m_kinds = {unit, enemy};
+        for (int code : {3, 201})
+            for (int key : {0, 1, 2, 5, 6, 7})
+                d.m_images.push_back({static_cast<int32_t>(d.m_images.size() + 1), key, code});
+
+        std::mt19937 place(12345u);
+        auto coord = [&](float lo, float hi) {
+            return lo + (hi - lo) * static_cast<float>(place() % 10000) / 10000.0f;
+        };
+        for (int i = 0; i < n; ++i) {
+            const int kind = i % 5;
+            if (kind < 2) {
+                const float x = static_cast<float>(place() % 6), y = static_cast<float>(place() % 5);
+                CreateObjectFromKind(d, 3, x, y, 0, x + 1, y + 1, 0, 1);
+            } else if (kind < 4) {
+                const float x = coord(6, 9), y = static_cast<float>(place() % 5);
+                CreateObjectFromKind(d, 201, x, y, 0, x + 1, y + 1, 0, -1);
+            } else {
+                ObjectRecord& owner = d.m_objects[static_cast<size_t>(i - 4)];
+                const float x = coord(0, 5), y = coord(0, 4.4f);
+                CreateWeaponObject(d, x, y, 1, x + 0.6f, y + 0.6f, 1, 1, 0, 0, owner);
+            }
+        }
+        // A few ticks so that attacks, frames and flights are under way.
+        for (int t = 0; t < 3; ++t)
+            Tick();
+        snapshot = d.m_objects;
+    }
+
+    void Tick()
+    {
+        StepObjects(*dlg);
+        RunSpawnSchedule(*dlg);
+    }
+};
+
+void BM_FieldTick(benchmark::State& state)
+{
+    Field field(static_cast<int>(state.range(0)));
+    size_t live = 0;
+    for (const ObjectRecord& o : field.snapshot)
+        live += o.isFree == 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.dlg->m_objects = field.snapshot;
+        field.dlg->m_bLossRunning = false;
+        state.ResumeTiming();
+        field.Tick();
+        benchmark::DoNotOptimize(field.dlg->m_objects.data());
+    }
+    state.counters["live"] = static_cast<double>(live);
+    state.counters["pool"] = static_cast<double>(field.snapshot.size());
+}
+BENCHMARK(BM_FieldTick)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The whole main tick, gates, panels and refresh included.
+void BM_MainTick(benchmark::State& state)
+{
+    Field field(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.dlg->m_objects = field.snapshot;
+        field.dlg->m_bLossRunning = false;
+        state.ResumeTiming();
+        MainTick(*field.dlg);
+        benchmark::DoNotOptimize(field.dlg->m_objects.data());
+    }
+}
+BENCHMARK(BM_MainTick)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
