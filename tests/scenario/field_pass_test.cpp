@@ -63,6 +63,37 @@ TEST(FieldPassLoss, EnemyPastTheLeftEdgeLosesAndTheTickRunsOn)
     EXPECT_EQ(rectsOfLost, 0);
 }
 
+// Released at column 2 and walking 0.5 per finished frame: x1 goes 1, 0.5,
+// 0 (still in play: the line is strict) and then past it at the seventh tick.
+TEST(FieldPassLoss, AnEnemyWalksInFromTheScheduleAndLoses)
+{
+    World w;
+    ObjectRecord& e = w.Kind(201);
+    e.movetype = 1, e.speed = 0.5f, e.vector[0] = -1, e.antibeat = 5;
+    e.normal = Frames({{50, 0, 1}});
+    w.d().m_passes.push_back(PassRecord{});
+    w.d().m_curPass.spawns = {{201, 0, 3, 2}};
+    w.d().SetTimer(7, 50);
+    std::vector<float> x1;
+    std::vector<int> lossAt;
+    for (int t = 1; t <= 7; ++t) {
+        w.timers.AdvanceClock(50 * t);
+        w.trace.tick = t;
+        if (!w.d().m_bLossRunning)
+            MainTick(w.d());
+        x1.push_back(w.pool().empty() ? -9.0f : w.at(0).x1);
+        lossAt.push_back(w.d().m_bLossRunning ? 1 : 0);
+    }
+    EXPECT_EQ(x1, (std::vector<float>{1, 1, 0.5f, 0.5f, 0, 0, 0}));
+    EXPECT_EQ(lossAt, (std::vector<int>{0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(w.at(0).x2, 0.5f);
+    EXPECT_EQ(w.at(0).cx, 0.0f);
+    EXPECT_EQ(w.at(0).y1, 2.0f);
+    EXPECT_FALSE(w.timers.IsRunning(7));
+    EXPECT_TRUE(Running(w.timers, 4, 450));
+    EXPECT_EQ(w.d().m_nSeqStep, 0);  // the enemy on the line is still in play
+}
+
 TEST(FieldPassWin, EmptyScheduleAndNoEnemyWinsOnTheFirstTick)
 {
     World w;
