@@ -117,8 +117,9 @@ TEST(FieldBattleMelee, StrikeHitsOncePerFinishedFrame)
             EXPECT_EQ(w.at(5).targetId, 99);
             strikeId = w.at(5).objectId;
         }
-        if (t == 10)
+        if (t == 10) {
             EXPECT_EQ(w.at(codeOne).code, 1);  // at -2 now, but dies only at its own step
+        }
     }
     EXPECT_EQ(hp, (std::vector<int>{20, 20, 18, 16, 14, 14, 14, 12, 10, 8, 8}));
     EXPECT_EQ(hpOne, (std::vector<int>{10, 10, 8, 6, 4, 4, 4, 2, 0, -2, -2}));

@@ -138,8 +138,9 @@ TEST(CannonFire, MoneyRules)
         EXPECT_EQ(dlg.m_nMoney, c.moneyAfter) << label;
         const auto played = ArgsOf(rig.run, "PlaySoundEntry");
         EXPECT_EQ(played.size() - sounds, c.jingle ? 1u : 0u) << label;
-        if (c.jingle)
+        if (c.jingle) {
             EXPECT_EQ(played.back(), "20000, 18, false");
+        }
         EXPECT_EQ(dlg.m_seed.cx, c.launched ? 0.25f : 4.0f) << label;
         EXPECT_EQ(dlg.m_seed.stepMs, 1) << label;
         EXPECT_EQ(dlg.m_seed.code, 1) << label;

@@ -104,9 +104,10 @@ TEST(ContentPack, EveryKindHasItsCardAndCardSoundAndEveryRewardIsAKind)
             continue;
         ++passes;
         for (const IniKey& k : s.keys) {
-            if (k.name == "enco" && k.value != "0")
+            if (k.name == "enco" && k.value != "0") {
                 EXPECT_NE(std::find(codes.begin(), codes.end(), std::stoi(k.value)), codes.end())
                     << s.name << " rewards kind " << k.value << ", which test.ini does not define";
+            }
         }
     }
     EXPECT_GE(kinds, 6);

@@ -202,8 +202,9 @@ TEST_F(PanelOps, ChosenCardFliesUpInFourStepsAndTakesTheFirstFreeSlot)
         if (tick == stepTicks[steps])
             ++steps;
         ASSERT_EQ(c.path.size(), 4u - steps) << "tick " << tick;
-        if (steps < 4)
+        if (steps < 4) {
             ASSERT_EQ(bar.slots[1].kind, 0) << "tick " << tick;
+        }
     }
     EXPECT_EQ(bar.slots[1].kind, 3);
     EXPECT_EQ(bar.slots[1].price, 30);
