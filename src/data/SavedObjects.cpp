@@ -1,6 +1,7 @@
 #include "data/SavedObjects.h"
 
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -97,10 +98,25 @@ void RenewPictures(CKivDlg& dlg, size_t first)
         o.imageRestored = o.linksRestored = 0;
 }
 
-bool ReadSaveFile(const CKivDlg& dlg, const std::string& path, std::string& bytes)
+// Hands each whole record of a save file to `take` in file order, reading the
+// file in pieces so that a damaged file of any size costs bounded memory. A
+// trailing part shorter than a record is left out. `take` returns false to stop.
+bool ForEachSaveRecord(const CKivDlg& dlg, const std::string& path, size_t recordSize,
+                       const std::function<bool(const unsigned char*)>& take)
 {
     const FileSystem* files = dlg.platform().files;
-    return files && files->FileExists(path) && files->ReadWhole(path, bytes);
+    if (!files || !files->FileExists(path))
+        return false;
+    std::string pending;
+    return files->ReadInChunks(path, recordSize * 4096, [&](std::string_view piece) {
+        pending.append(piece);
+        size_t at = 0;
+        bool more = true;
+        for (; more && at + recordSize <= pending.size(); at += recordSize)
+            more = take(reinterpret_cast<const unsigned char*>(pending.data() + at));
+        pending.erase(0, at);
+        return more;
+    });
 }
 
 }  // namespace
@@ -124,50 +140,52 @@ void SaveObjects(CKivDlg& dlg)
 
 void LoadSavedObjects(CKivDlg& dlg)
 {
-    std::string rects;
-    if (ReadSaveFile(dlg, GrectPath(dlg), rects)) {
-        DamageNotes notes;
-        const size_t inFile = rects.size() / kObjectFileRecordSize;
-        const size_t count = std::min(inFile, kMaxRestoredObjects);
-        if (inFile > count) {
-            notes.droppedObjects += inFile - count;
+    DamageNotes notes;
+    std::vector<ObjectRecord> restored;
+    std::vector<bool> kept;
+    const bool haveRects = ForEachSaveRecord(dlg, GrectPath(dlg), kObjectFileRecordSize,
+                                             [&](const unsigned char* bytes) {
+        if (restored.size() >= kMaxRestoredObjects) {
+            ++notes.droppedObjects;
             notes.Note("more than " + std::to_string(kMaxRestoredObjects) + " records");
+            return true;  // count what is left out, keep nothing more
         }
-        std::vector<ObjectRecord> restored(count);
-        std::vector<bool> kept(count, true);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(rects.data());
-        for (size_t i = 0; i < count; ++i) {
-            DecodeObjectRecord(bytes + i * kObjectFileRecordSize, restored[i]);
-            if (const char* field = DamagedField(restored[i])) {
-                kept[i] = false;
-                ++notes.droppedObjects;
-                notes.Note("record " + std::to_string(i) + ": " + field + " is not a finite number within the field's reach");
-            }
+        restored.emplace_back();
+        DecodeObjectRecord(bytes, restored.back());
+        const char* field = DamagedField(restored.back());
+        kept.push_back(field == nullptr);
+        if (field) {
+            ++notes.droppedObjects;
+            notes.Note("record " + std::to_string(restored.size() - 1) + ": " + field +
+                       " is not a finite number within the field's reach");
         }
+        return true;
+    });
 
+    if (haveRects) {
         // The list entries, in file order, go straight to their object: one
-        // pass over gaction.dat whatever its size.
-        std::string actions;
-        if (ReadSaveFile(dlg, GactionPath(dlg), actions)) {
-            const auto* ab = reinterpret_cast<const unsigned char*>(actions.data());
-            const size_t n = actions.size() / kActionFileRecordSize;
-            for (size_t k = 0; k < n; ++k) {
-                const ActionFileRecord a = DecodeActionRecord(ab + k * kActionFileRecordSize);
-                if (a.objectIndex < 0 || static_cast<size_t>(a.objectIndex) >= count || !kept[a.objectIndex])
-                    continue;
-                PairList* list = restored[a.objectIndex].ListByNumber(a.listNumber);
-                if (!list)
-                    continue;
-                if (list->size() >= kMaxRestoredListEntries) {
-                    ++notes.droppedEntries;
-                    notes.Note("object " + std::to_string(a.objectIndex) + " has more than " +
-                               std::to_string(kMaxRestoredListEntries) + " entries in list " +
-                               std::to_string(a.listNumber));
-                    continue;
-                }
-                list->push_back({a.value, a.extra, a.key});
+        // pass over gaction.dat whatever its size, with bounded memory.
+        const size_t count = restored.size();
+        size_t entries = 0;
+        ForEachSaveRecord(dlg, GactionPath(dlg), kActionFileRecordSize, [&](const unsigned char* bytes) {
+            const ActionFileRecord a = DecodeActionRecord(bytes);
+            if (a.objectIndex < 0 || static_cast<size_t>(a.objectIndex) >= count || !kept[a.objectIndex])
+                return true;
+            PairList* list = restored[a.objectIndex].ListByNumber(a.listNumber);
+            if (!list)
+                return true;
+            if (list->size() >= kMaxRestoredListEntries || entries >= kMaxRestoredEntries) {
+                ++notes.droppedEntries;
+                notes.Note("object " + std::to_string(a.objectIndex) + " has more than " +
+                           std::to_string(kMaxRestoredListEntries) + " entries in list " +
+                           std::to_string(a.listNumber) + ", or the file more than " +
+                           std::to_string(kMaxRestoredEntries) + " in all");
+                return true;
             }
-        }
+            list->push_back({a.value, a.extra, a.key});
+            ++entries;
+            return true;
+        });
 
         for (size_t i = 0; i < count; ++i)
             if (kept[i])

@@ -26,5 +26,6 @@ ActionFileRecord DecodeActionRecord(const unsigned char* bytes);          // rea
 // game never comes near them.
 constexpr size_t kMaxRestoredObjects = 20000;
 constexpr size_t kMaxRestoredListEntries = 1024;  // per pair list of one object
+constexpr size_t kMaxRestoredEntries = 1u << 20;     // all pair lists together
 // Coordinates beyond this many scene units (the field is 10 x 5) mark a record as damaged.
 constexpr float kMaxRestoredCoordinate = 1000.0f;

@@ -178,6 +178,22 @@ bool FileSystem::ReadWhole(std::string_view gamePath, std::string& bytes) const
     return true;
 }
 
+bool FileSystem::ReadInChunks(std::string_view gamePath, size_t chunk,
+                              const std::function<bool(std::string_view)>& sink) const
+{
+    std::ifstream in(NativePath(gamePath), std::ios::binary);
+    if (!in || chunk == 0)
+        return false;
+    std::string buffer(chunk, '\0');
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(chunk));
+        const auto got = static_cast<size_t>(in.gcount());
+        if (got > 0 && !sink(std::string_view(buffer.data(), got)))
+            return true;
+    }
+    return !in.bad();
+}
+
 bool FileSystem::WriteAtomic(std::string_view gamePath, std::string_view bytes, std::string* error) const
 {
     const std::string target = NativePath(gamePath);

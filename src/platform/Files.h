@@ -4,6 +4,7 @@
 // relative paths below the resources folder the game runs in.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ public:
     void ListFiles(const std::string& gameFolder, std::vector<std::string>& out) const;
 
     bool ReadWhole(std::string_view gamePath, std::string& bytes) const;
+    // Reads the file piece by piece, at most `chunk` bytes a call, so a huge or
+    // damaged file never has to fit in memory; `sink` returns false to stop.
+    bool ReadInChunks(std::string_view gamePath, size_t chunk,
+                      const std::function<bool(std::string_view)>& sink) const;
     // Writes a temporary file beside the target and renames it over the target,
     // so a crash or a full disk leaves the old file whole. On failure `error`
     // says why.
