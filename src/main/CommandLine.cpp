@@ -29,6 +29,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
         } else if (arg == "--resources") {
             if (!value(cl.resourcesDir))
                 return false;
+            cl.resourcesGiven = true;
         } else if (arg == "--documents") {
             if (!value(v))
                 return false;
@@ -67,7 +68,8 @@ const char* UsageText()
            "Tesmar, a lane-defence game. Without options it opens the game window and plays\n"
            "from the current folder, which holds test.ini and gameresource/.\n"
            "\n"
-           "  --resources DIR  the folder the game runs in (default: the current folder)\n"
+           "  --resources DIR  the folder the game runs in (default: the current folder; the window\n"
+           "                   falls back on the resources folder beside the executable)\n"
            "  --documents DIR  the documents folder; progress lives in DIR/Tesmar3DSet/\n"
            "                   (default: the XDG documents folder, else ~/Documents)\n"
            "  --headless       no window: play a script on a virtual clock\n"

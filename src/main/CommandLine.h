@@ -6,6 +6,7 @@ struct CommandLine {
     enum class Mode { Window, Headless, Check, Help, Version };
     Mode mode = Mode::Window;
     std::string resourcesDir = ".";
+    bool resourcesGiven = false;
     std::optional<std::string> documentsDir;
     std::optional<std::string> script;  // "-" = standard input
     std::optional<std::string> trace;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "main/HeadlessScript.h"
 #include "main/HeadlessSession.h"
 #include "main/WindowedGame.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -49,6 +51,26 @@ int RunHeadless(const CommandLine& cl)
     return 0;
 }
 
+// A player who starts the game from another folder should still get the game:
+// without --resources and without a test.ini here, the content pack beside
+// the executable is used. A folder without test.ini gets a warning either way,
+// since it would give an empty game.
+std::string WindowResources(const CommandLine& cl)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string dir = cl.resourcesDir;
+    if (!cl.resourcesGiven && !fs::exists(fs::path(dir) / "test.ini", ec)) {
+        const fs::path beside = fs::path(ExecutableFolder()) / "resources";
+        if (fs::exists(beside / "test.ini", ec))
+            dir = beside.string();
+    }
+    if (!fs::exists(fs::path(dir) / "test.ini", ec))
+        std::cerr << "tesmar: no test.ini in " << fs::absolute(dir, ec).string()
+                  << "; the game will have no kinds or passes (see --resources)\n";
+    return dir;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -73,5 +95,5 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Window:
         break;
     }
-    return RunWindowedGame(cl.resourcesDir, cl.documentsDir);
+    return RunWindowedGame(WindowResources(cl), cl.documentsDir);
 }
