@@ -11,19 +11,11 @@
 
 namespace {
 
-struct Line {
-    int64_t t;
-    std::string args;
-};
+using Line = fixture::Run::Call;
 
 std::vector<Line> Calls(const fixture::Run& run, const std::string& op)
 {
-    std::vector<Line> out;
-    for (const std::string& line : run.TraceLines({op})) {
-        const size_t a = line.find("\"args\": [") + 9;
-        out.push_back({std::stoll(line.substr(5)), line.substr(a, line.find("], \"ret\"") - a)});
-    }
-    return out;
+    return run.Calls(op);
 }
 
 std::string Picture(int n)

@@ -105,4 +105,14 @@ std::vector<std::string> Run::TraceLines(const std::vector<std::string>& ops) co
     return lines;
 }
 
+std::vector<Run::Call> Run::Calls(const std::string& op) const
+{
+    std::vector<Call> out;
+    for (const std::string& line : TraceLines({op})) {
+        const size_t a = line.find("\"args\": [") + 9;
+        out.push_back({std::stoll(line.substr(5)), line.substr(a, line.find("], \"ret\"") - a)});
+    }
+    return out;
+}
+
 }  // namespace fixture

@@ -53,6 +53,12 @@ struct Run {
     std::unique_ptr<HeadlessSession> session;
     // The trace lines whose "op" is one of `ops` (all lines when empty), from line `from` on.
     std::vector<std::string> TraceLines(const std::vector<std::string>& ops = {}) const;
+    // The calls of one operation: their time and their arguments as written ("20000, 4, true").
+    struct Call {
+        int64_t t;
+        std::string args;
+    };
+    std::vector<Call> Calls(const std::string& op) const;
 };
 
 }  // namespace fixture

@@ -9,33 +9,11 @@
 #include "field/Panels.h"
 #include "input/CardOps.h"
 #include "platform/Trace.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
-struct Recorder : TraceSink {
-    std::vector<std::string> calls;
-    void Record(std::string_view op, const std::vector<TraceValue>& args, const TraceValue&) override
-    {
-        std::string s(op);
-        s += '(';
-        for (size_t i = 0; i < args.size(); ++i) {
-            if (i)
-                s += ", ";
-            AppendTraceJson(s, args[i]);
-        }
-        calls.push_back(s + ')');
-    }
-    // The calls of the given operations only, in order.
-    std::vector<std::string> Only(const std::vector<std::string>& ops) const
-    {
-        std::vector<std::string> out;
-        for (const auto& c : calls)
-            for (const auto& op : ops)
-                if (c.rfind(op + "(", 0) == 0)
-                    out.push_back(c);
-        return out;
-    }
-};
+using Recorder = fixture::TraceRecorder;
 
 struct InputCardOps : ::testing::Test {
     Recorder rec;

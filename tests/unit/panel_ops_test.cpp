@@ -10,31 +10,11 @@
 #include "flow/Money.h"
 #include "input/CardOps.h"
 #include "platform/Trace.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
-// Every traced call as "Op(arg, arg, ...)".
-struct Recorder : TraceSink {
-    std::vector<std::string> calls;
-    void Record(std::string_view op, const std::vector<TraceValue>& args, const TraceValue&) override
-    {
-        std::string s(op);
-        s += '(';
-        for (size_t i = 0; i < args.size(); ++i) {
-            if (i)
-                s += ", ";
-            AppendTraceJson(s, args[i]);
-        }
-        calls.push_back(s + ')');
-    }
-    bool Has(const std::string& call) const
-    {
-        for (const auto& c : calls)
-            if (c == call)
-                return true;
-        return false;
-    }
-};
+using Recorder = fixture::TraceRecorder;
 
 struct PanelOps : ::testing::Test {
     Recorder rec;
