@@ -11,6 +11,8 @@
 namespace {
 
 const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kArialWidth = 88;      // percent of DejaVu Sans's width
+constexpr int kNarrowestWidth = 60;  // percent: never squeezed further than this
 
 }  // namespace
 
@@ -64,8 +66,15 @@ void TextPainter::Paint(SDL_Surface* target, const std::vector<SceneText>& texts
         if (!written)
             continue;
         SDL_SetSurfaceBlendMode(written, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{t.x, t.y, written->w, written->h};
-        SDL_BlitSurface(written, nullptr, target, &at);
+        // The game lays its texts out for Arial, which runs narrower than the
+        // DejaVu Sans standing in for it: draw a little narrower, and narrower
+        // still (within reason) when the text would run off the picture.
+        int width = written->w * kArialWidth / 100;
+        const int room = target->w - t.x;
+        if (width > room && room * 100 >= written->w * kNarrowestWidth)
+            width = room;
+        SDL_Rect at{t.x, t.y, std::max(width, 1), written->h};
+        SDL_BlitScaled(written, nullptr, target, &at);
         SDL_FreeSurface(written);
     }
 }
