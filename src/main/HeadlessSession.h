@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxes.h"
-#include "platform/NullAudio.h"
+#include "platform/sdl/SdlHeadlessAudio.h"
 #include "platform/Timers.h"
 
 class CKivApp;
@@ -57,7 +57,7 @@ private:
     public:
         void Show(const std::string&) override {}
     } m_silentBoxes;
-    NullAudioDevice m_audio;
+    SdlHeadlessAudio m_audio;
     std::unique_ptr<ImageDecoder> m_images;
     std::unique_ptr<TraceSink> m_trace;
     std::unique_ptr<CKivApp> m_app;

@@ -56,9 +56,14 @@ int NullAudioDevice::Load(const std::string& nativePath)
     const int64_t length = WaveLengthMs(ss.str());
     if (length < 0)
         return -1;
+    return AddSound(length);
+}
+
+int NullAudioDevice::AddSound(int64_t lengthMs)
+{
     Sound sound;
     sound.loaded = true;
-    sound.lengthMs = length;
+    sound.lengthMs = lengthMs;
     m_sounds.push_back(sound);
     return static_cast<int>(m_sounds.size()) - 1;
 }

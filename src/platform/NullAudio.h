@@ -21,6 +21,10 @@ public:
     void StopAll() override;
     void Free(int handle) override;
 
+protected:
+    // Registers a loaded sound of the given length; its handle.
+    int AddSound(int64_t lengthMs);
+
 private:
     struct Sound {
         bool loaded = false;

@@ -1,0 +1,45 @@
+#include "platform/sdl/SdlHeadlessAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+SdlHeadlessAudio::SdlHeadlessAudio(const TimerService& clock) : NullAudioDevice(clock)
+{
+    // The silent driver is picked for this start only; the hint is dropped
+    // again so nothing else in the process inherits it.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!subsystem)
+        return;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    m_bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    m_open = m_bytesPerSecond > 0;
+}
+
+SdlHeadlessAudio::~SdlHeadlessAudio()
+{
+    if (m_bytesPerSecond > 0) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+int SdlHeadlessAudio::Load(const std::string& nativePath)
+{
+    if (!m_open)
+        return NullAudioDevice::Load(nativePath);  // no mixer at all: read the wave header
+    Mix_Chunk* chunk = Mix_LoadWAV(nativePath.c_str());
+    if (!chunk)
+        return -1;
+    // Only the length is kept: nothing is ever heard.
+    const int64_t lengthMs = static_cast<int64_t>(chunk->alen) * 1000 / m_bytesPerSecond;
+    Mix_FreeChunk(chunk);
+    return AddSound(lengthMs);
+}
