@@ -95,5 +95,13 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Window:
         break;
     }
-    return RunWindowedGame(WindowResources(cl), cl.documentsDir);
+    std::optional<std::string> documents = cl.documentsDir;
+    if (documents) {
+        // Taken from the folder the player typed it in, as in the headless runner.
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(*documents, ec);
+        if (!ec)
+            documents = absolute.string();
+    }
+    return RunWindowedGame(WindowResources(cl), documents);
 }

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr size_t kMaxListedPath = 4096;
+
 std::string Slashes(std::string_view gamePath)
 {
     std::string p(gamePath);
@@ -154,9 +156,12 @@ void FileSystem::ListFiles(const std::string& gameFolder, std::vector<std::strin
     std::sort(entries.begin(), entries.end());
     for (const auto& [name, isDir] : entries) {
         const std::string child = gameFolder + "\\" + name;
-        if (isDir)
-            ListFiles(child, out);
-        else
+        // A folder linked into itself would be listed forever; the path
+        // grows with every level, so a bound on its length ends such loops.
+        if (isDir) {
+            if (child.size() < kMaxListedPath)
+                ListFiles(child, out);
+        } else
             out.push_back(child);
     }
 }

@@ -95,3 +95,16 @@ TEST(PlatformFiles, FoldersAreMadeWithTheirParentsAndCopiesReplaceTheTarget)
 }
 
 }  // namespace
+
+TEST(PlatformFilesLoops, AFolderLinkedIntoItselfIsListedInBoundedTime)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "pics/a_1_2.png", "x");
+    std::filesystem::create_directory_symlink(dir / "pics", dir / "pics/again");
+    FileSystem files(dir.path());
+    std::vector<std::string> listed;
+    files.ListFiles(".\\pics", listed);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.front(), ".\\pics\\a_1_2.png");
+    EXPECT_LT(listed.size(), 1000u);
+}
