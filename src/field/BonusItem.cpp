@@ -3,7 +3,9 @@
 // at each pulse.
 #include "field/BonusItem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/CKivDlg.h"
 #include "field/ObjectPool.h"
@@ -14,6 +16,13 @@
 namespace {
 
 constexpr int32_t kBonusGroup = 71000;
+
+// A pulse pays without wrapping: a saved fortune near the top of int32
+// stays at the largest amount instead of turning negative.
+void PayPulse(CKivDlg& dlg)
+{
+    dlg.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{dlg.m_nMoney} + 10, INT32_MAX));
+}
 
 void ShowBonusPicture(CKivDlg& dlg, int32_t key)
 {
@@ -75,7 +84,7 @@ void Pulse(CKivDlg& dlg)
     const bool pays = item.stepMs % 2 == 0;
     ShowBonusPicture(dlg, pays ? 7 : 6);
     if (pays) {
-        dlg.m_nMoney += 10;
+        PayPulse(dlg);
         StopSoundEntry(dlg, 16);
         PlaySoundEntry(dlg, 20000, 16, false);
         ShowMoney(dlg, dlg.m_nMoney, true);

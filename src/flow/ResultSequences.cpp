@@ -4,6 +4,8 @@
 // the collection panel shown.
 #include "flow/ResultSequences.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,6 +30,14 @@ std::string NumberedPicture(const char* folderAndLetter, int n)
     char path[96];
     std::snprintf(path, sizeof path, n < 10 ? "%s0%d.jpg" : "%s%d.jpg", folderAndLetter, n);
     return path;
+}
+
+// The rewards of a won pass and of the finale never wrap: a saved fortune
+// near the top of int32 stays at the largest amount instead of turning
+// negative. Below that the amount is added as it stands.
+void Reward(CKivDlg& dlg, int32_t amount)
+{
+    dlg.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{dlg.m_nMoney} + amount, INT32_MAX));
 }
 
 void HideAimLine(CKivDlg& dlg)
@@ -76,7 +86,7 @@ void PassWonStep(CKivDlg& dlg)
             dlg.m_bFinaleRunning = true;
             return;
         }
-        dlg.m_nMoney += 500;
+        Reward(dlg, 500);
         StopSoundEntry(dlg, 7);
         StopSoundEntry(dlg, 6);
         PlaySoundEntry(dlg, 20000, 7, true);
@@ -241,7 +251,7 @@ void FinaleTick(CKivDlg& dlg)
         }
         if (!dlg.m_selectionBar.shown)
             ShowPanel(dlg, dlg.m_selectionBar);
-        dlg.m_nMoney += 1000;
+        Reward(dlg, 1000);
         ShowMoney(dlg, dlg.m_nMoney, true);
     }
 }

@@ -3,6 +3,7 @@
 // steps that wait or repeat.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -193,6 +194,48 @@ TEST(FlowPassEndStep, PendingRewardIsRecordedOnlyBetweenStepOneAndStepEleven)
         const std::string getanimal =
             dlg.platform().ini->GetString(dlg.m_strIniPath, "setting", "getanimal", "");
         EXPECT_EQ(getanimal, c.records ? "_33" : "") << "step " << c.step;
+    }
+}
+
+TEST(FlowMoney, RewardsAddAsTheyStandButNeverWrapPastTheLargestAmount)
+{
+    // Each earner, run from a state where it pays once: a bonus pulse (10),
+    // a won pass that is not the last (500) and the finale's end (1000).
+    enum Earner { Pulse, PassWon, Finale };
+    struct Case {
+        Earner earner;
+        int32_t money, after;
+    } cases[] = {
+        {Pulse, 95, 105},          {Pulse, -50, -40},      {Pulse, INT32_MAX - 5, INT32_MAX},
+        {PassWon, 300, 800},       {PassWon, -600, -100},  {PassWon, INT32_MAX - 100, INT32_MAX},
+        {Finale, 300, 1300},       {Finale, INT32_MAX - 999, INT32_MAX}, {Finale, INT32_MAX, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        CKivDlg& dlg = rig.dlg;
+        dlg.m_nMoney = c.money;
+        switch (c.earner) {
+        case Pulse:
+            PlaceBonusItem(dlg);
+            dlg.m_bonusItem.stepMs = 6;
+            dlg.m_bonusItem.attackState = 9;
+            StepBonusItem(dlg);
+            EXPECT_EQ(dlg.m_bonusItem.stepMs, 7);
+            break;
+        case PassWon:
+            dlg.m_passes.resize(3);
+            dlg.m_nPassNum = 1;
+            dlg.m_nSeqStep = 1;
+            PassEndStep(dlg);
+            EXPECT_EQ(dlg.m_nPassNum, 2);
+            break;
+        case Finale:
+            dlg.m_nFinaleFrame = 9;
+            FinaleTick(dlg);
+            EXPECT_EQ(dlg.m_nFinaleFrame, 1);
+            break;
+        }
+        EXPECT_EQ(dlg.m_nMoney, c.after) << "earner " << c.earner << ", money " << c.money;
     }
 }
 
