@@ -66,10 +66,11 @@ void LayOutCollectionPanel(CKivDlg& dlg)
 
     // The start button, centred across the panel near its bottom edge.
     PanelSlot start;
-    start.w = static_cast<float>((p.w - 2 * 0.1 * p.w) * 0.5);
-    start.h = static_cast<float>(p.h * 0.09);
-    start.x = static_cast<float>(g.x0 + 0.5 * start.w);
-    start.y = static_cast<float>(p.y + 0.1 * start.h);
+    // In float, like the card grid.
+    start.w = (p.w - 2.0f * 0.1f * p.w) * 0.5f;
+    start.h = p.h * 0.09f;
+    start.x = g.x0 + 0.5f * start.w;
+    start.y = p.y + 0.1f * start.h;
     start.kind = 50000;
     start.variant = 50002;
     start.hoverKey = 50003;

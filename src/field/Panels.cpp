@@ -19,20 +19,22 @@ bool ValidIndex(const Panel& p, int i)
 
 PanelGrid GridOf(const Panel& p)
 {
-    // Products of a float with a double constant are rounded once, to float,
-    // where they are stored; that is what gives 0.6, 0.6666667 and 3.8333333.
+    // Every number of the grid is a float, each operation rounded to float in
+    // the order written; double intermediates would move the later columns
+    // (2.4750001 instead of 2.475) and the players' click edges with them.
     PanelGrid g;
-    g.cw = static_cast<float>(0.8 * p.w / 8);
-    g.ch = static_cast<float>(0.8 * p.h / 6);
-    g.x0 = static_cast<float>(p.x + 0.1 * p.w);
-    const float top = static_cast<float>(p.y + 0.9 * p.h);
+    g.cw = 0.8f * p.w / 8.0f;
+    g.ch = 0.8f * p.h / 6.0f;
+    g.x0 = p.x + 0.1f * p.w;
+    const float top = p.y + 0.9f * p.h;
     g.y0 = top - g.ch;
     return g;
 }
 
 float NextColumnX(float cx, float cw)
 {
-    return static_cast<float>(cx + (cw + 0.025));
+    const float step = cw + 0.025f;
+    return cx + step;
 }
 
 int CarrierIndex(const Panel& p)

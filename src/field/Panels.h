@@ -29,7 +29,7 @@ struct PanelGrid {
     float y0 = 0;          // lower edge of the first row
 };
 PanelGrid GridOf(const Panel& p);
-// The next column's x: the step (card width + 0.025) is kept in double.
+// The next column's x: one step of card width + 0.025, in float.
 float NextColumnX(float cx, float cw);
 // The label picture's image id for bar slot k (0 when none or k beyond 6).
 int32_t PriceLabelImage(const CKivDlg& dlg, int k);

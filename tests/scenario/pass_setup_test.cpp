@@ -19,9 +19,9 @@ TEST(PassSetUp, CollectionPanelCardsRunInRowsOfEightWithTheStartButtonBelow)
     const Panel& p = dlg.m_collectionPanel;
     ASSERT_EQ(p.slots.size(), 13u);  // 11 cards, the start button, the carrier
 
-    // The column step is kept in double (0.6250000238418579), each x stored as a float.
-    const float columns[] = {0.600000024f, 1.22500002f, 1.85000002f, 2.47500014f,
-                             3.10000014f, 3.72500014f, 4.35000038f, 4.97500038f};
+    // Computed in float, the columns come out as the floats nearest these
+    // decimals; in double the fourth one onwards would land one float higher.
+    const float columns[] = {0.6f, 1.225f, 1.85f, 2.475f, 3.1f, 3.725f, 4.35f, 4.975f};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(p.slots[i].x, columns[i]) << "card " << i;
         EXPECT_EQ(p.slots[i].y, 3.83333325f) << "card " << i;
@@ -38,10 +38,11 @@ TEST(PassSetUp, CollectionPanelCardsRunInRowsOfEightWithTheStartButtonBelow)
 
     const PanelSlot& start = p.slots[11];
     EXPECT_EQ(start.role, 1);
+    // 5 × 0.09 in float is one float above 0.45; a tenth of it is the float nearest 0.045.
     EXPECT_EQ(start.w, 2.4000001f);
-    EXPECT_EQ(start.h, 0.449999988f);
+    EXPECT_EQ(start.h, 0.450000018f);
     EXPECT_EQ(start.x, 1.80000007f);
-    EXPECT_EQ(start.y, 0.0449999981f);
+    EXPECT_EQ(start.y, 0.045f);
     EXPECT_EQ(start.kind, 50000);
     EXPECT_EQ(start.variant, 50002);
     EXPECT_EQ(start.hoverKey, 50003);
