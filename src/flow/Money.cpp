@@ -2,6 +2,7 @@
 // into, and the one rule every cost obeys (money never goes below 0).
 #include "flow/Money.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -31,24 +32,22 @@ void ShowMoney(CKivDlg& dlg, int32_t value, bool show)
 namespace {
 
 // Computed wide so that a modder's huge or negative price cannot wrap.
-void SetClamped(CKivDlg& dlg, int64_t value)
+int32_t WithinInt32(int64_t value)
 {
-    if (value < 0)
-        dlg.m_nMoney = 0;
-    else if (value > INT32_MAX)
-        dlg.m_nMoney = INT32_MAX;
-    else
-        dlg.m_nMoney = static_cast<int32_t>(value);
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
 
 void SpendMoney(CKivDlg& dlg, int32_t amount)
 {
-    SetClamped(dlg, static_cast<int64_t>(dlg.m_nMoney) - amount);
+    // Only a cost stops at 0.
+    dlg.m_nMoney = WithinInt32(std::max<int64_t>(static_cast<int64_t>(dlg.m_nMoney) - amount, 0));
 }
 
 void EarnMoney(CKivDlg& dlg, int32_t amount)
 {
-    SetClamped(dlg, static_cast<int64_t>(dlg.m_nMoney) + amount);
+    // No floor here: a gain on top of a negative saved amount, or a card of
+    // negative price given back, adds exactly what it says.
+    dlg.m_nMoney = WithinInt32(static_cast<int64_t>(dlg.m_nMoney) + amount);
 }

@@ -95,7 +95,7 @@ TEST_F(PanelOps, PriceLabelIsWrittenIntoItsOwnPictureAndShownOnItsLabel)
     EXPECT_EQ(rec.calls.size(), before);
 }
 
-TEST_F(PanelOps, MoneyNeverGoesBelowZero)
+TEST_F(PanelOps, CostsStopAtZeroAndGainsAddExactly)
 {
     const struct { int32_t money, cost, left; } cases[] = {
         {100, 30, 70}, {50, 50, 0}, {3, 5, 0}, {0, 5, 0}, {10, -5, 15}, {0, INT32_MIN, INT32_MAX}};
@@ -104,9 +104,15 @@ TEST_F(PanelOps, MoneyNeverGoesBelowZero)
         SpendMoney(dlg, c.cost);
         EXPECT_EQ(dlg.m_nMoney, c.left) << c.money << " - " << c.cost;
     }
-    dlg.m_nMoney = 95;
-    EarnMoney(dlg, 10);
-    EXPECT_EQ(dlg.m_nMoney, 105);
+
+    // Gains have no floor: only costs stop at 0.
+    const struct { int32_t money, gain, after; } gains[] = {
+        {95, 10, 105}, {-50, 2, -48}, {10, -30, -20}, {INT32_MAX - 1, 5, INT32_MAX}, {-5, INT32_MIN, INT32_MIN}};
+    for (const auto& c : gains) {
+        dlg.m_nMoney = c.money;
+        EarnMoney(dlg, c.gain);
+        EXPECT_EQ(dlg.m_nMoney, c.after) << c.money << " + " << c.gain;
+    }
 }
 
 TEST_F(PanelOps, MoneyCounterShowsOnlyOnceItExists)
@@ -348,6 +354,9 @@ TEST_F(PanelOps, FillLaysCardsOutInRowsOfEight)
     EXPECT_EQ(p.slots[0].w, 0.6f);
     EXPECT_EQ(p.slots[0].h, 0.6666667f);
     EXPECT_EQ(p.slots[1].x, 1.225f);
+    // Float steps of 0.625: the later columns are the floats nearest 2.475 and 4.975.
+    EXPECT_EQ(p.slots[3].x, 2.475f);
+    EXPECT_EQ(p.slots[7].x, 4.975f);
     EXPECT_EQ(p.slots[2].price, 75);
     EXPECT_EQ(p.slots[1].price, 60);
     // The ninth reused slot starts the second row.
