@@ -3,6 +3,13 @@
 #include "app/CKivDlg.h"
 #include "field/ObjectPool.h"
 
+// One less in 32 bits, wrapping like the game's integers: a row or column read
+// from the data may be the lowest int32, and plain subtraction would overflow.
+static float OneLess(int32_t v)
+{
+    return static_cast<float>(static_cast<int32_t>(static_cast<uint32_t>(v) - 1u));
+}
+
 void RunSpawnSchedule(CKivDlg& dlg)
 {
     if (dlg.m_passes.empty())
@@ -18,8 +25,8 @@ void RunSpawnSchedule(CKivDlg& dlg)
         if (e.kind <= 0)
             return;
         const SpawnEntry entry = e;
-        CreateObjectFromKind(dlg, entry.kind, static_cast<float>(entry.column - 1), static_cast<float>(entry.row - 1),
-                             0.0f, static_cast<float>(entry.column), static_cast<float>(entry.row), 0.0f, -1);
+        CreateObjectFromKind(dlg, entry.kind, OneLess(entry.column), OneLess(entry.row), 0.0f,
+                             static_cast<float>(entry.column), static_cast<float>(entry.row), 0.0f, -1);
         spawns.pop_back();
     }
     if (!spawns.empty() || dlg.m_nSeqStep != 0)

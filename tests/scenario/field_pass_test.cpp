@@ -1,6 +1,8 @@
 // Winning and losing a pass through whole main ticks, and the spawn schedule.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "field/ObjectPool.h"
 #include "flow/MainTick.h"
 #include "flow/SpawnSchedule.h"
@@ -193,6 +195,25 @@ TEST(FieldPassSchedule, UnknownKindAppendsACodeZeroEnemyThatNeverLeaves)
     ASSERT_EQ(w.pool().size(), 1u);
     EXPECT_EQ(w.at(0).code, 0);
     EXPECT_EQ(w.d().m_nSeqStep, 0);
+}
+
+// Row and column are read with saturation, so the lowest int32 is a value the
+// data can hold; one less wraps in 32 bits as the game's integers do.
+TEST(FieldPassSchedule, LowestRowAndColumnWrapInsteadOfOverflowing)
+{
+    World w;
+    ObjectRecord& k = w.Kind(201);
+    k.antibeat = 1, k.timeunit = 100000;
+    w.d().m_passes.push_back(PassRecord{});
+    const int32_t lowest = std::numeric_limits<int32_t>::min();
+    w.d().m_curPass.spawns = {{201, 0, lowest, lowest}};
+    w.Tick();
+    ASSERT_EQ(w.pool().size(), 1u);
+    const ObjectRecord& o = w.at(0);
+    EXPECT_EQ(o.x1, static_cast<float>(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(o.y1, static_cast<float>(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(o.x2, static_cast<float>(lowest));
+    EXPECT_EQ(o.y2, static_cast<float>(lowest));
 }
 
 TEST(FieldPassSelect, PassNumberOutsideTheTable)
