@@ -10,16 +10,11 @@
 #include "app/CKivDlg.h"
 #include "input/CardOps.h"
 #include "support/Fixture.h"
+#include "support/ReferenceRandom.h"
 
 namespace {
 
-// RandInt computed the game's way on a reference generator.
-int32_t ReferenceRandInt(std::mt19937& g, int32_t lo, int32_t hi)
-{
-    const uint32_t u = static_cast<uint32_t>(g());
-    const double v = lo + (u / 4294967296.0) * (static_cast<double>(hi) - lo + 1);
-    return v < hi ? static_cast<int32_t>(v) : hi;
-}
+using fixture::ReferenceRandInt;
 
 size_t CountCalls(const fixture::Run& run, const std::string& op, const std::string& args)
 {

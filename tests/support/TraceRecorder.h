@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/CKivDlg.h"
+#include "platform/Platform.h"
 #include "platform/Trace.h"
 
 namespace fixture {
@@ -42,6 +44,18 @@ struct TraceRecorder : TraceSink {
                     out.push_back(c);
         return out;
     }
+};
+
+// A dialog with no platform but a trace: for tests of routines that only
+// draw, keep state and play sounds.
+struct TracedDialog {
+    TraceRecorder rec;
+    Platform platform = [this] {
+        Platform p;
+        p.trace = &rec;
+        return p;
+    }();
+    CKivDlg dlg{platform};
 };
 
 }  // namespace fixture

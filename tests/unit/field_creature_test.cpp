@@ -3,6 +3,7 @@
 #include "field/CreatureStep.h"
 #include "field/ObjectPool.h"
 #include "field_world.h"
+#include "support/ReferenceRandom.h"
 
 using fieldtest::Frames;
 using fieldtest::Int;
@@ -189,8 +190,7 @@ TEST(FieldCreatureAttack, StartDrawsOneFrameOfBeataction)
         w.StepOnly();
         // The reference draws the same number: RandInt(0, n - 1).
         std::mt19937 ref(5489u);
-        const double v = (static_cast<uint32_t>(ref()) / 4294967296.0) * n;
-        const int k = v < n - 1 ? static_cast<int>(v) : n - 1;
+        const int k = fixture::ReferenceRandInt(ref, 0, n - 1);
         EXPECT_EQ(w.d().m_rng, World::Advanced(1)) << n;
         EXPECT_EQ(w.at(unit).attackState, 1);
         if (n == 0) {

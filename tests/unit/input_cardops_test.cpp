@@ -13,16 +13,7 @@
 
 namespace {
 
-using Recorder = fixture::TraceRecorder;
-
-struct InputCardOps : ::testing::Test {
-    Recorder rec;
-    Platform platform = [this] {
-        Platform p;
-        p.trace = &rec;
-        return p;
-    }();
-    CKivDlg dlg{platform};
+struct InputCardOps : ::testing::Test, fixture::TracedDialog {
     Panel& panel = dlg.m_collectionPanel;
 
     // Cards 1 wide and 1 high at x = 1, 2, 3 ... on y 1, then a carrier.

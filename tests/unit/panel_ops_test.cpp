@@ -14,16 +14,7 @@
 
 namespace {
 
-using Recorder = fixture::TraceRecorder;
-
-struct PanelOps : ::testing::Test {
-    Recorder rec;
-    Platform platform = [this] {
-        Platform p;
-        p.trace = &rec;
-        return p;
-    }();
-    CKivDlg dlg{platform};
+struct PanelOps : ::testing::Test, fixture::TracedDialog {
 
     // A selection bar of `n` card slots 0.75 wide from x 0.75, with labels
     // and a carrier, every picture a real object of the scene.

@@ -4,17 +4,13 @@
 
 #include "app/CKivDlg.h"
 #include "flow/Random.h"
+#include "support/ReferenceRandom.h"
 
 namespace {
 
-// A reference generator: the published MT19937 with the default seed, and the
-// game's reduction written out independently.
-int32_t Reference(std::mt19937& g, int32_t lo, int32_t hi)
-{
-    const double u = static_cast<double>(static_cast<uint32_t>(g()));
-    const double v = lo + (u / 4294967296.0) * (hi - lo + 1);
-    return v < hi ? static_cast<int32_t>(v) : hi;
-}
+// The reference: the published MT19937 with the default seed, and the game's
+// reduction written out independently (tests/support/ReferenceRandom.h).
+using fixture::ReferenceRandInt;
 
 TEST(RandInt, MatchesTheReferenceGeneratorForBothRangesTheGameUses)
 {
@@ -29,7 +25,7 @@ TEST(RandInt, MatchesTheReferenceGeneratorForBothRangesTheGameUses)
         const bool wide = i % 3 != 0;
         const int32_t lo = wide ? 1 : 0, hi = wide ? 100 : 1;
         const int32_t got = RandInt(dlg, lo, hi);
-        ASSERT_EQ(got, Reference(ref, lo, hi)) << "draw " << i;
+        ASSERT_EQ(got, ReferenceRandInt(ref, lo, hi)) << "draw " << i;
         ASSERT_GE(got, lo);
         ASSERT_LE(got, hi);
     }
