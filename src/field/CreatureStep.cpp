@@ -49,8 +49,7 @@ static bool Walk(CKivDlg& dlg, int i)
     }
     MoveAlongVector(o, o.speed);
     if (o.x1 < 0) {
-        // Only x1 is put back on the line; the rest keeps the move.
-        o.x1 = 0;
+        // The loss puts x1 alone back on the line; the rest keeps the move.
         OnPassLost(dlg, i);
         return false;
     }
