@@ -95,8 +95,10 @@ private:
                     switch (ApplyKey(sk, key.name, key.value, kind.record, pass, progress, where)) {
                     case KeyResult::Applied: break;
                     case KeyResult::NoRow:
-                        // "lastsel" is the progress loader's, not the key table's.
-                        if (!(sk == SectionKind::Setting && Lower(key.name) == "lastsel"))
+                        // "lastsel" is the progress loader's, not the key table's; "name" and
+                        // "about" describe a kind to the player and are read by the window only.
+                        if (!(sk == SectionKind::Setting && Lower(key.name) == "lastsel") &&
+                            !(sk == SectionKind::Kind && IsDescriptionKey(key.name)))
                             Warn(where, "the game reads no key of this name (a typo?); ignored");
                         break;
                     case KeyResult::WrongSection: Warn(where, "read only in pass sections; ignored here"); break;

@@ -166,6 +166,11 @@ KeyResult ApplyKey(SectionKind section, const std::string& key, const std::strin
     return KeyResult::Applied;
 }
 
+bool IsDescriptionKey(const std::string& key)
+{
+    return strcasecmp(key.c_str(), "name") == 0 || strcasecmp(key.c_str(), "about") == 0;
+}
+
 const std::vector<std::string>& KeyTableRows()
 {
     static const std::vector<std::string> names = [] {

@@ -44,5 +44,9 @@ enum class KeyResult {
 KeyResult ApplyKey(SectionKind section, const std::string& key, const std::string& value, ObjectRecord& kind,
                    PassRecord& pass, ProgressTargets& progress, const KeyPlace& where);
 
+// "name" and "about" (any case): optional words for the player about a kind,
+// shown by the window when a card is hovered. The rules read neither.
+bool IsDescriptionKey(const std::string& key);
+
 // The row names in table order (for the documentation and the check).
 const std::vector<std::string>& KeyTableRows();

@@ -86,14 +86,23 @@ TEST(DataCheck, WarningsAloneKeepTheStatusZero)
     EXPECT_TRUE(run.Has("test.ini:4: [c201] antibeat: warning: -129 is outside -128..127 and wraps to 127")) << run.output;
 
     fixture::TempDir clean;
-    // A melee weapon's frames are strikes, effect pictures of group 20000; lastsel is a known key.
-    fixture::WriteFile(clean / "test.ini", "[c201]\nnormal=1_100\ndestroy=2_100\nweapon=3_100\n"
+    // A melee weapon's frames are strikes, effect pictures of group 20000; lastsel is a known key,
+    // and so are a kind's name and about.
+    fixture::WriteFile(clean / "test.ini", "[c201]\nName=Pea\nabout=Shoots peas\nnormal=1_100\ndestroy=2_100\nweapon=3_100\n"
                                            "[c202]\nweaponspeed=0.5\nweapon=4_100\n"
                                            "[pass1]\ng1=201_10_1_7\n[setting]\nlastsel=201\n");
     Pictures(clean, {"c_201_1.png", "e_20000_2.png", "e_20000_3.png", "w_10000_4.png"});
     const CheckRun ok(clean);
     EXPECT_EQ(ok.status, 0);
     EXPECT_EQ(ok.output, "no problems found\n");
+
+    // Outside a kind section "name" describes nothing and is still a typo.
+    fixture::TempDir setting;
+    fixture::WriteFile(setting / "test.ini", "[c201]\nnormal=1_100\ndestroy=2_100\n[pass1]\ng1=201_10_1_7\n"
+                                             "[setting]\nname=x\n");
+    Pictures(setting, {"c_201_1.png", "e_20000_2.png"});
+    EXPECT_TRUE(CheckRun(setting).Has("test.ini:7: [setting] name: warning: the game reads no key of this name (a typo?); "
+                                      "ignored"));
 
     fixture::TempDir empty;
     EXPECT_EQ(CheckRun(empty).status, 1);
