@@ -13,6 +13,7 @@
 #include "data/ObjectRecord.h"
 #include "draw/CTesmarctrl1.h"
 #include "field/Panel.h"
+#include "field/PoolIndex.h"
 #include "platform/Platform.h"
 #include "sound/SoundEntry.h"
 
@@ -101,6 +102,7 @@ public:
     // Our own additions.
     bool m_bSaveFailureShown = false;  // a failed save is reported once per run
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
+    PoolIndex m_poolIndex;             // answers the combat searches during a pass over the pool
 
 private:
     Platform m_platform;

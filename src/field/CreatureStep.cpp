@@ -48,9 +48,11 @@ static bool Walk(CKivDlg& dlg, int i)
         return true;
     }
     MoveAlongVector(o, o.speed);
+    TouchSlot(dlg, i);
     if (o.x1 < 0) {
         // The loss puts x1 alone back on the line; the rest keeps the move.
         OnPassLost(dlg, i);
+        TouchSlot(dlg, i);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "app/CKivDlg.h"
 #include "field/CreatureStep.h"
+#include "field/PoolScans.h"
 #include "field/Weapons.h"
 
 int32_t FindImage(const CKivDlg& dlg, int32_t group, int32_t key)
@@ -25,10 +26,14 @@ void ShowPicture(CKivDlg& dlg, int32_t objectId, int32_t group, int32_t key)
 
 int FirstFreeSlot(const CKivDlg& dlg)
 {
-    for (size_t i = 0; i < dlg.m_objects.size(); ++i)
-        if (dlg.m_objects[i].isFree == 1)
-            return static_cast<int>(i);
-    return -1;
+    if (dlg.m_poolIndex.InForce())
+        return dlg.m_poolIndex.FirstFreeSlot();
+    return scan::FirstFreeSlot(dlg.m_objects);
+}
+
+void TouchSlot(CKivDlg& dlg, int i)
+{
+    dlg.m_poolIndex.Touch(dlg.m_objects, i);
 }
 
 // The default picture is looked up by (code, 0) directly: FindImage would
@@ -75,6 +80,7 @@ int32_t CreateObjectFromKind(CKivDlg& dlg, int32_t code, float x1, float y1, flo
         o.friend_ = side;
         dlg.m_ctrlDraw.SetObjectImage(o.objectId, picture);
         dlg.m_ctrlDraw.SetObjectRect(o.objectId, o.x1, o.y1, o.z1, o.x2, o.y2, o.z2);
+        TouchSlot(dlg, slot);
         return o.objectId;
     }
 
@@ -83,6 +89,7 @@ int32_t CreateObjectFromKind(CKivDlg& dlg, int32_t code, float x1, float y1, flo
     o.friend_ = side;
     o.objectId = dlg.m_ctrlDraw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, picture);
     dlg.m_objects.push_back(std::move(o));
+    TouchSlot(dlg, static_cast<int>(dlg.m_objects.size()) - 1);
     return dlg.m_objects.back().objectId;
 }
 
@@ -118,8 +125,25 @@ bool PaceStep(ObjectRecord& o)
     return true;
 }
 
+namespace {
+
+// The pool index is in force for one pass over the pool, however it ends.
+class IndexedPass {
+public:
+    explicit IndexedPass(CKivDlg& dlg) : m_index(dlg.m_poolIndex) { m_index.Begin(dlg.m_objects); }
+    ~IndexedPass() { m_index.End(); }
+    IndexedPass(const IndexedPass&) = delete;
+    IndexedPass& operator=(const IndexedPass&) = delete;
+
+private:
+    PoolIndex& m_index;
+};
+
+}  // namespace
+
 void StepObjects(CKivDlg& dlg)
 {
+    const IndexedPass pass(dlg);
     // The bound is read again at every visit: shots and strikes fired during
     // the pass are appended and get their first visit in this same pass. No
     // reference into the pool is held across a step, because a step that

@@ -1,7 +1,5 @@
 // The life of shots and effects after they were made: flight, hit and
 // explosion, the effect frames, and the release of the creature that fired.
-#include <cmath>
-
 #include "app/CKivDlg.h"
 #include "field/Combat.h"
 #include "field/CreatureStep.h"
@@ -11,39 +9,25 @@
 
 int FindHitTarget(const CKivDlg& dlg, int i)
 {
-    const auto& pool = dlg.m_objects;
-    const ObjectRecord& w = pool[i];
-    for (size_t j = 0; j < pool.size(); ++j) {
-        const ObjectRecord& o = pool[j];
-        // Any object of another side counts, shots and effects included.
-        if (static_cast<int>(j) != i && o.isFree == 0 && o.friend_ != w.friend_ && o.y1 <= w.cy && w.cy <= o.y2 &&
-            std::fabs(w.cx - o.cx) <= 0.5)
-            return static_cast<int>(j);
-    }
-    return -1;
+    const PoolIndex& index = dlg.m_poolIndex;
+    return index.InForce() ? index.FindHitTarget(dlg.m_objects, i) : scan::FindHitTarget(dlg.m_objects, i);
 }
 
 std::vector<int> CollectSplashVictims(const CKivDlg& dlg, float x1, float y1, float x2, float y2, int32_t side)
 {
     std::vector<int> victims;
-    const auto& pool = dlg.m_objects;
-    for (size_t j = 0; j < pool.size(); ++j) {
-        const ObjectRecord& o = pool[j];
-        // Code 1 is never hurt by an explosion.
-        if (o.isFree == 0 && o.friend_ != side && o.code > 1 && o.code < 9999 && o.x2 >= x1 && o.x1 <= x2 &&
-            o.y2 >= y1 && o.y1 <= y2)
-            victims.push_back(static_cast<int>(j));
-    }
+    const PoolIndex& index = dlg.m_poolIndex;
+    if (index.InForce())
+        index.CollectSplashVictims(dlg.m_objects, x1, y1, x2, y2, side, victims);
+    else
+        scan::CollectSplashVictims(dlg.m_objects, x1, y1, x2, y2, side, victims);
     return victims;
 }
 
 int FindCreatureById(const CKivDlg& dlg, int32_t id)
 {
-    const auto& pool = dlg.m_objects;
-    for (size_t j = 0; j < pool.size(); ++j)
-        if (pool[j].isFree == 0 && pool[j].objectId == id && pool[j].code < 9999)
-            return static_cast<int>(j);
-    return -1;
+    const PoolIndex& index = dlg.m_poolIndex;
+    return index.InForce() ? index.FindCreatureById(dlg.m_objects, id) : scan::FindCreatureById(dlg.m_objects, id);
 }
 
 bool BoxesOverlap(const ObjectRecord& a, const ObjectRecord& b)
@@ -51,18 +35,33 @@ bool BoxesOverlap(const ObjectRecord& a, const ObjectRecord& b)
     return b.x1 <= a.x2 && a.x1 <= b.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
+// Returns true when slot j was the one that ends the release.
+static bool ReleaseOne(CKivDlg& dlg, int j)
+{
+    ObjectRecord& o = dlg.m_objects[j];
+    o.liveWeapons -= 1;
+    if (o.liveWeapons > 0)
+        return false;
+    o.ownerId = 0;
+    o.attackState = 0;
+    TouchSlot(dlg, j);
+    return true;
+}
+
 void ReleaseWeapon(CKivDlg& dlg, int32_t id)
 {
-    for (ObjectRecord& o : dlg.m_objects) {
-        if (o.isFree != 0 || o.objectId != id)
-            continue;
-        o.liveWeapons -= 1;
-        if (o.liveWeapons <= 0) {
-            o.ownerId = 0;
-            o.attackState = 0;
-            return;
-        }
+    const PoolIndex& index = dlg.m_poolIndex;
+    if (index.InForce()) {
+        // The list of slots is not changed before the release ends.
+        if (const std::vector<int>* slots = index.SlotsWithId(id))
+            for (int j : *slots)
+                if (scan::HasId(dlg.m_objects[j], id) && ReleaseOne(dlg, j))
+                    return;
+        return;
     }
+    for (size_t j = 0; j < dlg.m_objects.size(); ++j)
+        if (scan::HasId(dlg.m_objects[j], id) && ReleaseOne(dlg, static_cast<int>(j)))
+            return;
 }
 
 // The object's slot becomes free and its picture hidden; the creature that
@@ -75,6 +74,7 @@ static void EndWeapon(CKivDlg& dlg, int i)
     o.stepMs = 0;
     ReleaseWeapon(dlg, o.ownerId);
     dlg.m_objects[i].ownerId = 0;
+    TouchSlot(dlg, i);
 }
 
 static void Explode(CKivDlg& dlg, int i, int target)
@@ -95,6 +95,7 @@ static void Explode(CKivDlg& dlg, int i, int target)
     w.beataction.clear();
     w.normal.clear();
     w.frames = w.bomb;  // keeps its ownerId: the explosion still counts as the creature's weapon
+    TouchSlot(dlg, i);
 
     const std::vector<int> victims =
         CollectSplashVictims(dlg, static_cast<float>(w.x1 + 0.0001), static_cast<float>(w.y1 + 0.0001),
@@ -124,6 +125,7 @@ void WeaponStep(CKivDlg& dlg, int i)
     ObjectRecord& w = dlg.m_objects[i];
     w.stepMs = 0;
     MoveAlongVector(w, w.weaponspeed);
+    TouchSlot(dlg, i);
     if (w.x1 > 10 || w.x1 < 0 || w.y2 > 5 || w.y2 < 0) {
         EndWeapon(dlg, i);
         return;

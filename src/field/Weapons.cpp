@@ -60,13 +60,16 @@ int PlaceInPool(CKivDlg& dlg, Fill&& fill)
         ResetKeepingStorage(o);
         fill(o);
         o.objectId = keepId;
+        TouchSlot(dlg, slot);
         return slot;
     }
     ObjectRecord o;
     fill(o);
     o.objectId = dlg.m_ctrlDraw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
     dlg.m_objects.push_back(std::move(o));
-    return static_cast<int>(dlg.m_objects.size()) - 1;
+    const int appended = static_cast<int>(dlg.m_objects.size()) - 1;
+    TouchSlot(dlg, appended);
+    return appended;
 }
 
 // After each shot or strike the firing creature shows the picture of the
