@@ -107,48 +107,96 @@ PoolIndex::Entry PoolIndex::EntryOf(const ObjectRecord& o, int g)
     return e;
 }
 
-void PoolIndex::File(const Entry& e, int i)
+std::vector<int>& PoolIndex::SlotsByKey::At(int32_t key)
 {
-    Insert(m_byId[e.id], i);
+    if (key >= 0 && key < kTable) {
+        if (m_table.size() <= static_cast<size_t>(key))
+            m_table.resize(static_cast<size_t>(key) + 1);
+        return m_table[static_cast<size_t>(key)];
+    }
+    return m_other[key];
+}
+
+const std::vector<int>* PoolIndex::SlotsByKey::Find(int32_t key) const
+{
+    if (key >= 0 && key < kTable)
+        return static_cast<size_t>(key) < m_table.size() ? &m_table[static_cast<size_t>(key)] : nullptr;
+    const auto it = m_other.find(key);
+    return it == m_other.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+bool SameCells(const auto& a, const auto& b)
+{
+    return a.grid == b.grid && a.odd == b.odd && a.col0 == b.col0 && a.col1 == b.col1 && a.row0 == b.row0 &&
+           a.row1 == b.row1;
+}
+
+bool SameOwner(const auto& a, const auto& b)
+{
+    return a.grid >= 0 && b.grid >= 0 && a.weapon == b.weapon && a.owner == b.owner;
+}
+
+}  // namespace
+
+// `was` (when given) is what the slot is filed under already: only what
+// differs is filed. A moving object keeps the cells its old and new boxes
+// share.
+void PoolIndex::File(const Entry& e, int i, const Entry* was)
+{
+    if (!was || was->id != e.id)
+        Insert(m_byId.At(e.id), i);
     const size_t word = static_cast<size_t>(i) / 64;
     if (m_free.size() <= word)
         m_free.resize(word + 1, 0);
     if (e.free)
         m_free[word] |= uint64_t{1} << (i % 64);
-    if (e.grid == -2)
+    if (e.grid == -2 && !(was && was->grid == -2))
         ++m_unfiled;
     if (e.grid < 0)
         return;
-    if (e.weapon)
-        Insert(m_byOwner[e.owner], i);
+    if (e.weapon && !(was && SameOwner(*was, e)))
+        Insert(m_byOwner.At(e.owner), i);
+    if (was && SameCells(*was, e))
+        return;
     Grid& grid = m_grids[static_cast<size_t>(e.grid)];
     if (e.odd) {
         Insert(grid.odd, i);
         return;
     }
+    const bool overlap = was && was->grid == e.grid && !was->odd;
     for (int r = e.row0; r <= e.row1; ++r)
         for (int c = e.col0; c <= e.col1; ++c)
-            Insert(grid.cells[static_cast<size_t>(r * kColumns + c)], i);
+            if (!(overlap && r >= was->row0 && r <= was->row1 && c >= was->col0 && c <= was->col1))
+                Insert(grid.cells[static_cast<size_t>(r * kColumns + c)], i);
 }
 
-void PoolIndex::Unfile(const Entry& e, int i)
+// `now` (when given) is what the slot is about to be filed under: what it
+// shares with that stays.
+void PoolIndex::Unfile(const Entry& e, int i, const Entry* now)
 {
-    Erase(m_byId[e.id], i);
+    if (!now || now->id != e.id)
+        Erase(m_byId.At(e.id), i);
     m_free[static_cast<size_t>(i) / 64] &= ~(uint64_t{1} << (i % 64));
-    if (e.grid == -2)
+    if (e.grid == -2 && !(now && now->grid == -2))
         --m_unfiled;
     if (e.grid < 0)
         return;
-    if (e.weapon)
-        Erase(m_byOwner[e.owner], i);
+    if (e.weapon && !(now && SameOwner(e, *now)))
+        Erase(m_byOwner.At(e.owner), i);
+    if (now && SameCells(e, *now))
+        return;
     Grid& grid = m_grids[static_cast<size_t>(e.grid)];
     if (e.odd) {
         Erase(grid.odd, i);
         return;
     }
+    const bool overlap = now && now->grid == e.grid && !now->odd;
     for (int r = e.row0; r <= e.row1; ++r)
         for (int c = e.col0; c <= e.col1; ++c)
-            Erase(grid.cells[static_cast<size_t>(r * kColumns + c)], i);
+            if (!(overlap && r >= now->row0 && r <= now->row1 && c >= now->col0 && c <= now->col1))
+                Erase(grid.cells[static_cast<size_t>(r * kColumns + c)], i);
 }
 
 void PoolIndex::Update(const Pool& pool, int i)
@@ -163,8 +211,9 @@ void PoolIndex::Update(const Pool& pool, int i)
     Entry& old = m_entries[static_cast<size_t>(i)];
     if (old == e)
         return;
-    Unfile(old, i);
-    File(e, i);
+    const Entry was = old;
+    Unfile(was, i, &e);
+    File(e, i, &was);
     old = e;
 }
 
@@ -243,25 +292,21 @@ bool PoolIndex::AnyIn(const Grid& grid, const Box& box, Test&& test) const
     return false;
 }
 
+// An object spans several cells; it is taken only in the first cell of the
+// box that holds it, so it is tested and counted once.
 template <typename Test>
 void PoolIndex::AllIn(const Grid& grid, const Box& box, Test&& test, std::vector<int>& out) const
 {
     for (int r = box.row0; r <= box.row1; ++r)
         for (int c = box.col0; c <= box.col1; ++c)
-            for (int j : grid.cells[static_cast<size_t>(r * kColumns + c)])
-                if (test(j))
+            for (int j : grid.cells[static_cast<size_t>(r * kColumns + c)]) {
+                const Entry& e = m_entries[static_cast<size_t>(j)];
+                if (r == std::max<int>(e.row0, box.row0) && c == std::max<int>(e.col0, box.col0) && test(j))
                     out.push_back(j);
+            }
     for (int j : grid.odd)
         if (test(j))
             out.push_back(j);
-}
-
-// An object spans several cells, so a search over many cells meets it more
-// than once; the answer is the pool order without repeats.
-static void SortUnique(std::vector<int>& out)
-{
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 bool PoolIndex::AnyInReach(const Pool& pool, int a) const
@@ -291,10 +336,10 @@ bool PoolIndex::AnyInReach(const Pool& pool, int a) const
 
 bool PoolIndex::HasLiveWeapon(const Pool& pool, int32_t ownerId) const
 {
-    const auto it = m_byOwner.find(ownerId);
-    if (it == m_byOwner.end())
+    const std::vector<int>* slots = m_byOwner.Find(ownerId);
+    if (!slots)
         return false;
-    for (int s : it->second)
+    for (int s : *slots)
         if (scan::IsLiveWeaponOf(pool[static_cast<size_t>(s)], ownerId))
             return true;
     return false;
@@ -345,7 +390,7 @@ void PoolIndex::CollectSplashVictims(const Pool& pool, float x1, float y1, float
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != side)
             AllIn(grid, box, test, out);
-    SortUnique(out);
+    std::sort(out.begin(), out.end());  // pool order
 }
 
 void PoolIndex::CollectStruck(const Pool& pool, int a, std::vector<int>& out) const
@@ -361,13 +406,13 @@ void PoolIndex::CollectStruck(const Pool& pool, int a, std::vector<int>& out) co
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != s.friend_)
             AllIn(grid, box, test, out);
-    SortUnique(out);
+    std::sort(out.begin(), out.end());  // pool order
 }
 
 const std::vector<int>* PoolIndex::SlotsWithId(int32_t id) const
 {
-    const auto it = m_byId.find(id);
-    return it == m_byId.end() || it->second.empty() ? nullptr : &it->second;
+    const std::vector<int>* slots = m_byId.Find(id);
+    return slots && !slots->empty() ? slots : nullptr;
 }
 
 int PoolIndex::FindLiveById(const Pool& pool, int32_t id) const

@@ -83,6 +83,18 @@ private:
     struct Box {
         int col0, col1, row0, row1;
     };
+    // Lists of slots by an int32 key (picture object id, owner id); ids are
+    // small counts in practice and go in a table, any others in a hash map.
+    class SlotsByKey {
+    public:
+        std::vector<int>& At(int32_t key);
+        const std::vector<int>* Find(int32_t key) const;
+
+    private:
+        static constexpr int32_t kTable = 1 << 16;
+        std::vector<std::vector<int>> m_table;
+        std::unordered_map<int32_t, std::vector<int>> m_other;
+    };
 
     // The entry of slot o when it is filed in grid g.
     static Entry EntryOf(const ObjectRecord& o, int g);
@@ -90,8 +102,10 @@ private:
     int FindGrid(const ObjectRecord& o) const;
     // The same, making the grid when there is room; -2 when there is none.
     int MakeGrid(const ObjectRecord& o);
-    void File(const Entry& e, int i);
-    void Unfile(const Entry& e, int i);
+    // Files or unfiles slot i in everything an entry names, or only in what
+    // differs from another entry.
+    void File(const Entry& e, int i, const Entry* was = nullptr);
+    void Unfile(const Entry& e, int i, const Entry* now = nullptr);
     void Update(const Pool& pool, int i);
     template <typename Test>
     int FirstIn(const Grid& grid, const Box& box, int best, Test&& test) const;
@@ -104,8 +118,8 @@ private:
     bool m_inForce = false;
     std::vector<Entry> m_entries;
     std::vector<Grid> m_grids;
-    std::unordered_map<int32_t, std::vector<int>> m_byOwner;
-    std::unordered_map<int32_t, std::vector<int>> m_byId;
+    SlotsByKey m_byOwner;
+    SlotsByKey m_byId;
     std::vector<uint64_t> m_free;  // one bit a slot
     int m_unfiled = 0;             // live slots with grid -2
 };
