@@ -13,7 +13,7 @@
 #include "data/ObjectRecord.h"
 #include "draw/CTesmarctrl1.h"
 #include "field/Panel.h"
-#include "field/PoolIndex.h"
+#include "game/PoolIndex.h"
 #include "platform/Platform.h"
 #include "sound/SoundEntry.h"
 

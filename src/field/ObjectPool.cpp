@@ -4,7 +4,7 @@
 
 #include "app/CKivDlg.h"
 #include "field/CreatureStep.h"
-#include "field/PoolScans.h"
+#include "game/PoolScans.h"
 #include "field/Weapons.h"
 
 int32_t FindImage(const CKivDlg& dlg, int32_t group, int32_t key)

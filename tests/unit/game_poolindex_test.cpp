@@ -8,8 +8,8 @@
 #include <limits>
 #include <random>
 
-#include "field/PoolIndex.h"
-#include "field/PoolScans.h"
+#include "game/PoolIndex.h"
+#include "game/PoolScans.h"
 
 namespace {
 

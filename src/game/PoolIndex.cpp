@@ -1,4 +1,4 @@
-#include "field/PoolIndex.h"
+#include "game/PoolIndex.h"
 
 #include <algorithm>
 #include <bit>

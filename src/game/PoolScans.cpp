@@ -1,4 +1,4 @@
-#include "field/PoolScans.h"
+#include "game/PoolScans.h"
 
 namespace scan {
 

@@ -3,7 +3,7 @@
 // few candidate slots instead of the whole pool: live objects by side and by
 // cell of the field, weapons by the creature that fired them, slots by
 // picture object id, and the free slots. Each search checks its candidates
-// with the same test as the plain scan (field/PoolScans.h) and keeps the
+// with the same test as the plain scan (game/PoolScans.h) and keeps the
 // first in pool order, so it answers exactly as the scan would.
 //
 // The index is in force only during a pass over the pool (Begin .. End).
@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "field/PoolScans.h"
+#include "game/PoolScans.h"
 
 class PoolIndex {
 public:
