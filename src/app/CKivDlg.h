@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/ObjectRecord.h"
+#include "data/OldRules.h"
 #include "draw/CTesmarctrl1.h"
 #include "field/Panel.h"
 #include "platform/Platform.h"
@@ -101,6 +102,7 @@ public:
     // Our own additions.
     bool m_bSaveFailureShown = false;  // a failed save is reported once per run
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
+    OldRules m_oldRules;               // all off: tests switch one on to compare
 
 private:
     Platform m_platform;

@@ -41,6 +41,22 @@ void ReadPairList(const std::string& value, PairList& list, bool atFront, const 
     }
 }
 
+// direction_shots...: each pair is one firing direction and its number of
+// shots, {value = direction code, extra = shot count, key 0}, the form the
+// firing reads. (Read as frames, {value = shots, key = direction}, no unit
+// with this key ever fired a shot.)
+void ReadDirectionList(const std::string& value, PairList& list, const KeyPlace& where)
+{
+    const Pieces p = SplitString(value, '_');
+    if (p.size() < 2)
+        return;
+    for (size_t i = 0; i < p.size(); i += 2) {
+        if (i + 1 >= p.size())
+            Raise(where, "odd number of pieces", value);
+        list.push_back(PairEntry{ReadInt(p[i]), ReadInt(p[i + 1]), 0});
+    }
+}
+
 #define INT_ROW(key, field) \
     {key, [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace&) { k.field = ReadInt(v); }}
 #define FLOAT_ROW(key, field) \
@@ -85,7 +101,8 @@ const Row kRows[] = {
     INT_ROW("eatstar", eatstar),
     INT_ROW("createstar", createstar),
     INT_ROW("createtime", createtime),
-    LIST_ROW("weapondirnum", weapondirnum, false),
+    {"weapondirnum", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace& w) {
+         ReadDirectionList(v, k.weapondirnum, w); }},
     {"getanimal", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) {
          const Pieces p = SplitString(v, '_');
          if (p.size() < 2)

@@ -78,6 +78,9 @@ void LoadTestIni(CKivDlg& dlg, const std::string& path)
             const KeyPlace where{path, key.line, section.name, key.name};
             ApplyKey(sk, key.name, key.value, kind, pass, progress, where);
         }
+        if (dlg.m_oldRules.weapondirnumAsFrames)
+            for (PairEntry& e : kind.weapondirnum)
+                e = PairEntry{e.extra, 0, e.value};
         if (sk == SectionKind::Kind)
             dlg.m_kinds.push_back(std::move(kind));
         else if (sk == SectionKind::Pass)

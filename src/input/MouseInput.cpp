@@ -39,6 +39,26 @@ int CountCardsInBar(const Panel& bar)
     return n;
 }
 
+// The cards the player can pick once the pass starts: the carrier is no card
+// of the bar, least of all while it flies a card back to the collection
+// panel, where it would never land once the panel is gone.
+bool BarHasCardToPlay(const CKivDlg& dlg)
+{
+    if (dlg.m_oldRules.startCountsCarrier)
+        return CountCardsInBar(dlg.m_selectionBar) > 0;
+    for (const PanelSlot& s : dlg.m_selectionBar.slots)
+        if (!s.carrier && s.kind > 0)
+            return true;
+    return false;
+}
+
+// Units stand on the five rows of the field, y from 0 up to 5; the column is
+// the cell test's to judge.
+bool OnTheRows(const CKivDlg& dlg, float y)
+{
+    return dlg.m_oldRules.placeInAnyRow || (y >= 0 && y < 5);
+}
+
 // Every click on the visitor pays, wherever the press falls it sounds.
 void PressOnVisitor(CKivDlg& dlg, double x, double y)
 {
@@ -76,7 +96,7 @@ void PressOnCollectionPanel(CKivDlg& dlg, float x, float y)
                 SendCard(dlg, panel, j, card.x, card.y, k.x, k.y);
             LockSlot(dlg, panel, j);
         } else if (card.role == 1) {
-            if (CountCardsInBar(bar) == 0)
+            if (!BarHasCardToPlay(dlg))
                 return;
             HidePanel(dlg, panel, false);
             dlg.m_bPlaying = true;
@@ -111,7 +131,7 @@ void DropPickedCard(CKivDlg& dlg)
     // The pointer's last move decides the cell, not the press itself.
     const int32_t col = static_cast<int32_t>(dlg.m_fMouseX);
     const int32_t row = static_cast<int32_t>(dlg.m_fMouseY);
-    if (IsCellTaken(dlg, col, row))
+    if (!OnTheRows(dlg, dlg.m_fMouseY) || IsCellTaken(dlg, col, row))
         return;
     CreateObjectFromKind(dlg, p, static_cast<float>(col), static_cast<float>(row), 0.0f,
                          static_cast<float>(col + 1), static_cast<float>(row + 1), 0.0f, 1);
