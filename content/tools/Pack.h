@@ -41,6 +41,7 @@ struct Pose {
     int flash = 0;        // 1 white, 2 red: just hit by the seed
     bool hungry = false;
     bool worried = false;
+    bool slimed = false;  // hit by a slug's spit
 };
 
 Canvas DrawUnit(int code, const Pose& pose);
