@@ -446,3 +446,18 @@ void MakeCreatures(Pack& pack)
         save(code, 102, DrawEnemy(code, {.flash = 2}));
     }
 }
+
+void MakeIcons(Pack& icons)
+{
+    // A pea pod on a rounded lawn tile, readable down to 16 pixels.
+    Canvas art(128, 128);
+    art.RoundRectOutlined(4, 4, 120, 120, 26, Rgba{120, 200, 80, 255}, kInk, 5);
+    art.RoundRect(10, 70, 108, 48, 18, Rgba{100, 180, 66, 255});
+    art.Draw(DrawUnit(3, {}), 0, 0);
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        Canvas c(size, size, {0, 0, 0, 0}, 1);
+        c.DrawScaled(art, 0, 0, float(size), float(size));
+        const std::string dim = std::to_string(size) + "x" + std::to_string(size);
+        icons.Png(c, "hicolor/" + dim + "/apps/tesmar.png");
+    }
+}
