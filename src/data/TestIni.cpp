@@ -1,7 +1,7 @@
 #include "data/TestIni.h"
 
-#include "data/KeyTable.h"
 #include "game/GameContext.h"
+#include "data/KeyTable.h"
 #include "platform/IniFile.h"
 
 void LoadTestIni(GameContext& g, const std::string& path)
@@ -12,16 +12,26 @@ void LoadTestIni(GameContext& g, const std::string& path)
     // One parse of the file gives the same sections, keys and values as the
     // three requests of the INI service, and the line of each for messages.
     const IniDocument doc = ini->Load(path);
+    if (!doc.refused.empty())
+        throw InvalidArgument(path + ": " + doc.refused);
     ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney};
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;
         PassRecord pass;
         const SectionKind sk = ClassifySection(section.name);
         kind.code = SectionCode(section.name);
+        // Each spawn key puts its entry in front of the pass's list; they are
+        // gathered newest last and turned round once, so a pass of many keys
+        // costs no more than its keys.
+        std::vector<SpawnEntry> newestLast;
         for (const IniKey& key : section.keys) {
             const KeyPlace where{path, key.line, section.name, key.name};
+            pass.spawns.clear();
             ApplyKey(sk, key.name, key.value, kind, pass, progress, where);
+            if (!pass.spawns.empty())
+                newestLast.push_back(pass.spawns.front());
         }
+        pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
         if (sk == SectionKind::Kind)
             g.state.m_kinds.push_back(std::move(kind));
         else if (sk == SectionKind::Pass)

@@ -31,7 +31,15 @@ bool IsBlank(char c)
 
 }  // namespace
 
-int32_t ReadInt(const std::string& text)
+size_t CountPieces(std::string_view text, char separator)
+{
+    size_t n = 1;
+    for (char c : text)
+        n += c == separator;
+    return n;
+}
+
+int32_t ReadInt(std::string_view text)
 {
     size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
