@@ -8,20 +8,13 @@
 #include "data/Progress.h"
 #include "game/GameContext.h"
 #include "game/ObjectRecord.h"
+#include "platform/FileSet.h"
 #include "platform/Files.h"
 
 namespace {
 
 std::string GrectPath(const GameContext& g) { return g.state.m_strDataDir + "grect.dat"; }
 std::string GactionPath(const GameContext& g) { return g.state.m_strDataDir + "gaction.dat"; }
-
-void WriteSaveFile(GameContext& g, const std::string& path, const std::string& bytes)
-{
-    const FileSystem* files = g.platform.files;
-    std::string error = "no file system";
-    if (!files || !files->WriteAtomic(path, bytes, &error))
-        ReportSaveFailure(g, path, error);
-}
 
 // What a damaged save did to the restore, told to the player in one message.
 struct DamageNotes {
@@ -121,9 +114,8 @@ bool ForEachSaveRecord(const GameContext& g, const std::string& path, size_t rec
 
 }  // namespace
 
-void SaveObjects(GameContext& g)
+void EncodeSavedObjects(const GameContext& g, std::string& rects, std::string& actions)
 {
-    std::string rects, actions;
     int32_t n = 0;
     for (const ObjectRecord& o : g.state.m_objects) {
         if (o.isFree != 0)
@@ -134,8 +126,25 @@ void SaveObjects(GameContext& g)
                 EncodeActionRecord({n, list, e.value, e.extra, e.key}, actions);
         ++n;
     }
-    WriteSaveFile(g, GrectPath(g), rects);
-    WriteSaveFile(g, GactionPath(g), actions);
+}
+
+void SaveObjects(GameContext& g)
+{
+    std::string rects, actions;
+    EncodeSavedObjects(g, rects, actions);
+    const FileSystem* files = g.platform.files;
+    if (!files) {
+        ReportSaveFailure(g, GrectPath(g), "no file system");
+        return;
+    }
+    // The entries of gaction.dat point at records of grect.dat: one without
+    // the other would be a broken save.
+    FileSet set(*files, g.state.m_strDataDir);
+    set.Put("grect.dat", std::move(rects));
+    set.Put("gaction.dat", std::move(actions));
+    std::string file, error;
+    if (!set.Commit(&file, &error))
+        ReportSaveFailure(g, file, error);
 }
 
 void LoadSavedObjects(GameContext& g)
