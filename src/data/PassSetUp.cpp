@@ -8,6 +8,7 @@
 
 #include "app/CKivDlg.h"
 #include "data/ImageSets.h"
+#include "data/ObtainedCards.h"
 #include "data/SavedObjects.h"
 #include "data/TestIni.h"
 #include "field/ObjectPool.h"
@@ -50,14 +51,15 @@ void LayOutCollectionPanel(CKivDlg& dlg)
     // Rows of eight from the top left; no lower limit, as the game has none.
     const PanelGrid g = GridOf(p);
     float cx = g.x0, cy = g.y0;
-    for (size_t i = 0; i < dlg.m_obtained.size(); ++i) {
+    const std::vector<int32_t> cards = CardsToShow(dlg.m_kinds, dlg.m_obtained);
+    for (size_t i = 0; i < cards.size(); ++i) {
         if (i > 0 && i % 8 == 0) {
             cy -= g.ch;
             cx = g.x0;
         }
         PanelSlot s;
         s.x = cx, s.y = cy, s.w = g.cw, s.h = g.ch;
-        s.kind = dlg.m_obtained[i];
+        s.kind = cards[i];
         s.variant = 0;
         s.price = KindPrice(dlg, s.kind);
         p.slots.push_back(s);

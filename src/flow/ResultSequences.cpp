@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CKivDlg.h"
+#include "data/ObtainedCards.h"
 #include "data/Progress.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
@@ -56,7 +57,7 @@ void RefillCollection(CKivDlg& dlg)
 {
     std::vector<int32_t> codes;
     ReadObtainedKinds(dlg, dlg.m_strIniPath, codes);
-    FillPanel(dlg, dlg.m_collectionPanel, codes);
+    FillPanel(dlg, dlg.m_collectionPanel, CardsToShow(dlg.m_kinds, codes));
     ShowPanel(dlg, dlg.m_collectionPanel);
 }
 

@@ -252,11 +252,38 @@ std::vector<std::string> IniService::KeyNames(const std::string& gamePath, const
 std::string IniService::GetString(const std::string& gamePath, const std::string& section, const std::string& key,
                                   const std::string& def) const
 {
-    const IniDocument doc = Load(gamePath);
-    if (const IniSection* s = doc.Find(section))
-        if (const IniKey* k = s->FindKey(key))
-            return k->value;
-    return def;
+    // One value needs no document: a scan in file order finds the first key
+    // of the name in the first block of the section that has it, which is
+    // what the document would hold, at the cost of the text alone.
+    if (m_files.FileSize(gamePath) > static_cast<int64_t>(kMaxIniBytes))
+        return def;
+    std::string text;
+    if (!m_files.ReadWhole(gamePath, text))
+        return def;
+    const std::string_view all(text);
+    bool anySection = false, inSection = false, found = false;
+    size_t entries = 0;
+    std::string_view value;
+    ForEachLine(all, [&](const RawLine& raw) {
+        const std::string_view line = Trim(all.substr(raw.begin, raw.contentEnd - raw.begin));
+        std::string_view name, k, v;
+        if (SectionHeader(line, name)) {
+            ++entries;
+            anySection = true;
+            inSection = SameName(name, section);
+        } else if (anySection && KeyLine(line, k, v)) {
+            ++entries;
+            if (inSection && !found && SameName(k, key)) {
+                found = true;
+                value = v;
+            }
+        }
+        return entries <= kMaxIniEntries;
+    });
+    // A file the document would refuse gives nothing here either.
+    if (!found || entries > kMaxIniEntries)
+        return def;
+    return std::string(value);
 }
 
 bool EditIniText(const std::string& text, const std::string& section, const std::string& key,

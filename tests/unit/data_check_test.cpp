@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/DataCheck.h"
+#include "platform/IniFile.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -106,6 +107,43 @@ TEST(DataCheck, WarningsAloneKeepTheStatusZero)
 
     fixture::TempDir empty;
     EXPECT_EQ(CheckRun(empty).status, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataCheck, ObtainedCodesThatGetNoCardAreSaidOnceEach)
+{
+    fixture::TempDir dir;
+    std::string list;
+    for (int i = 0; i < 3000; ++i)
+        list += "_3_" + std::to_string(500 + i % 7);
+    fixture::WriteFile(dir / "test.ini", "[c3]\ndestroy=1_100\n[pass1]\ng1=3_0_1_1\n[setting]\ngetanimal=" + list + "\n");
+    Pictures(dir, {"c_3_0.png", "c_20000_1.png"});
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("test.ini:6: [setting] getanimal: warning: 3000 code(s) name no kind (500, 501, 502, 503, "
+                        "504, ...); the collection panel shows no card for them"))
+        << run.output;
+    EXPECT_TRUE(run.Has("test.ini:6: [setting] getanimal: warning: 2999 code(s) repeat an earlier one; the "
+                        "collection panel shows each kind once"))
+        << run.output;
+    EXPECT_TRUE(run.Has("0 error(s), 2 warning(s)")) << run.output;
+}
+
+TEST(DataCheck, AFileOfMoreEntriesThanAnyGameHoldsIsAnError)
+{
+    fixture::TempDir dir;
+    std::string text = "[setting]\n";
+    for (size_t i = 0; i <= kMaxIniEntries; ++i)
+        text += "k=1\n";
+    fixture::WriteFile(dir / "test.ini", text);
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.Has("test.ini: more than 1000000 sections and keys, far more than any game holds; the file was "
+                        "not read"))
+        << run.output;
 }
 
 }  // namespace
