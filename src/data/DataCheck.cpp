@@ -23,9 +23,14 @@ struct KindInfo {
     std::map<std::string, int> keyLines;     // lower-case key name -> line
 };
 
+// One spawn entry and where it stands; the names point into the parsed file,
+// which outlives the check, so a pass of a million keys costs no copies.
 struct SpawnInfo {
     SpawnEntry entry;
-    KeyPlace where;
+    int line = 0;
+    const std::string* section = nullptr;
+    const std::string* key = nullptr;
+    KeyPlace Where() const { return {"test.ini", line, *section, *key}; }
 };
 
 class Checker {
@@ -118,7 +123,7 @@ private:
                     Error(e.what());
                 }
                 if (!pass.spawns.empty()) {
-                    m_spawns.push_back({pass.spawns.front(), where});
+                    m_spawns.push_back({pass.spawns.front(), key.line, &section.name, &key.name});
                     newestLast.push_back(pass.spawns.front());
                 }
                 CheckValue(sk, key, where);
@@ -212,12 +217,12 @@ private:
         for (const SpawnInfo& s : m_spawns) {
             const int32_t code = s.entry.kind;
             if (code <= 0) {
-                Warn(s.where, "kind code " + std::to_string(code) + " never spawns and blocks this pass for good");
+                Warn(s.Where(), "kind code " + std::to_string(code) + " never spawns and blocks this pass for good");
                 continue;
             }
             const KindInfo* kind = FindKind(code);
             if (!kind) {
-                Warn(s.where, "kind " + std::to_string(code) + " is defined by no kind section");
+                Warn(s.Where(), "kind " + std::to_string(code) + " is defined by no kind section");
                 continue;
             }
             if (kind->record.destroy.empty() && warnedDestroy.insert(code).second)
