@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/ObjectRecord.h"
+#include "game/ObjectRecord.h"
 
 std::vector<int32_t> CardsToShow(const std::vector<ObjectRecord>& kinds, const std::vector<int32_t>& obtained)
 {
