@@ -121,8 +121,10 @@ const Row kRows[] = {
     {"weapondirnum", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace& w) {
          ReadDirectionList(v, k.weapondirnum, w); }},
     {"getanimal", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) {
-         if (CountPieces(v, '_') < 2)
+         const size_t count = CountPieces(v, '_');
+         if (count < 2)
              return;
+         t.obtained.reserve(t.obtained.size() + count);
          ForEachPiece(v, '_', [&](std::string_view piece) { t.obtained.push_back(ReadInt(piece)); });
      }},
     {"passnum", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) { t.passNum = ReadInt(v); }},
