@@ -1,8 +1,9 @@
 #pragma once
-class CKivDlg;
-void CannonUpkeep(CKivDlg& dlg);
-void SeedFlight(CKivDlg& dlg);
-void AimCannon(CKivDlg& dlg, float x, float y);
+struct GameContext;
+struct GameState;
+void CannonUpkeep(GameContext& g);
+void SeedFlight(GameContext& g);
+void AimCannon(GameContext& g, float x, float y);
 double SignedAngle(double ux, double uy, double vx, double vy);
-void FireCannon(CKivDlg& dlg);
-int FindEnemyAt(const CKivDlg& dlg, float x, float y);
+void FireCannon(GameContext& g);
+int FindEnemyAt(const GameState& state, float x, float y);

@@ -2,14 +2,16 @@
 
 #include <vector>
 
-#include "app/CKivDlg.h"
 #include "field/ObjectPool.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/PoolScans.h"
 #include "sound/SoundTable.h"
 
-bool CanAttack(const CKivDlg& dlg, int a)
+bool CanAttack(const GameState& state, int a)
 {
-    const PoolIndex& index = dlg.m_poolIndex;
-    const auto& pool = dlg.m_objects;
+    const PoolIndex& index = state.m_poolIndex;
+    const auto& pool = state.m_objects;
     const bool inReach = index.InForce() ? index.AnyInReach(pool, a) : scan::AnyInReach(pool, a);
     if (!inReach)
         return false;
@@ -18,38 +20,39 @@ bool CanAttack(const CKivDlg& dlg, int a)
     return !(index.InForce() ? index.HasLiveWeapon(pool, self) : scan::HasLiveWeapon(pool, self));
 }
 
-int FindBlocker(const CKivDlg& dlg, int a)
+int FindBlocker(const GameState& state, int a)
 {
-    const PoolIndex& index = dlg.m_poolIndex;
-    return index.InForce() ? index.FindBlocker(dlg.m_objects, a) : scan::FindBlocker(dlg.m_objects, a);
+    const PoolIndex& index = state.m_poolIndex;
+    return index.InForce() ? index.FindBlocker(state.m_objects, a) : scan::FindBlocker(state.m_objects, a);
 }
 
-int HitObjectById(CKivDlg& dlg, int32_t id, int8_t damage)
+int HitObjectById(GameContext& g, int32_t id, int8_t damage)
 {
-    const PoolIndex& index = dlg.m_poolIndex;
-    const int j = index.InForce() ? index.FindLiveById(dlg.m_objects, id) : scan::FindLiveById(dlg.m_objects, id);
+    const PoolIndex& index = g.state.m_poolIndex;
+    auto& pool = g.state.m_objects;
+    const int j = index.InForce() ? index.FindLiveById(pool, id) : scan::FindLiveById(pool, id);
     if (j >= 0) {
-        ObjectRecord& o = dlg.m_objects[j];
+        ObjectRecord& o = pool[j];
         o.antibeat = static_cast<int8_t>(o.antibeat - damage);
     }
     return j;
 }
 
-void MeleeHit(CKivDlg& dlg, int a)
+void MeleeHit(GameContext& g, int a)
 {
-    const ObjectRecord& biter = dlg.m_objects[a];
-    const int t = HitObjectById(dlg, biter.targetId, biter.beat);
-    if (t >= 0 && dlg.m_objects[t].antibeat <= 0 && dlg.m_objects[t].code < 9999)
-        Death(dlg, t, a);
+    const ObjectRecord& biter = g.state.m_objects[a];
+    const int t = HitObjectById(g, biter.targetId, biter.beat);
+    if (t >= 0 && g.state.m_objects[t].antibeat <= 0 && g.state.m_objects[t].code < 9999)
+        Death(g, t, a);
 }
 
-void StrikeArea(CKivDlg& dlg, int a, int8_t damage)
+void StrikeArea(GameContext& g, int a, int8_t damage)
 {
-    auto& pool = dlg.m_objects;
+    auto& pool = g.state.m_objects;
     // What a hit changes (hit points, pause, frames) decides nobody else's
     // place under the strike, so the victims can be found first.
     std::vector<int> victims;
-    const PoolIndex& index = dlg.m_poolIndex;
+    const PoolIndex& index = g.state.m_poolIndex;
     if (index.InForce())
         index.CollectStruck(pool, a, victims);
     else
@@ -62,13 +65,13 @@ void StrikeArea(CKivDlg& dlg, int a, int8_t damage)
         o.antibeat = static_cast<int8_t>(o.antibeat - damage);
         if (s.beatslow > 0 && o.pauseMs == 0)
             o.pauseMs = s.beatslow;
-        ApplyBeatStyle(dlg, a, j);
+        ApplyBeatStyle(g, a, j);
     }
 }
 
-void ApplyBeatStyle(CKivDlg& dlg, int a, int b)
+void ApplyBeatStyle(GameContext& g, int a, int b)
 {
-    auto& pool = dlg.m_objects;
+    auto& pool = g.state.m_objects;
     const int size = static_cast<int>(pool.size());
     if (a < 0 || a >= size || b < 0 || b >= size)
         return;
@@ -82,7 +85,7 @@ void ApplyBeatStyle(CKivDlg& dlg, int a, int b)
         beaten.frames.clear();
     }
     for (const PairEntry& e : hitter.beatstyle) {
-        if (FindImage(dlg, beaten.code, e.key) != 0)
+        if (FindImage(g.state, beaten.code, e.key) != 0)
             beaten.frames.push_back(e);
         else
             beaten.frames.push_back({e.value, e.extra, 0});
@@ -91,26 +94,26 @@ void ApplyBeatStyle(CKivDlg& dlg, int a, int b)
         beaten.beatstyle = hitter.frames;
 }
 
-void Death(CKivDlg& dlg, int victim, int killer)
+void Death(GameContext& g, int victim, int killer)
 {
     {
-        const ObjectRecord& v = dlg.m_objects[victim];
+        const ObjectRecord& v = g.state.m_objects[victim];
         if (v.beatsound3 > 0)
-            PlaySoundEntry(dlg, v.code, v.beatsound3, false);
+            PlaySoundEntry(g.sound, v.code, v.beatsound3, false);
         else
-            PlaySoundEntry(dlg, 20000, 1, false);
+            PlaySoundEntry(g.sound, 20000, 1, false);
     }
-    ObjectRecord& v = dlg.m_objects[victim];
+    ObjectRecord& v = g.state.m_objects[victim];
     v.code = 20000;
     v.stepMs = 0;
     v.attackState = 0;
     v.targetId = 0;
-    if (killer >= 0 && killer < static_cast<int>(dlg.m_objects.size()))
-        v.timeunit = dlg.m_objects[killer].bombtimeunit;
+    if (killer >= 0 && killer < static_cast<int>(g.state.m_objects.size()))
+        v.timeunit = g.state.m_objects[killer].bombtimeunit;
     v.frames.clear();
     v.beataction.clear();
     v.normal.clear();
     // Death frames play from the last entry of `destroy` to the first.
     v.frames = v.destroy;
-    TouchSlot(dlg, victim);
+    TouchSlot(g.state, victim);
 }

@@ -2,46 +2,37 @@
 
 #include <cmath>
 
-#include "app/CKivDlg.h"
 #include "field/CreatureStep.h"
-#include "game/PoolScans.h"
 #include "field/Weapons.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/PoolScans.h"
 
-int32_t FindImage(const CKivDlg& dlg, int32_t group, int32_t key)
+void ShowPicture(GameContext& g, int32_t objectId, int32_t group, int32_t key)
 {
-    if (group == 0 && key == 0)
-        return 0;
-    for (const ImageEntry& e : dlg.m_images)
-        if (e.group == group && e.key == key)
-            return e.imageId;
-    return 0;
-}
-
-void ShowPicture(CKivDlg& dlg, int32_t objectId, int32_t group, int32_t key)
-{
-    const int32_t image = FindImage(dlg, group, key);
+    const int32_t image = FindImage(g.state, group, key);
     if (image != 0)
-        dlg.m_ctrlDraw.SetObjectImage(objectId, image);
+        g.draw.SetObjectImage(objectId, image);
 }
 
-int FirstFreeSlot(const CKivDlg& dlg)
+int FirstFreeSlot(const GameState& state)
 {
-    if (dlg.m_poolIndex.InForce())
-        return dlg.m_poolIndex.FirstFreeSlot();
-    return scan::FirstFreeSlot(dlg.m_objects);
+    if (state.m_poolIndex.InForce())
+        return state.m_poolIndex.FirstFreeSlot();
+    return scan::FirstFreeSlot(state.m_objects);
 }
 
-void TouchSlot(CKivDlg& dlg, int i)
+void TouchSlot(GameState& state, int i)
 {
-    dlg.m_poolIndex.Touch(dlg.m_objects, i);
+    state.m_poolIndex.Touch(state.m_objects, i);
 }
 
 // The default picture is looked up by (code, 0) directly: FindImage would
 // answer 0 for code 0, and a kind-less object still gets the picture of its
 // code when the image table has one.
-static int32_t DefaultPicture(const CKivDlg& dlg, int32_t code)
+static int32_t DefaultPicture(const GameContext& g, int32_t code)
 {
-    for (const ImageEntry& e : dlg.m_images)
+    for (const ImageEntry& e : g.state.m_images)
         if (e.group == code && e.key == 0)
             return e.imageId;
     return 0;
@@ -55,22 +46,22 @@ static void PlaceRect(ObjectRecord& o, float x1, float y1, float z1, float x2, f
     o.cz = (z1 + z2) / 2;
 }
 
-int32_t CreateObjectFromKind(CKivDlg& dlg, int32_t code, float x1, float y1, float z1, float x2, float y2,
+int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, float z1, float x2, float y2,
                              float z2, int32_t side)
 {
-    const int slot = FirstFreeSlot(dlg);
+    const int slot = FirstFreeSlot(g.state);
     const ObjectRecord* kind = nullptr;
-    for (const ObjectRecord& k : dlg.m_kinds)
+    for (const ObjectRecord& k : g.state.m_kinds)
         if (k.code == code) {
             kind = &k;
             break;
         }
-    const int32_t picture = DefaultPicture(dlg, code);
+    const int32_t picture = DefaultPicture(g, code);
 
     if (slot >= 0) {
         // A reused slot keeps its picture object; with no kind of that code
         // nothing is copied and the slot stays free.
-        ObjectRecord& o = dlg.m_objects[slot];
+        ObjectRecord& o = g.state.m_objects[slot];
         if (kind) {
             const int32_t keepId = o.objectId;
             o = *kind;  // copy assignment reuses the slot's list storage
@@ -78,26 +69,26 @@ int32_t CreateObjectFromKind(CKivDlg& dlg, int32_t code, float x1, float y1, flo
         }
         PlaceRect(o, x1, y1, z1, x2, y2, z2);
         o.friend_ = side;
-        dlg.m_ctrlDraw.SetObjectImage(o.objectId, picture);
-        dlg.m_ctrlDraw.SetObjectRect(o.objectId, o.x1, o.y1, o.z1, o.x2, o.y2, o.z2);
-        TouchSlot(dlg, slot);
+        g.draw.SetObjectImage(o.objectId, picture);
+        g.draw.SetObjectRect(o.objectId, o.x1, o.y1, o.z1, o.x2, o.y2, o.z2);
+        TouchSlot(g.state, slot);
         return o.objectId;
     }
 
     ObjectRecord o = kind ? *kind : ObjectRecord{};
     PlaceRect(o, x1, y1, z1, x2, y2, z2);
     o.friend_ = side;
-    o.objectId = dlg.m_ctrlDraw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, picture);
-    dlg.m_objects.push_back(std::move(o));
-    TouchSlot(dlg, static_cast<int>(dlg.m_objects.size()) - 1);
-    return dlg.m_objects.back().objectId;
+    o.objectId = g.draw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, picture);
+    g.state.m_objects.push_back(std::move(o));
+    TouchSlot(g.state, static_cast<int>(g.state.m_objects.size()) - 1);
+    return g.state.m_objects.back().objectId;
 }
 
-bool IsCellTaken(const CKivDlg& dlg, int32_t x, int32_t y)
+bool IsCellTaken(const GameState& state, int32_t x, int32_t y)
 {
     if (x < 0 || x > 5)
         return true;
-    for (const ObjectRecord& o : dlg.m_objects)
+    for (const ObjectRecord& o : state.m_objects)
         if (std::fabs(o.x1 - static_cast<float>(x)) < 0.0001 && std::fabs(o.y1 - static_cast<float>(y)) < 0.0001 &&
             o.isFree == 0 && o.friend_ == 1)
             return true;
@@ -130,7 +121,7 @@ namespace {
 // The pool index is in force for one pass over the pool, however it ends.
 class IndexedPass {
 public:
-    explicit IndexedPass(CKivDlg& dlg) : m_index(dlg.m_poolIndex) { m_index.Begin(dlg.m_objects); }
+    explicit IndexedPass(GameState& state) : m_index(state.m_poolIndex) { m_index.Begin(state.m_objects); }
     ~IndexedPass() { m_index.End(); }
     IndexedPass(const IndexedPass&) = delete;
     IndexedPass& operator=(const IndexedPass&) = delete;
@@ -141,26 +132,26 @@ private:
 
 }  // namespace
 
-void StepObjects(CKivDlg& dlg)
+void StepObjects(GameContext& g)
 {
-    const IndexedPass pass(dlg);
+    const IndexedPass pass(g.state);
     // The bound is read again at every visit: shots and strikes fired during
     // the pass are appended and get their first visit in this same pass. No
     // reference into the pool is held across a step, because a step that
     // fires may grow the pool.
-    for (size_t i = 0; i < dlg.m_objects.size(); ++i) {
-        ObjectRecord& o = dlg.m_objects[i];
+    for (size_t i = 0; i < g.state.m_objects.size(); ++i) {
+        ObjectRecord& o = g.state.m_objects[i];
         if (o.isFree == 1)
             continue;
         const int index = static_cast<int>(i);
         if (IsCreatureCode(o.code)) {
             if (PaceStep(o))
-                CreatureStep(dlg, index);
+                CreatureStep(g, index);
         } else if (o.code == 10000) {
             if (PaceStep(o))
-                WeaponStep(dlg, index);
+                WeaponStep(g, index);
         } else if (o.code == 20000) {
-            EffectStep(dlg, index);
+            EffectStep(g, index);
         }
     }
 }

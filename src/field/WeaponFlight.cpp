@@ -1,33 +1,34 @@
 // The life of shots and effects after they were made: flight, hit and
 // explosion, the effect frames, and the release of the creature that fired.
-#include "app/CKivDlg.h"
 #include "field/Combat.h"
 #include "field/CreatureStep.h"
 #include "field/ObjectPool.h"
 #include "field/Weapons.h"
+#include "game/GameContext.h"
+#include "game/PoolScans.h"
 #include "sound/SoundTable.h"
 
-int FindHitTarget(const CKivDlg& dlg, int i)
+int FindHitTarget(const GameState& state, int i)
 {
-    const PoolIndex& index = dlg.m_poolIndex;
-    return index.InForce() ? index.FindHitTarget(dlg.m_objects, i) : scan::FindHitTarget(dlg.m_objects, i);
+    const PoolIndex& index = state.m_poolIndex;
+    return index.InForce() ? index.FindHitTarget(state.m_objects, i) : scan::FindHitTarget(state.m_objects, i);
 }
 
-std::vector<int> CollectSplashVictims(const CKivDlg& dlg, float x1, float y1, float x2, float y2, int32_t side)
+std::vector<int> CollectSplashVictims(const GameState& state, float x1, float y1, float x2, float y2, int32_t side)
 {
     std::vector<int> victims;
-    const PoolIndex& index = dlg.m_poolIndex;
+    const PoolIndex& index = state.m_poolIndex;
     if (index.InForce())
-        index.CollectSplashVictims(dlg.m_objects, x1, y1, x2, y2, side, victims);
+        index.CollectSplashVictims(state.m_objects, x1, y1, x2, y2, side, victims);
     else
-        scan::CollectSplashVictims(dlg.m_objects, x1, y1, x2, y2, side, victims);
+        scan::CollectSplashVictims(state.m_objects, x1, y1, x2, y2, side, victims);
     return victims;
 }
 
-int FindCreatureById(const CKivDlg& dlg, int32_t id)
+int FindCreatureById(const GameState& state, int32_t id)
 {
-    const PoolIndex& index = dlg.m_poolIndex;
-    return index.InForce() ? index.FindCreatureById(dlg.m_objects, id) : scan::FindCreatureById(dlg.m_objects, id);
+    const PoolIndex& index = state.m_poolIndex;
+    return index.InForce() ? index.FindCreatureById(state.m_objects, id) : scan::FindCreatureById(state.m_objects, id);
 }
 
 bool BoxesOverlap(const ObjectRecord& a, const ObjectRecord& b)
@@ -36,55 +37,56 @@ bool BoxesOverlap(const ObjectRecord& a, const ObjectRecord& b)
 }
 
 // Returns true when slot j was the one that ends the release.
-static bool ReleaseOne(CKivDlg& dlg, int j)
+static bool ReleaseOne(GameState& state, int j)
 {
-    ObjectRecord& o = dlg.m_objects[j];
+    ObjectRecord& o = state.m_objects[j];
     o.liveWeapons -= 1;
     if (o.liveWeapons > 0)
         return false;
     o.ownerId = 0;
     o.attackState = 0;
-    TouchSlot(dlg, j);
+    TouchSlot(state, j);
     return true;
 }
 
-void ReleaseWeapon(CKivDlg& dlg, int32_t id)
+void ReleaseWeapon(GameContext& g, int32_t id)
 {
-    const PoolIndex& index = dlg.m_poolIndex;
+    GameState& state = g.state;
+    const PoolIndex& index = state.m_poolIndex;
     if (index.InForce()) {
         // The list of slots is not changed before the release ends.
         if (const std::vector<int>* slots = index.SlotsWithId(id))
             for (int j : *slots)
-                if (scan::HasId(dlg.m_objects[j], id) && ReleaseOne(dlg, j))
+                if (scan::HasId(state.m_objects[j], id) && ReleaseOne(state, j))
                     return;
         return;
     }
-    for (size_t j = 0; j < dlg.m_objects.size(); ++j)
-        if (scan::HasId(dlg.m_objects[j], id) && ReleaseOne(dlg, static_cast<int>(j)))
+    for (size_t j = 0; j < state.m_objects.size(); ++j)
+        if (scan::HasId(state.m_objects[j], id) && ReleaseOne(state, static_cast<int>(j)))
             return;
 }
 
 // The object's slot becomes free and its picture hidden; the creature that
 // made it learns that one of its weapons ended.
-static void EndWeapon(CKivDlg& dlg, int i)
+static void EndWeapon(GameContext& g, int i)
 {
-    ObjectRecord& o = dlg.m_objects[i];
-    dlg.m_ctrlDraw.SetObjectImage(o.objectId, 0);
+    ObjectRecord& o = g.state.m_objects[i];
+    g.draw.SetObjectImage(o.objectId, 0);
     o.isFree = 1;
     o.stepMs = 0;
-    ReleaseWeapon(dlg, o.ownerId);
-    dlg.m_objects[i].ownerId = 0;
-    TouchSlot(dlg, i);
+    ReleaseWeapon(g, o.ownerId);
+    g.state.m_objects[i].ownerId = 0;
+    TouchSlot(g.state, i);
 }
 
-static void Explode(CKivDlg& dlg, int i, int target)
+static void Explode(GameContext& g, int i, int target)
 {
     {
-        const ObjectRecord& t = dlg.m_objects[target];
+        const ObjectRecord& t = g.state.m_objects[target];
         if (t.beatsound2 != 0)
-            PlaySoundEntry(dlg, t.code, t.beatsound2, false);
+            PlaySoundEntry(g.sound, t.code, t.beatsound2, false);
     }
-    ObjectRecord& w = dlg.m_objects[i];
+    ObjectRecord& w = g.state.m_objects[i];
     w.code = 20000;
     w.stepMs = 0;
     w.attackState = 0;
@@ -95,50 +97,50 @@ static void Explode(CKivDlg& dlg, int i, int target)
     w.beataction.clear();
     w.normal.clear();
     w.frames = w.bomb;  // keeps its ownerId: the explosion still counts as the creature's weapon
-    TouchSlot(dlg, i);
+    TouchSlot(g.state, i);
 
     const std::vector<int> victims =
-        CollectSplashVictims(dlg, static_cast<float>(w.x1 + 0.0001), static_cast<float>(w.y1 + 0.0001),
+        CollectSplashVictims(g.state, static_cast<float>(w.x1 + 0.0001), static_cast<float>(w.y1 + 0.0001),
                              static_cast<float>(w.x2 - 0.0001), static_cast<float>(w.y2 - 0.0001), w.friend_);
     for (int k : victims) {
-        const ObjectRecord& shot = dlg.m_objects[i];
-        ObjectRecord& victim = dlg.m_objects[k];
+        const ObjectRecord& shot = g.state.m_objects[i];
+        ObjectRecord& victim = g.state.m_objects[k];
         victim.antibeat = static_cast<int8_t>(victim.antibeat - shot.beat);
         if (shot.beatslow > 0) {
             if (victim.pauseMs == 0)
                 victim.pauseMs = shot.beatslow;
             // A victim standing over the creature that fired, or hit after
             // that creature died, keeps its own frames.
-            const int owner = FindCreatureById(dlg, shot.ownerId);
-            if (owner >= 0 && !BoxesOverlap(victim, dlg.m_objects[owner])) {
+            const int owner = FindCreatureById(g.state, shot.ownerId);
+            if (owner >= 0 && !BoxesOverlap(victim, g.state.m_objects[owner])) {
                 victim.frames.clear();
-                ApplyBeatStyle(dlg, i, k);
+                ApplyBeatStyle(g, i, k);
             }
         }
-        if (dlg.m_objects[k].antibeat <= 0 && dlg.m_objects[k].code < 10000)
-            Death(dlg, k, i);
+        if (g.state.m_objects[k].antibeat <= 0 && g.state.m_objects[k].code < 10000)
+            Death(g, k, i);
     }
 }
 
-void WeaponStep(CKivDlg& dlg, int i)
+void WeaponStep(GameContext& g, int i)
 {
-    ObjectRecord& w = dlg.m_objects[i];
+    ObjectRecord& w = g.state.m_objects[i];
     w.stepMs = 0;
     MoveAlongVector(w, w.weaponspeed);
-    TouchSlot(dlg, i);
+    TouchSlot(g.state, i);
     if (w.x1 > 10 || w.x1 < 0 || w.y2 > 5 || w.y2 < 0) {
-        EndWeapon(dlg, i);
+        EndWeapon(g, i);
         return;
     }
-    dlg.m_ctrlDraw.SetObjectRect(w.objectId, w.x1, w.y1, w.z1, w.x2, w.y2, w.z2);
-    const int target = FindHitTarget(dlg, i);
+    g.draw.SetObjectRect(w.objectId, w.x1, w.y1, w.z1, w.x2, w.y2, w.z2);
+    const int target = FindHitTarget(g.state, i);
     if (target >= 0) {
-        Explode(dlg, i, target);
+        Explode(g, i, target);
         return;
     }
     if (!w.frames.empty()) {
         PairEntry& current = w.frames.back();
-        ShowPicture(dlg, w.objectId, 10000, current.key);
+        ShowPicture(g, w.objectId, 10000, current.key);
         current.extra += 50;
         if (current.extra >= current.value)
             w.frames.pop_back();
@@ -148,9 +150,9 @@ void WeaponStep(CKivDlg& dlg, int i)
     }
 }
 
-void EffectStep(CKivDlg& dlg, int i)
+void EffectStep(GameContext& g, int i)
 {
-    ObjectRecord& e = dlg.m_objects[i];
+    ObjectRecord& e = g.state.m_objects[i];
     // Once its time is gathered an effect steps at every tick: it never resets.
     if (e.stepMs < e.timeunit) {
         e.stepMs += 50;
@@ -159,13 +161,13 @@ void EffectStep(CKivDlg& dlg, int i)
     if (e.frames.empty())
         return;
     PairEntry& current = e.frames.back();
-    ShowPicture(dlg, e.objectId, 20000, current.key);
+    ShowPicture(g, e.objectId, 20000, current.key);
     current.extra += 50;
     if (current.extra >= current.value) {
         e.frames.pop_back();
         if (e.targetId == 99)
-            StrikeArea(dlg, i, e.beat);  // a strike hits once per frame it finishes
+            StrikeArea(g, i, e.beat);  // a strike hits once per frame it finishes
     }
-    if (dlg.m_objects[i].frames.empty())
-        EndWeapon(dlg, i);
+    if (g.state.m_objects[i].frames.empty())
+        EndWeapon(g, i);
 }

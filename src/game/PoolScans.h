@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/ObjectRecord.h"
+#include "game/ObjectRecord.h"
 
 using Pool = std::vector<ObjectRecord>;
 

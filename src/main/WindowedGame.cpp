@@ -7,11 +7,11 @@
 
 #include "app/CKivApp.h"
 #include "app/CKivDlg.h"
+#include "main/GameWindow.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 #include "platform/Timers.h"
-#include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RealClock.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlCursors.h"
