@@ -1,6 +1,6 @@
-// Cost of one tick of play for pools of 50, 500 and 5,000 live objects.
-// Every creature searches the whole pool (attack test, blocker, hit target),
-// so a tick is quadratic in the pool size; these numbers show how much.
+// Cost of one tick of play for pools of 50, 500 and 5,000 live objects, with
+// the combat searches answered by the pool index and, side by side in the
+// same run, by plain scans of the whole pool (quadratic in the pool size).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -88,40 +88,65 @@ struct Field {
     }
 };
 
-void BM_FieldTick(benchmark::State& state)
+// One run of the field: the pool is put back to the same snapshot before
+// every tick, outside the timing, and the pool index is brought up to date
+// with it there too, as the previous tick would have left it; so each tick
+// measured starts from the same field with the index in step, as in play.
+template <typename Step>
+void RunTicks(benchmark::State& state, bool indexed, Step&& step)
 {
     Field field(static_cast<int>(state.range(0)));
+    CKivDlg& d = *field.dlg;
+    d.m_poolIndex.SetEnabled(indexed);
     size_t live = 0;
     for (const ObjectRecord& o : field.snapshot)
         live += o.isFree == 0;
     for (auto _ : state) {
         state.PauseTiming();
-        field.dlg->m_objects = field.snapshot;
-        field.dlg->m_bLossRunning = false;
+        d.m_objects = field.snapshot;
+        d.m_bLossRunning = false;
+        d.m_poolIndex.Begin(d.m_objects);
+        d.m_poolIndex.End();
         state.ResumeTiming();
-        field.Tick();
-        benchmark::DoNotOptimize(field.dlg->m_objects.data());
+        step(d);
+        benchmark::DoNotOptimize(d.m_objects.data());
     }
     state.counters["live"] = static_cast<double>(live);
     state.counters["pool"] = static_cast<double>(field.snapshot.size());
 }
+
+// The field part of the tick: every object, then the spawn schedule. The
+// plain first-match scans of the whole pool are the anchor.
+void BM_FieldTick(benchmark::State& state)
+{
+    RunTicks(state, true, [](CKivDlg& d) {
+        StepObjects(d);
+        RunSpawnSchedule(d);
+    });
+}
+void BM_FieldTickPlainScans(benchmark::State& state)
+{
+    RunTicks(state, false, [](CKivDlg& d) {
+        StepObjects(d);
+        RunSpawnSchedule(d);
+    });
+}
 BENCHMARK(BM_FieldTick)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldTickPlainScans)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The whole main tick, gates, panels and refresh included.
 void BM_MainTick(benchmark::State& state)
 {
-    Field field(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        field.dlg->m_objects = field.snapshot;
-        field.dlg->m_bLossRunning = false;
-        state.ResumeTiming();
-        MainTick(*field.dlg);
-        benchmark::DoNotOptimize(field.dlg->m_objects.data());
-    }
+    RunTicks(state, true, [](CKivDlg& d) { MainTick(d); });
+}
+void BM_MainTickPlainScans(benchmark::State& state)
+{
+    RunTicks(state, false, [](CKivDlg& d) { MainTick(d); });
 }
 BENCHMARK(BM_MainTick)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainTickPlainScans)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
 
 BENCHMARK_MAIN();

@@ -14,23 +14,33 @@ struct PairEntry {
 
 using PairList = std::vector<PairEntry>;
 
-struct ObjectRecord {
+// The fields that every search of the pool and every step read come first,
+// in one cache line of the record (the record starts on a line). The files
+// are written field by field, so this order is nobody's but the compiler's.
+struct alignas(64) ObjectRecord {
     int32_t code = 0;
     int32_t objectId = 0;
-    int32_t movetype = 0;
-    int32_t timeunit = 0;
     int32_t friend_ = 0;        // "friend" in test.ini and in the saves
+    int32_t ownerId = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    float cx = 0, cy = 0;
+    int32_t timeunit = 0;
+    int32_t stepMs = 0;
+    float attackbnd = 0;
+    int32_t beattimes = 0;
     int8_t beat = 0;
     int8_t antibeat = 0;
     uint8_t isFree = 0;
+    uint8_t hungryShown = 0;
+    int32_t movetype = 0;
+    // The rest.
     int32_t reserved1 = 0;
-    float attackbnd = 0;
     float speed = 0;
     int32_t weapontimeunit = 0;
     float weaponspeed = 0;
-    int32_t ownerId = 0;
     int32_t bombtimeunit = 0;
     float vector[3] = {0, 0, 0};
+    float z1 = 0, z2 = 0, cz = 0;
     PairList beataction;        // list 1
     PairList frames;            // list 2: the current frame list, used as a stack
     PairList weapon;            // list 3
@@ -39,20 +49,15 @@ struct ObjectRecord {
     PairList destroy;           // list 6
     PairList beatstyle;         // list 7
     PairList weapondirnum;      // list 8
-    int32_t stepMs = 0;
     int32_t attackState = 0;
     int32_t targetId = 0;
     int32_t pauseMs = 0;
-    uint8_t hungryShown = 0;
     uint8_t reserved2 = 0;
-    float x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-    float cx = 0, cy = 0, cz = 0;
     float weaponzvalue = 0;
     int32_t beatslow = 0;
     int32_t beatsound1 = 0;
     int32_t beatsound2 = 0;
     int32_t beatsound3 = 0;
-    int32_t beattimes = 0;
     int32_t eatstar = 0;
     int32_t createstar = 60;
     int32_t createtime = 3;

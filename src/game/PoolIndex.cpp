@@ -11,7 +11,7 @@ namespace {
 // point lies between the cells of the bounds, so the search visits it.
 int Column(double x)
 {
-    const double t = (x + 1.0) * 2.0;
+    const double t = x + 1.0;
     if (!(t > 0))
         return 0;
     if (t >= PoolIndex::kColumns - 1)

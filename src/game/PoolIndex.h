@@ -54,9 +54,9 @@ public:
     // for tests that no change went unreported.
     bool Matches(const Pool& pool) const;
 
-    // The field is cut into cells of half a unit across and one unit high,
+    // The field is cut into cells of one unit square,
     // from -1 to 12 and -1 to 7; anything beyond falls into the edge cells.
-    static constexpr int kColumns = 26;
+    static constexpr int kColumns = 13;
     static constexpr int kRows = 8;
     static constexpr int kMaxGrids = 16;
 
