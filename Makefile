@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 60
 CRASH_RUNS ?= 200
 fuzz: PACKAGES += clang libfuzzer-14-dev
 
-.PHONY: all deps configure build run test bench check clean fuzz sanitize crash-test
+.PHONY: all deps configure build run test bench check balance clean fuzz sanitize crash-test
 
 all: build
 
@@ -44,6 +44,10 @@ test: build
 
 check: build
 	$(BUILD)/tesmar --check --resources $(BUILD)/resources
+
+balance: build
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --no-units
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESMAR_TESTS=OFF -DTESMAR_BENCH=ON

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "Pack.h"
 
@@ -44,18 +45,23 @@ int main(int argc, char** argv)
     // Sprites, panels and scenes are laid out on their old grid and drawn at
     // twice its size, so they stay sharp on large and hi-DPI screens.
     SetDefaultScale(2);
-    Pack pack(out, source + "/art");
+    Pack pack(out, source + "/art", source);
     pack.Copy(source + "/campaign/test.ini", "test.ini");
+    // The big scenes on a second thread: the pack is built on every fresh
+    // build, and CI builds on two cores.
+    std::thread scenes([&pack] {
+        MakeBackgrounds(pack);
+        MakeSequences(pack);
+    });
     MakeCreatures(pack);
     MakeEffects(pack);
     MakePanels(pack);
     MakeVisitorAndBonus(pack);
-    MakeBackgrounds(pack);
-    MakeSequences(pack);
     MakeFramePictures(pack);
     MakeCannon(pack);
     MakeCursors(pack);
     MakeSounds(pack);
+    scenes.join();
     bool iconsOk = true;
     if (!icons.empty()) {
         Pack iconPack(icons, source + "/art");

@@ -53,20 +53,23 @@ void ResetKeepingStorage(ObjectRecord& o)
 template <typename Fill>
 int PlaceInPool(GameContext& g, Fill&& fill)
 {
-    const int slot = FirstFreeSlot(g);
+    const int slot = FirstFreeSlot(g.state);
     if (slot >= 0) {
         ObjectRecord& o = g.state.m_objects[slot];
         const int32_t keepId = o.objectId;
         ResetKeepingStorage(o);
         fill(o);
         o.objectId = keepId;
+        TouchSlot(g.state, slot);
         return slot;
     }
     ObjectRecord o;
     fill(o);
     o.objectId = g.draw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
     g.state.m_objects.push_back(std::move(o));
-    return static_cast<int>(g.state.m_objects.size()) - 1;
+    const int appended = static_cast<int>(g.state.m_objects.size()) - 1;
+    TouchSlot(g.state, appended);
+    return appended;
 }
 
 // After each shot or strike the firing creature shows the picture of the
@@ -144,14 +147,25 @@ static void FireShots(GameContext& g, int i)
         return;
     }
     int dx = 1, dy = 0;
+    bool shot = false;
     for (size_t e = 0; e < g.state.m_objects[i].weapondirnum.size(); ++e) {
         const PairEntry entry = g.state.m_objects[i].weapondirnum[e];
         DirectionOf(entry.value, dx, dy);
         const int32_t shots = std::min(entry.extra, kMaxShotsPerDirection);
         for (int32_t j = 0; j < shots; ++j) {
             g.state.m_objects[i].liveWeapons += 1;
+            shot = true;
             shoot(j, bx1 + j * dx, by1 + j * dy, bx2 + j * dx, by2 + j * dy, static_cast<float>(dx),
                   static_cast<float>(dy), 0.0f);
+        }
+    }
+    // Only the end of a shot releases the unit; with every count 0 there is
+    // none to end, and the unit would stay in its attack for good.
+    if (!shot && !g.state.m_oldRules.weapondirnumAsFrames) {
+        ObjectRecord& c = g.state.m_objects[i];
+        if (c.liveWeapons <= 0) {
+            c.ownerId = 0;
+            c.attackState = 0;
         }
     }
 }
