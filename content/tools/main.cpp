@@ -39,7 +39,10 @@ int main(int argc, char** argv)
         std::cerr << "tesmar_content: " << error << '\n';
         return 1;
     }
-    Pack pack(out);
+    // Sprites, panels and scenes are laid out on their old grid and drawn at
+    // twice its size, so they stay sharp on large and hi-DPI screens.
+    SetDefaultScale(2);
+    Pack pack(out, source + "/art");
     pack.Copy(source + "/campaign/test.ini", "test.ini");
     MakeCreatures(pack);
     MakeEffects(pack);
@@ -56,6 +59,7 @@ int main(int argc, char** argv)
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
     if (!pack.Ok())
         return 1;
-    std::cout << "tesmar_content: " << pack.Files() << " files in " << out << " (" << ms.count() << " ms)\n";
+    std::cout << "tesmar_content: " << pack.Files() << " files in " << out << " (" << pack.Overrides()
+              << " pictures from art/, " << ms.count() << " ms)\n";
     return 0;
 }

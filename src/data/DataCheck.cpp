@@ -35,6 +35,10 @@ public:
     int Run()
     {
         const IniDocument doc = m_ini.Load(".\\test.ini");
+        if (!doc.refused.empty()) {
+            Error(std::string(kIniLabel) + ": " + doc.refused);
+            return Finish();
+        }
         if (!doc.loaded) {
             Error(std::string(kIniLabel) + ": cannot be read in " + m_files.ResourcesDir());
             return Finish();
@@ -87,10 +91,13 @@ private:
             kind.record.code = SectionCode(section.name);
             kind.section = {kIniLabel, section.line, section.name, ""};
             PassRecord pass;
+            std::vector<SpawnEntry> newestLast;
             for (const IniKey& key : section.keys) {
                 const KeyPlace where{kIniLabel, key.line, section.name, key.name};
                 kind.keyLines.emplace(Lower(key.name), key.line);
-                const size_t spawnsBefore = pass.spawns.size();
+                // Spawn keys put their entry in front; gathered newest last and
+                // turned round once at the end, as the game's reader does.
+                pass.spawns.clear();
                 try {
                     switch (ApplyKey(sk, key.name, key.value, kind.record, pass, progress, where)) {
                     case KeyResult::Applied: break;
@@ -106,10 +113,13 @@ private:
                 } catch (const InvalidArgument& e) {
                     Error(e.what());
                 }
-                if (pass.spawns.size() > spawnsBefore)
+                if (!pass.spawns.empty()) {
                     m_spawns.push_back({pass.spawns.front(), where});
+                    newestLast.push_back(pass.spawns.front());
+                }
                 CheckValue(sk, key, where);
             }
+            pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
             if (sk == SectionKind::Kind)
                 m_kinds.push_back(std::move(kind));
             else if (sk == SectionKind::Pass)

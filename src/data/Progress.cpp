@@ -17,8 +17,7 @@ std::string ReadSetting(CKivDlg& dlg, const std::string& path, const std::string
 
 void AppendCodes(const std::string& text, std::vector<int32_t>& codes)
 {
-    for (const auto& piece : SplitString(text, '_'))
-        codes.push_back(ReadInt(piece));
+    ForEachPiece(text, '_', [&](std::string_view piece) { codes.push_back(ReadInt(piece)); });
 }
 
 }  // namespace

@@ -33,7 +33,15 @@ bool IsBlank(char c)
 
 }  // namespace
 
-int32_t ReadInt(const std::string& text)
+size_t CountPieces(std::string_view text, char separator)
+{
+    size_t n = 1;
+    for (char c : text)
+        n += c == separator;
+    return n;
+}
+
+int32_t ReadInt(std::string_view text)
 {
     size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
@@ -68,16 +76,26 @@ void LoadTestIni(CKivDlg& dlg, const std::string& path)
     // One parse of the file gives the same sections, keys and values as the
     // three requests of the INI service, and the line of each for messages.
     const IniDocument doc = ini->Load(path);
+    if (!doc.refused.empty())
+        throw InvalidArgument(path + ": " + doc.refused);
     ProgressTargets progress{dlg.m_obtained, dlg.m_nPassNum, dlg.m_nScrProc, dlg.m_nMoney};
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;
         PassRecord pass;
         const SectionKind sk = ClassifySection(section.name);
         kind.code = SectionCode(section.name);
+        // Each spawn key puts its entry in front of the pass's list; they are
+        // gathered newest last and turned round once, so a pass of many keys
+        // costs no more than its keys.
+        std::vector<SpawnEntry> newestLast;
         for (const IniKey& key : section.keys) {
             const KeyPlace where{path, key.line, section.name, key.name};
+            pass.spawns.clear();
             ApplyKey(sk, key.name, key.value, kind, pass, progress, where);
+            if (!pass.spawns.empty())
+                newestLast.push_back(pass.spawns.front());
         }
+        pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
         if (sk == SectionKind::Kind)
             dlg.m_kinds.push_back(std::move(kind));
         else if (sk == SectionKind::Pass)
