@@ -5,6 +5,7 @@ JOBS ?= 2
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 PACKAGES += libcairo2-dev librsvg2-dev
+PACKAGES += python3
 
 .PHONY: all deps configure build run test bench check clean
 

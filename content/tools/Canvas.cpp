@@ -317,6 +317,18 @@ void Canvas::Draw(const Canvas& other, float x, float y)
     cairo_restore(m_cr);
 }
 
+void Canvas::DrawScaled(const Canvas& other, float x, float y, float w, float h)
+{
+    cairo_surface_flush(other.m_surface);
+    cairo_save(m_cr);
+    cairo_translate(m_cr, x, y);
+    cairo_scale(m_cr, w / other.PixelW(), h / other.PixelH());
+    cairo_set_source_surface(m_cr, other.m_surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_BEST);
+    cairo_paint(m_cr);
+    cairo_restore(m_cr);
+}
+
 bool Canvas::DrawFile(const std::string& path)
 {
     const std::string ext = std::filesystem::path(path).extension().string();

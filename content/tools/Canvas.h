@@ -71,6 +71,8 @@ public:
     void Tint(Rgba c, float t);
     // Paints `other` with its top-left corner at (x, y), in this picture's logical units.
     void Draw(const Canvas& other, float x, float y);
+    // Paints `other` stretched over the box (x, y, w, h), in this picture's logical units.
+    void DrawScaled(const Canvas& other, float x, float y, float w, float h);
     // Paints a picture file (PNG) stretched over the whole canvas; false when it cannot be read.
     bool DrawFile(const std::string& path);
 

@@ -41,6 +41,7 @@ struct Pose {
     int flash = 0;        // 1 white, 2 red: just hit by the seed
     bool hungry = false;
     bool worried = false;
+    bool slimed = false;  // hit by a slug's spit
 };
 
 Canvas DrawUnit(int code, const Pose& pose);
@@ -58,6 +59,8 @@ void MakeFramePictures(Pack& pack);
 void MakeCannon(Pack& pack);
 void MakeCursors(Pack& pack);
 void MakeSounds(Pack& pack);
+// The desktop icon in the hicolor sizes, below its own folder (not the pack).
+void MakeIcons(Pack& icons);
 
 // Scene units to pixels of a background picture of the given size: the window
 // stretches every background over the backdrop's rectangle of the scene

@@ -12,6 +12,7 @@
 #include "data/TestIni.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "sound/SoundTable.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ public:
         ReadPictures();
         CheckPasses();
         CheckKindPictures();
+        CheckPlayedPictures();
+        ReadSounds();
+        CheckSounds();
         return Finish();
     }
 
@@ -236,6 +240,110 @@ private:
             }
     }
 
+    // The pictures the game asks for by fixed keys (panels, banners, visitor,
+    // bonus item) and those a kind's role adds to its lists: the seed's hit
+    // pictures of whatever walks in, a wall's worried face, a hungry unit.
+    void CheckPlayedPictures()
+    {
+        auto need = [this](int32_t group, std::initializer_list<int32_t> keys, const KeyPlace& where,
+                           const std::string& why) {
+            std::string missing;
+            for (int32_t k : keys)
+                if (!m_pictures.count({group, k}))
+                    missing += (missing.empty() ? "" : ", ") + std::to_string(k);
+            if (!missing.empty())
+                Warn(where, "no picture in gameimgs for group " + std::to_string(group) + ", key(s) " + missing + " (" +
+                                why + ")");
+        };
+        const KeyPlace images{"gameresource/gameimgs", 0, "", ""};
+        need(50000, {50001, 50002, 50003, 50004}, images, "the panels and the start button");
+        need(50000, {50006, 50007, 50008, 50009, 50010, 50011, 50012}, images, "the price labels");
+        need(60000, {60001, 60002}, images, "the pass-end banner");
+        need(70000, {70001, 70002, 70003, 70004, 70005}, images, "the visitor");
+        need(70001, {70001, 70002, 70003, 70004, 70005}, images, "the visitor's second look");
+        need(71000, {1, 2, 3, 4, 5, 6, 7}, images, "the bonus item");
+        std::set<int32_t> spawned;
+        for (const SpawnInfo& s : m_spawns)
+            spawned.insert(s.entry.kind);
+        std::set<int32_t> seen;
+        for (const KindInfo& kind : m_kinds) {
+            const ObjectRecord& r = kind.record;
+            if (!seen.insert(r.code).second)
+                continue;  // look-ups find the first section of a code
+            if (spawned.count(r.code))
+                need(r.code, {101, 102}, kind.section, "hit by the seed");
+            if (r.code <= 200 && r.weapon.empty() && m_cards.count(r.code))
+                need(r.code, {81}, kind.section, "a wall's face when an enemy is near");
+            if (r.eatstar > 0 && !r.weapon.empty() && r.beattimes > 0)
+                need(r.code, {51}, kind.section, "hungry");
+            std::set<int32_t> style;
+            for (const PairEntry& e : r.beatstyle)
+                if (e.key != 0 && !m_pictures.count({r.code, e.key}))
+                    style.insert(e.key);
+            for (int32_t k : style)
+                need(r.code, {k}, KeyAt(kind, "beatstyle"), "its beat style");
+        }
+    }
+
+    static KeyPlace KeyAt(const KindInfo& kind, const char* key)
+    {
+        KeyPlace where = kind.section;
+        where.key = key;
+        if (auto it = kind.keyLines.find(key); it != kind.keyLines.end())
+            where.line = it->second;
+        return where;
+    }
+
+    void ReadSounds()
+    {
+        std::vector<std::string> list;
+        m_hasSoundFolder = m_files.IsFolder(".\\gameresource\\sound");
+        m_files.ListFiles(".\\gameresource\\sound", list);
+        for (const std::string& path : list) {
+            int32_t group = 0, key = 0;
+            if (SoundKeysFromPath(path, group, key))
+                m_sounds.insert({group, key});
+        }
+    }
+
+    // Every sound the game and the campaign play: the game's own keys 1 to 18,
+    // a card sound for every kind the player can hold, and each kind's
+    // beatsound keys. A missing one is silent in the game.
+    void CheckSounds()
+    {
+        if (!m_hasSoundFolder) {
+            Warn({"gameresource/sound", 0, "", ""}, "folder missing; the game plays no sound at all");
+            return;
+        }
+        std::string missing;
+        for (int32_t k = 1; k <= 18; ++k)
+            if (!m_sounds.count({20000, k}))
+                missing += (missing.empty() ? "" : ", ") + std::to_string(k);
+        if (!missing.empty())
+            Warn({"gameresource/sound", 0, "", ""},
+                 "no sound for group 20000, key(s) " + missing + " (files named x_20000_KEY.wav)");
+        for (int32_t code : m_cards)
+            if (code > 0 && !m_sounds.count({30000, code})) {
+                const KindInfo* kind = FindKind(code);
+                Warn(kind ? kind->section : KeyPlace{kIniLabel, 0, "setting", ""},
+                     "kind " + std::to_string(code) + " can be obtained but has no card sound (x_30000_" +
+                         std::to_string(code) + ".wav)");
+            }
+        std::set<int32_t> seen;
+        for (const KindInfo& kind : m_kinds) {
+            const ObjectRecord& r = kind.record;
+            if (!seen.insert(r.code).second)
+                continue;
+            const std::pair<const char*, int32_t> keys[] = {
+                {"beatsound1", r.beatsound1}, {"beatsound2", r.beatsound2}, {"beatsound3", r.beatsound3}};
+            for (const auto& [name, key] : keys)
+                if (key > 0 && !m_sounds.count({r.code, key}))
+                    Warn(KeyAt(kind, name), "no sound for group " + std::to_string(r.code) + ", key " +
+                                                std::to_string(key) + " (a file named x_" + std::to_string(r.code) +
+                                                "_" + std::to_string(key) + ".wav)");
+        }
+    }
+
     FileSystem m_files;
     IniService m_ini;
     std::ostream& m_out;
@@ -246,6 +354,8 @@ private:
     std::vector<SpawnInfo> m_spawns;
     std::set<std::pair<int32_t, int32_t>> m_pictures;
     std::set<int32_t> m_cards;
+    std::set<std::pair<int32_t, int32_t>> m_sounds;
+    bool m_hasSoundFolder = false;
 };
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "data/Progress.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/CKivDlg.h"
 #include "data/SavedObjects.h"
 #include "data/TestIni.h"
+#include "platform/FileSet.h"
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -65,9 +70,10 @@ void SaveProgress(CKivDlg& dlg, const std::string& path)
 {
     if (dlg.m_objects.empty())
         return;
-    SaveObjects(dlg);
-    if (dlg.m_selectionBar.slots.empty())
+    if (dlg.m_selectionBar.slots.empty()) {
+        SaveObjects(dlg);
         return;
+    }
 
     std::string lastsel;
     for (const PanelSlot& slot : dlg.m_selectionBar.slots) {
@@ -75,12 +81,47 @@ void SaveProgress(CKivDlg& dlg, const std::string& path)
             continue;
         lastsel += (lastsel.empty() ? "" : "_") + std::to_string(slot.kind);
     }
+    std::vector<std::pair<std::string, std::string>> keys;
     if (!lastsel.empty())
-        WriteSetting(dlg, path, "lastsel", lastsel);
+        keys.emplace_back("lastsel", lastsel);
+    keys.emplace_back("passnum", std::to_string(dlg.m_nPassNum));
+    keys.emplace_back("scrproc", std::to_string(dlg.m_curPass.spawns.size()));
+    keys.emplace_back("money", std::to_string(dlg.m_nMoney));
 
-    WriteSetting(dlg, path, "passnum", std::to_string(dlg.m_nPassNum));
-    WriteSetting(dlg, path, "scrproc", std::to_string(dlg.m_curPass.spawns.size()));
-    WriteSetting(dlg, path, "money", std::to_string(dlg.m_nMoney));
+    const FileSystem* files = dlg.platform().files;
+    const IniService* ini = dlg.platform().ini;
+    const std::string& folder = dlg.m_strDataDir;
+    if (!files || !ini || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) {
+        // Not the data folder's own test.ini: no set to keep whole.
+        SaveObjects(dlg);
+        for (const auto& [key, value] : keys)
+            WriteSetting(dlg, path, key, value);
+        return;
+    }
+
+    // The objects, their lists and the progress keys are one save: they are
+    // replaced together or not at all.
+    std::string text, edited, error;
+    if (!ini->ReadForEdit(path, text, &error)) {
+        ReportSaveFailure(dlg, path, error);
+        return;
+    }
+    for (const auto& [key, value] : keys) {
+        if (!EditIniText(text, kSetting, key, value, edited, &error)) {
+            ReportSaveFailure(dlg, path, error);
+            return;
+        }
+        text.swap(edited);
+    }
+    std::string rects, actions;
+    EncodeSavedObjects(dlg, rects, actions);
+    FileSet set(*files, folder);
+    set.Put("grect.dat", std::move(rects));
+    set.Put("gaction.dat", std::move(actions));
+    set.Put(path.substr(folder.size()), std::move(text));
+    std::string file;
+    if (!set.Commit(&file, &error))
+        ReportSaveFailure(dlg, file, error);
 }
 
 void ReadLastSelection(CKivDlg& dlg, std::vector<int32_t>& codes)

@@ -8,20 +8,13 @@
 #include "app/CKivDlg.h"
 #include "data/ObjectRecord.h"
 #include "data/Progress.h"
+#include "platform/FileSet.h"
 #include "platform/Files.h"
 
 namespace {
 
 std::string GrectPath(const CKivDlg& dlg) { return dlg.m_strDataDir + "grect.dat"; }
 std::string GactionPath(const CKivDlg& dlg) { return dlg.m_strDataDir + "gaction.dat"; }
-
-void WriteSaveFile(CKivDlg& dlg, const std::string& path, const std::string& bytes)
-{
-    const FileSystem* files = dlg.platform().files;
-    std::string error = "no file system";
-    if (!files || !files->WriteAtomic(path, bytes, &error))
-        ReportSaveFailure(dlg, path, error);
-}
 
 // What a damaged save did to the restore, told to the player in one message.
 struct DamageNotes {
@@ -121,9 +114,8 @@ bool ForEachSaveRecord(const CKivDlg& dlg, const std::string& path, size_t recor
 
 }  // namespace
 
-void SaveObjects(CKivDlg& dlg)
+void EncodeSavedObjects(const CKivDlg& dlg, std::string& rects, std::string& actions)
 {
-    std::string rects, actions;
     int32_t n = 0;
     for (const ObjectRecord& o : dlg.m_objects) {
         if (o.isFree != 0)
@@ -134,8 +126,25 @@ void SaveObjects(CKivDlg& dlg)
                 EncodeActionRecord({n, list, e.value, e.extra, e.key}, actions);
         ++n;
     }
-    WriteSaveFile(dlg, GrectPath(dlg), rects);
-    WriteSaveFile(dlg, GactionPath(dlg), actions);
+}
+
+void SaveObjects(CKivDlg& dlg)
+{
+    std::string rects, actions;
+    EncodeSavedObjects(dlg, rects, actions);
+    const FileSystem* files = dlg.platform().files;
+    if (!files) {
+        ReportSaveFailure(dlg, GrectPath(dlg), "no file system");
+        return;
+    }
+    // The entries of gaction.dat point at records of grect.dat: one without
+    // the other would be a broken save.
+    FileSet set(*files, dlg.m_strDataDir);
+    set.Put("grect.dat", std::move(rects));
+    set.Put("gaction.dat", std::move(actions));
+    std::string file, error;
+    if (!set.Commit(&file, &error))
+        ReportSaveFailure(dlg, file, error);
 }
 
 void LoadSavedObjects(CKivDlg& dlg)

@@ -8,7 +8,9 @@ constexpr size_t kObjectFileRecordSize = 164;
 constexpr size_t kActionFileRecordSize = 20;
 void EncodeObjectRecord(const ObjectRecord& r, std::string& out);      // appends 164 bytes
 void DecodeObjectRecord(const unsigned char* bytes, ObjectRecord& r);  // reads 164 bytes
-void SaveObjects(CKivDlg& dlg);
+// The two save files' bytes for the objects in use, in pool order.
+void EncodeSavedObjects(const CKivDlg& dlg, std::string& rects, std::string& actions);
+void SaveObjects(CKivDlg& dlg);  // both files, replaced together
 void LoadSavedObjects(CKivDlg& dlg);
 
 // One record of gaction.dat: an entry of one of the eight pair lists.
