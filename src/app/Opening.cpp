@@ -112,8 +112,8 @@ bool CKivDlg::OnInitDialog()
     m_nVisitorObj = m_nVisitorImage = m_nVisitorPhase = 0;
     m_nAimLineObj = 0;
 
-    StartMusic(*this);
-    LoadSounds(*this);
+    StartMusic(m_soundTable);
+    LoadSounds(m_soundTable);
 
     SetTimer(5, 200);
     m_ctrlDraw.SetOption155(true);

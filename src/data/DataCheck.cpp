@@ -8,8 +8,8 @@
 
 #include "data/ImageSets.h"
 #include "data/KeyTable.h"
-#include "data/ObjectRecord.h"
 #include "data/TestIni.h"
+#include "game/ObjectRecord.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "sound/SoundTable.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/CKivDlg.h"
 #include "data/TestIni.h"
+#include "game/GameContext.h"
 #include "platform/Files.h"
 
 std::string PictureName(const std::string& path)
@@ -47,19 +47,19 @@ std::vector<std::string> FramePicturePaths()
     return paths;
 }
 
-void LoadImageSets(CKivDlg& dlg)
+void LoadImageSets(GameContext& g)
 {
     std::vector<std::string> list;
-    if (const FileSystem* files = dlg.platform().files)
+    if (const FileSystem* files = g.platform.files)
         files->ListFiles(kGameImagesFolder, list);
     for (const std::string& path : list) {
-        const int32_t image = dlg.m_ctrlDraw.LoadImageFile(path);
+        const int32_t image = g.draw.LoadImageFile(path);
         int32_t group = 0, key = 0;
         if (!PictureGroupKey(PictureName(path), group, key))
             throw InvalidArgument(path + ": a picture in gameimgs must be named prefix_group_key.ext "
                                          "(like c_201_3.png); move other files out of the folder");
-        dlg.m_images.push_back({image, key, group});
+        g.state.m_images.push_back({image, key, group});
     }
     for (const std::string& path : FramePicturePaths())
-        dlg.m_ctrlDraw.AddFrameImage(path);
+        g.draw.AddFrameImage(path);
 }

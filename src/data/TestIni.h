@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
-class CKivDlg;
+
+#include "platform/TextValues.h"
+
+struct GameContext;
 
 // The invalid-argument error of malformed list values and picture names.
 // what() is the detail for modders: file, section and key (or path), value.
@@ -15,23 +17,4 @@ public:
 // The text the player sees for it.
 inline constexpr const char* kInvalidArgumentText = "遇到不适当的参数。";
 
-std::vector<std::string> SplitString(const std::string& text, char separator);
-// The pieces SplitString would list, one at a time and without copies, so a
-// list of any length costs no memory of its own.
-template <typename Take>
-void ForEachPiece(std::string_view text, char separator, Take&& take)
-{
-    for (size_t start = 0;;) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            take(text.substr(start));
-            return;
-        }
-        take(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-size_t CountPieces(std::string_view text, char separator);
-int32_t ReadInt(std::string_view text);     // leading blanks, sign, digits; 0 when none
-float ReadFloat(const std::string& text);   // the C library's decimal reading; 0 when none
-void LoadTestIni(CKivDlg& dlg, const std::string& path);
+void LoadTestIni(GameContext& g, const std::string& path);

@@ -12,13 +12,13 @@
 #include "app/CKivApp.h"
 #include "app/CKivDlg.h"
 #include "main/GameFacts.h"
+#include "main/GameWindow.h"
 #include "main/JsonlTrace.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 #include "platform/Timers.h"
 #include "platform/sdl/GameOverlay.h"
-#include "platform/sdl/GameWindow.h"
 #include "platform/sdl/PauseMenu.h"
 #include "platform/sdl/PlayerTexts.h"
 #include "platform/sdl/RealClock.h"
@@ -365,6 +365,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         if (!open || side.quitAsked)
             break;
         clock.FireDue([&dlg](int id) { dlg.OnTimer(id); });
+        if (traceFile)
+            traceFile.flush();  // so what watches the trace sees the game as it goes
         for (std::string& text : boxes.TakeUndelivered())
             side.undelivered.push_back(std::move(text));
 
