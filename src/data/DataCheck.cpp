@@ -24,9 +24,14 @@ struct KindInfo {
     std::map<std::string, int> keyLines;     // lower-case key name -> line
 };
 
+// One spawn entry and where it stands; the names point into the parsed file,
+// which outlives the check, so a pass of a million keys costs no copies.
 struct SpawnInfo {
     SpawnEntry entry;
-    KeyPlace where;
+    int line = 0;
+    const std::string* section = nullptr;
+    const std::string* key = nullptr;
+    KeyPlace Where() const { return {"test.ini", line, *section, *key}; }
 };
 
 class Checker {
@@ -45,6 +50,8 @@ public:
             return Finish();
         }
         ReadSections(doc);
+        IndexKinds();
+        CheckObtained();
         ReadPictures();
         CheckPasses();
         CheckKindPictures();
@@ -99,6 +106,8 @@ private:
             for (const IniKey& key : section.keys) {
                 const KeyPlace where{kIniLabel, key.line, section.name, key.name};
                 kind.keyLines.emplace(Lower(key.name), key.line);
+                if (sk == SectionKind::Setting && Lower(key.name) == "getanimal")
+                    m_obtainedWhere = where;
                 // Spawn keys put their entry in front; gathered newest last and
                 // turned round once at the end, as the game's reader does.
                 pass.spawns.clear();
@@ -118,7 +127,7 @@ private:
                     Error(e.what());
                 }
                 if (!pass.spawns.empty()) {
-                    m_spawns.push_back({pass.spawns.front(), where});
+                    m_spawns.push_back({pass.spawns.front(), key.line, &section.name, &key.name});
                     newestLast.push_back(pass.spawns.front());
                 }
                 CheckValue(sk, key, where);
@@ -131,8 +140,33 @@ private:
         }
         if (m_passes.empty())
             Warn({kIniLabel, 0, "", ""}, "no pass section; there is nothing to play");
-        for (int32_t code : obtained)
-            m_cards.insert(code);
+        m_obtained = std::move(obtained);
+    }
+
+    // The collection panel shows each obtained kind once; say what a list
+    // holds that gets no card, in one line each however long the list.
+    void CheckObtained()
+    {
+        size_t repeats = 0, kindless = 0;
+        std::string examples;
+        std::set<int32_t> seen;
+        for (int32_t code : m_obtained) {
+            if (code != 0 && !FindKind(code)) {
+                if (++kindless <= 5)
+                    examples += (examples.empty() ? "" : ", ") + std::to_string(code);
+                continue;
+            }
+            if (!seen.insert(code).second)
+                ++repeats;
+            else
+                m_cards.insert(code);
+        }
+        if (kindless)
+            Warn(m_obtainedWhere, std::to_string(kindless) + " code(s) name no kind (" + examples +
+                                      (kindless > 5 ? ", ..." : "") + "); the collection panel shows no card for them");
+        if (repeats)
+            Warn(m_obtainedWhere, std::to_string(repeats) +
+                                      " code(s) repeat an earlier one; the collection panel shows each kind once");
     }
 
     // Values that read fine but do something a modder rarely means.
@@ -168,12 +202,17 @@ private:
                 Warn({path, 0, "", ""}, "missing frame picture; its place in the result screens stays blank");
     }
 
+    // The first kind section of a code, through an index made once all kinds
+    // are read: passes and lists of any length are checked in n log n.
+    void IndexKinds()
+    {
+        for (size_t i = m_kinds.size(); i-- > 0;)
+            m_kindByCode[m_kinds[i].record.code] = i;
+    }
     const KindInfo* FindKind(int32_t code) const
     {
-        for (const KindInfo& k : m_kinds)
-            if (k.record.code == code)
-                return &k;
-        return nullptr;
+        const auto it = m_kindByCode.find(code);
+        return it == m_kindByCode.end() ? nullptr : &m_kinds[it->second];
     }
 
     void CheckPasses()
@@ -182,12 +221,12 @@ private:
         for (const SpawnInfo& s : m_spawns) {
             const int32_t code = s.entry.kind;
             if (code <= 0) {
-                Warn(s.where, "kind code " + std::to_string(code) + " never spawns and blocks this pass for good");
+                Warn(s.Where(), "kind code " + std::to_string(code) + " never spawns and blocks this pass for good");
                 continue;
             }
             const KindInfo* kind = FindKind(code);
             if (!kind) {
-                Warn(s.where, "kind " + std::to_string(code) + " is defined by no kind section");
+                Warn(s.Where(), "kind " + std::to_string(code) + " is defined by no kind section");
                 continue;
             }
             if (kind->record.destroy.empty() && warnedDestroy.insert(code).second)
@@ -354,6 +393,9 @@ private:
     std::vector<SpawnInfo> m_spawns;
     std::set<std::pair<int32_t, int32_t>> m_pictures;
     std::set<int32_t> m_cards;
+    std::vector<int32_t> m_obtained;
+    KeyPlace m_obtainedWhere{kIniLabel, 0, "setting", "getanimal"};
+    std::map<int32_t, size_t> m_kindByCode;
     std::set<std::pair<int32_t, int32_t>> m_sounds;
     bool m_hasSoundFolder = false;
 };

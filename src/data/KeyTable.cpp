@@ -98,8 +98,10 @@ const Row kRows[] = {
     INT_ROW("createtime", createtime),
     LIST_ROW("weapondirnum", weapondirnum, false),
     {"getanimal", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) {
-         if (CountPieces(v, '_') < 2)
+         const size_t count = CountPieces(v, '_');
+         if (count < 2)
              return;
+         t.obtained.reserve(t.obtained.size() + count);
          ForEachPiece(v, '_', [&](std::string_view piece) { t.obtained.push_back(ReadInt(piece)); });
      }},
     {"passnum", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) { t.passNum = ReadInt(v); }},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/ImageSets.h"
+#include "data/ObtainedCards.h"
 #include "data/SavedObjects.h"
 #include "data/TestIni.h"
 #include "field/Money.h"
@@ -51,16 +52,17 @@ void LayOutCollectionPanel(GameContext& g)
     // Rows of eight from the top left; no lower limit, as the game has none.
     const PanelGrid grid = GridOf(p);
     float cx = grid.x0, cy = grid.y0;
-    for (size_t i = 0; i < g.state.m_obtained.size(); ++i) {
+    const std::vector<int32_t> cards = CardsToShow(g.state.m_kinds, g.state.m_obtained);
+    for (size_t i = 0; i < cards.size(); ++i) {
         if (i > 0 && i % 8 == 0) {
             cy -= grid.ch;
             cx = grid.x0;
         }
         PanelSlot s;
         s.x = cx, s.y = cy, s.w = grid.cw, s.h = grid.ch;
-        s.kind = g.state.m_obtained[i];
+        s.kind = cards[i];
         s.variant = 0;
-        s.price = KindPrice(g, s.kind);
+        s.price = KindPrice(g.state, s.kind);
         p.slots.push_back(s);
         cx = NextColumnX(cx, grid.cw);
     }
@@ -131,7 +133,7 @@ void ResumePass(GameContext& g)
          ++k) {
         PanelSlot& s = bar.slots[k];
         s.kind = restore[k];
-        s.price = KindPrice(g, s.kind);
+        s.price = KindPrice(g.state, s.kind);
         g.draw.SetObjectImage(s.object, s.kind == 0 ? 0 : FindImage(g.state, s.kind, 0));
         UnlockSlot(g, bar, k);
     }

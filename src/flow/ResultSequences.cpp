@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ObtainedCards.h"
 #include "data/Progress.h"
 #include "field/Money.h"
 #include "field/ObjectPool.h"
@@ -56,7 +57,7 @@ void RefillCollection(GameContext& g)
 {
     std::vector<int32_t> codes;
     ReadObtainedKinds(g, g.state.m_strIniPath, codes);
-    FillPanel(g, g.state.m_collectionPanel, codes);
+    FillPanel(g, g.state.m_collectionPanel, CardsToShow(g.state.m_kinds, codes));
     ShowPanel(g, g.state.m_collectionPanel);
 }
 

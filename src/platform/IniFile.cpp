@@ -169,39 +169,58 @@ const IniKey* IniSection::FindKey(std::string_view key) const
     return at < 0 ? nullptr : &keys[static_cast<size_t>(at)];
 }
 
+namespace {
+
+// The sections and keys Parse would keep, counted without keeping any, so
+// that a file too large to hold is refused before memory is spent on it.
+size_t CountEntries(std::string_view text, size_t stopAbove)
+{
+    size_t entries = 0;
+    bool anySection = false;
+    ForEachLine(text, [&](const RawLine& raw) {
+        const std::string_view line = Trim(text.substr(raw.begin, raw.contentEnd - raw.begin));
+        std::string_view name, key, value;
+        if (SectionHeader(line, name)) {
+            anySection = true;
+            ++entries;
+        } else if (anySection && KeyLine(line, key, value)) {
+            ++entries;
+        }
+        return entries <= stopAbove;
+    });
+    return entries;
+}
+
+}  // namespace
+
 IniDocument IniDocument::Parse(std::string_view text)
 {
     IniDocument doc;
+    if (CountEntries(text, kMaxIniEntries) > kMaxIniEntries) {
+        doc.refused = "more than " + std::to_string(kMaxIniEntries) +
+                      " sections and keys, far more than any game holds; the file was not read";
+        return doc;
+    }
     doc.loaded = true;
     // A section named twice is one section, as the Windows service sees it.
     std::unordered_map<std::string, uint32_t> byName;
     IniSection* current = nullptr;
     int lineNo = 0;
-    size_t entries = 0;
+    byName.reserve(1024);
     ForEachLine(text, [&](const RawLine& raw) {
         ++lineNo;
         const std::string_view line = Trim(text.substr(raw.begin, raw.contentEnd - raw.begin));
         std::string_view name, key, value;
         if (SectionHeader(line, name)) {
-            if (++entries > kMaxIniEntries)
-                return false;
             const auto [it, added] = byName.emplace(FoldedName(name), static_cast<uint32_t>(doc.sections.size()));
             if (added)
                 doc.sections.push_back({std::string(name), lineNo, {}, {}});
             current = &doc.sections[it->second];
         } else if (current && KeyLine(line, key, value)) {
-            if (++entries > kMaxIniEntries)
-                return false;
             current->keys.push_back({std::string(key), std::string(value), lineNo});
         }
         return true;
     });
-    if (entries > kMaxIniEntries) {
-        doc = IniDocument{};
-        doc.refused = "more than " + std::to_string(kMaxIniEntries) +
-                      " sections and keys, far more than any game holds; the file was not read";
-        return doc;
-    }
     for (IniSection& s : doc.sections)
         IndexKeys(s);
     doc.sectionsByName = SortedByName(doc.sections.size(),
@@ -252,11 +271,38 @@ std::vector<std::string> IniService::KeyNames(const std::string& gamePath, const
 std::string IniService::GetString(const std::string& gamePath, const std::string& section, const std::string& key,
                                   const std::string& def) const
 {
-    const IniDocument doc = Load(gamePath);
-    if (const IniSection* s = doc.Find(section))
-        if (const IniKey* k = s->FindKey(key))
-            return k->value;
-    return def;
+    // One value needs no document: a scan in file order finds the first key
+    // of the name in the first block of the section that has it, which is
+    // what the document would hold, at the cost of the text alone.
+    if (m_files.FileSize(gamePath) > static_cast<int64_t>(kMaxIniBytes))
+        return def;
+    std::string text;
+    if (!m_files.ReadWhole(gamePath, text))
+        return def;
+    const std::string_view all(text);
+    bool anySection = false, inSection = false, found = false;
+    size_t entries = 0;
+    std::string_view value;
+    ForEachLine(all, [&](const RawLine& raw) {
+        const std::string_view line = Trim(all.substr(raw.begin, raw.contentEnd - raw.begin));
+        std::string_view name, k, v;
+        if (SectionHeader(line, name)) {
+            ++entries;
+            anySection = true;
+            inSection = SameName(name, section);
+        } else if (anySection && KeyLine(line, k, v)) {
+            ++entries;
+            if (inSection && !found && SameName(k, key)) {
+                found = true;
+                value = v;
+            }
+        }
+        return entries <= kMaxIniEntries;
+    });
+    // A file the document would refuse gives nothing here either.
+    if (!found || entries > kMaxIniEntries)
+        return def;
+    return std::string(value);
 }
 
 bool EditIniText(const std::string& text, const std::string& section, const std::string& key,

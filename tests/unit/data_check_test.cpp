@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/DataCheck.h"
+#include "platform/IniFile.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -182,6 +183,46 @@ TEST(DataCheck, EveryPictureAndSoundThePackPlaysIsAskedFor)
           "gameresource/sound: warning: no sound for group 20000, key(s) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, "
           "14, 15, 16, 17, 18 (files named x_20000_KEY.wav)"})
         EXPECT_TRUE(bareRun.Has(line)) << "missing: " << line << "\n--- output:\n" << bareRun.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataCheck, ObtainedCodesThatGetNoCardAreSaidOnceEach)
+{
+    fixture::TempDir dir;
+    std::string list;
+    for (int i = 0; i < 3000; ++i)
+        list += "_3_" + std::to_string(500 + i % 7);
+    fixture::WriteFile(dir / "test.ini", "[c3]\ndestroy=1_100\n[pass1]\ng1=3_0_1_1\n[setting]\ngetanimal=" + list + "\n");
+    Pictures(dir, {"c_3_0.png", "c_20000_1.png"});
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("test.ini:6: [setting] getanimal: warning: 3000 code(s) name no kind (500, 501, 502, 503, "
+                        "504, ...); the collection panel shows no card for them"))
+        << run.output;
+    EXPECT_TRUE(run.Has("test.ini:6: [setting] getanimal: warning: 2999 code(s) repeat an earlier one; the "
+                        "collection panel shows each kind once"))
+        << run.output;
+    size_t aboutTheList = 0;
+    for (size_t at = run.output.find("getanimal:"); at != std::string::npos; at = run.output.find("getanimal:", at + 1))
+        ++aboutTheList;
+    EXPECT_EQ(aboutTheList, 2u) << run.output;  // two lines, however long the list
+}
+
+TEST(DataCheck, AFileOfMoreEntriesThanAnyGameHoldsIsAnError)
+{
+    fixture::TempDir dir;
+    std::string text = "[setting]\n";
+    for (size_t i = 0; i <= kMaxIniEntries; ++i)
+        text += "k=1\n";
+    fixture::WriteFile(dir / "test.ini", text);
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.Has("test.ini: more than 1000000 sections and keys, far more than any game holds; the file was "
+                        "not read"))
+        << run.output;
 }
 
 }  // namespace
