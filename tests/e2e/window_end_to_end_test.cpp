@@ -351,8 +351,9 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
         EXPECT_TRUE(Near(shot.At(view.PixelX(5.8), view.PixelY(0.3)), kPanel, 24, "the panel's corner"));
         EXPECT_TRUE(Near(shot.At(view.PixelX(8.5), view.PixelY(2.5)), kField, 40, "the field right of the panel"));
         EXPECT_TRUE(Near(shot.At(view.PixelX(10.3), view.PixelY(0.5)), kField, 40, "the field's right edge"));
-        if (mapping[5] >= 4)  // a letterbox: the border above and below the scene
+        if (mapping[5] >= 4) {  // a letterbox: the border above and below the scene
             EXPECT_TRUE(Near(shot.At(shape.width / 2.0, mapping[5] / 2), kBorder, 6, "the letterbox"));
+        }
     }
 
     Click(1.5, 4.1);  // the card of kind 3 flies up into the bar
