@@ -67,6 +67,7 @@ void MakeFramePictures(Pack& pack);
 void MakeCannon(Pack& pack);
 void MakeCursors(Pack& pack);
 void MakeSounds(Pack& pack);
+void MakeRefusalSounds(Pack& pack);
 // The desktop icon in the hicolor sizes, below its own folder (not the pack).
 void MakeIcons(Pack& icons);
 
