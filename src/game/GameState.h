@@ -63,4 +63,5 @@ struct GameState {
     bool m_bSaveFailureShown = false;  // a failed save is reported once per run
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
     OldRules m_oldRules;               // all off: tests switch one on to compare
+    std::string m_strNotice;           // a line for the window to show the player; empty: none
 };
