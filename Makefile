@@ -7,7 +7,7 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixe
 PACKAGES += libcairo2-dev librsvg2-dev
 PACKAGES += python3
 
-.PHONY: all deps configure build run test bench check clean
+.PHONY: all deps configure build run test bench check balance clean
 
 all: build
 
@@ -37,6 +37,10 @@ test: build
 
 check: build
 	$(BUILD)/tesmar --check --resources $(BUILD)/resources
+
+balance: build
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --no-units
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESMAR_TESTS=OFF -DTESMAR_BENCH=ON
