@@ -6,6 +6,8 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixe
             libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 PACKAGES += libcairo2-dev librsvg2-dev
 PACKAGES += python3
+PACKAGES += xvfb xdotool
+PACKAGES += gettext
 
 .PHONY: all deps configure build run test bench check balance clean
 

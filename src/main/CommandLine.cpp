@@ -57,8 +57,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
         error = std::string("--reset-progress and ") + (headless ? "--headless" : "--check") + " do not go together";
         return false;
     }
-    if (!headless && (cl.script || cl.trace)) {
-        error = "--script and --trace need --headless";
+    if (!headless && cl.script) {
+        error = "--script needs --headless";
         return false;
     }
     cl.mode = headless ? CommandLine::Mode::Headless
@@ -70,7 +70,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
 
 const char* UsageText()
 {
-    return "Usage: tesmar [--resources DIR] [--documents DIR]\n"
+    return "Usage: tesmar [--resources DIR] [--documents DIR] [--trace FILE]\n"
            "       tesmar --headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]\n"
            "       tesmar --check [--resources DIR] [--documents DIR]\n"
            "       tesmar --reset-progress [--resources DIR] [--documents DIR]\n"
@@ -85,6 +85,7 @@ const char* UsageText()
            "  --headless       no window: play a script on a virtual clock\n"
            "  --script FILE    the script to play (- for standard input; default: none)\n"
            "  --trace FILE     write every drawing, sound, timer and message-box call as JSON lines\n"
+           "                   (in the window also where the scene lands: ViewMapping records)\n"
            "  --check          check test.ini, the pictures, sounds and cursors, report every problem;\n"
            "                   also say when the copy of test.ini the game plays (in the documents\n"
            "                   folder) no longer matches this one\n"

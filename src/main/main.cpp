@@ -152,5 +152,5 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Window:
         break;
     }
-    return RunWindowedGame(WindowResources(cl), GivenDocuments(cl));
+    return RunWindowedGame(WindowResources(cl), GivenDocuments(cl), cl.trace);
 }

@@ -155,7 +155,7 @@ TEST(ResetProgress, TheCommandLineTakesItAloneOrWithItsFolders)
         {{"--reset-progress", "--resources", "r", "--documents", "d"}, true, ""},
         {{"--reset-progress", "--check"}, false, "--reset-progress and --check do not go together"},
         {{"--headless", "--reset-progress"}, false, "--reset-progress and --headless do not go together"},
-        {{"--reset-progress", "--trace", "t"}, false, "--script and --trace need --headless"},
+        {{"--reset-progress", "--script", "s"}, false, "--script needs --headless"},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv{const_cast<char*>("tesmar")};

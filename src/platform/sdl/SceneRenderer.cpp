@@ -7,6 +7,7 @@
 
 #include "draw/SceneModel.h"
 #include "platform/ImageDecoder.h"
+#include "platform/sdl/Backdrop.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ float Channel(float v)
 }
 
 }  // namespace
+
+SDL_FRect BackdropPixels(const ViewTransform& view)
+{
+    const float left = float(view.PixelX(backdrop::kX1)), top = float(view.PixelY(backdrop::kY2));
+    return SDL_FRect{left, top, float(view.PixelX(backdrop::kX2)) - left, float(view.PixelY(backdrop::kY1)) - top};
+}
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : m_renderer(renderer)
 {
@@ -145,13 +152,16 @@ void SceneRenderer::Draw(const SceneModel& scene)
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    m_view = ViewTransform::Fit(scene, w, h);
+    m_view = ViewTransform::ForWindow(scene, w, h);
 
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(m_renderer, kBorder.r, kBorder.g, kBorder.b, 255);
     SDL_RenderClear(m_renderer);
-    if (SDL_Texture* bg = PictureTexture(scene.background))
-        SDL_RenderCopy(m_renderer, bg, nullptr, nullptr);
+    if (SDL_Texture* bg = PictureTexture(scene.background)) {
+        // Laid out in scene units, so its painted cells stay on the field's cells.
+        const SDL_FRect area = BackdropPixels(m_view);
+        SDL_RenderCopyF(m_renderer, bg, nullptr, &area);
+    }
 
     // One list of everything in the scene, in z order; equal z by id.
     struct Item {
@@ -197,5 +207,4 @@ void SceneRenderer::Draw(const SceneModel& scene)
         }
         DrawQuad(texture, corners);
     }
-    SDL_RenderPresent(m_renderer);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the drawing control's scene model into the window: the background
-// stretched over the window, then the picture objects and lines in z order
+// Draws the drawing control's scene model into the window: a border colour,
+// the background stretched over the backdrop's rectangle of the scene, then the picture objects and lines in z order
 // (ties by id) through the fitted view. Textures are made once per image and
 // made again only when what the image shows changes (its texts or frame).
 
@@ -14,10 +14,20 @@
 #include "platform/sdl/ViewTransform.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 struct SDL_Texture;
 struct SceneModel;
 struct SceneImage;
 struct Picture;
+
+// The colour around the scene where the window's shape differs from it.
+struct BorderColour {
+    unsigned char r, g, b;
+};
+constexpr BorderColour kBorder{24, 32, 22};
+
+// Where the backdrop (and so every background picture) lands, in pixels.
+SDL_FRect BackdropPixels(const ViewTransform& view);
 
 class SceneRenderer {
 public:
@@ -26,6 +36,7 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // Draws the scene; the caller adds its overlays and presents the frame.
     void Draw(const SceneModel& scene);
     // The view of the last frame drawn (for mapping the mouse).
     const ViewTransform& View() const { return m_view; }
