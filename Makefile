@@ -4,6 +4,8 @@ BUILD ?= build
 JOBS ?= 2
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+# The window benchmarks run the game and their bare SDL anchors on a virtual display.
+PACKAGES += xvfb xauth
 
 .PHONY: all deps configure build run test bench check clean
 

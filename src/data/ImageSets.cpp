@@ -5,6 +5,7 @@
 #include "app/CKivDlg.h"
 #include "data/TestIni.h"
 #include "platform/Files.h"
+#include "platform/ImageDecoder.h"
 
 std::string PictureName(const std::string& path)
 {
@@ -47,11 +48,28 @@ std::vector<std::string> FramePicturePaths()
     return paths;
 }
 
+std::vector<std::string> PictureFilesToLoad(const FileSystem& files)
+{
+    std::vector<std::string> list, natives;
+    files.ListFiles(kGameImagesFolder, list);
+    for (const std::string& path : list)
+        natives.push_back(files.NativePath(path));
+    for (const std::string& path : FramePicturePaths())
+        natives.push_back(files.NativePath(path));
+    return natives;
+}
+
 void LoadImageSets(CKivDlg& dlg)
 {
     std::vector<std::string> list;
-    if (const FileSystem* files = dlg.platform().files)
+    const FileSystem* files = dlg.platform().files;
+    if (files)
         files->ListFiles(kGameImagesFolder, list);
+    const std::vector<std::string> frames = FramePicturePaths();
+    // Every picture below is asked for in this order: let the decoder start
+    // on all of them at once, on every core.
+    if (ImageDecoder* decoder = dlg.platform().images; decoder && files)
+        decoder->Prefetch(PictureFilesToLoad(*files));
     for (const std::string& path : list) {
         const int32_t image = dlg.m_ctrlDraw.LoadImageFile(path);
         int32_t group = 0, key = 0;
@@ -60,6 +78,6 @@ void LoadImageSets(CKivDlg& dlg)
                                          "(like c_201_3.png); move other files out of the folder");
         dlg.m_images.push_back({image, key, group});
     }
-    for (const std::string& path : FramePicturePaths())
+    for (const std::string& path : frames)
         dlg.m_ctrlDraw.AddFrameImage(path);
 }

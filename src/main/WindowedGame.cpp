@@ -7,6 +7,8 @@
 
 #include "app/CKivApp.h"
 #include "app/CKivDlg.h"
+#include "data/ImageSets.h"
+#include "sound/SoundTable.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
@@ -20,10 +22,11 @@
 
 namespace {
 
-// Frames are drawn when something may have changed, at most this often.
+// A frame is drawn when the picture changed, at most this often; otherwise
+// the window sleeps until the next event or timer.
 constexpr int64_t kFrameMs = 16;
-// ...and at least this often, so a window uncovered shows its picture again.
-constexpr int64_t kIdleFrameMs = 250;
+// The longest sleep between two looks at the timers.
+constexpr int64_t kLongestWaitMs = 1000;
 
 struct SdlVideo {
     bool ok = false;
@@ -54,6 +57,10 @@ struct SdlVideo {
 int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::string>& documentsDir)
 {
     SdlVideo video;
+    FileSystem files(resourcesDir);
+    // The sounds load on the other cores while the window opens.
+    SdlAudioDevice audio;
+    audio.Prefetch(SoundFilesToLoad(files));
     GameWindow window;
     std::string error;
     if (!video.ok || !window.Open("Tesmar", error)) {
@@ -63,11 +70,9 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     }
 
     TimerQueue timers;
-    FileSystem files(resourcesDir);
     IniService ini(files);
     SdlMessageBoxes boxes;
     boxes.SetParent(window.Window());
-    SdlAudioDevice audio;
     SdlImageDecoder images;
     Platform platform;
     platform.timers = &timers;
@@ -86,36 +91,46 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     CKivDlg& dlg = app.InitInstance();
 
     bool open = true;
-    bool dirty = true;
-    int64_t lastFrame = -kIdleFrameMs;
-    uint64_t lastRefresh = ~uint64_t{0};
+    bool exposed = true;  // the window needs its picture again (shown, uncovered, resized)
+    int64_t lastFrame = -kFrameMs;
+    uint64_t drawnVersion = ~uint64_t{0};
+    std::string cursorPath;
+    bool picturesAhead = false;
     while (open) {
+        const SceneModel& scene = dlg.m_ctrlDraw.Scene();
+        const bool changed = exposed || scene.shownVersion != drawnVersion;
         int64_t wait = clock.UntilNext();
-        if (wait < 0 || wait > kFrameMs)
-            wait = kFrameMs;
+        if (wait < 0 || wait > kLongestWaitMs)
+            wait = kLongestWaitMs;
+        if (changed)
+            wait = std::min(wait, std::max<int64_t>(0, lastFrame + kFrameMs - clock.Elapsed()));
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
             do {
+                exposed = exposed || event.type == SDL_WINDOWEVENT;
                 open = window.Dispatch(event, dlg) && open;
-                dirty = true;
             } while (open && SDL_PollEvent(&event));
         }
         if (!open)
             break;
         clock.FireDue([&dlg](int id) { dlg.OnTimer(id); });
 
-        const SceneModel& scene = dlg.m_ctrlDraw.Scene();
-        if (!scene.cursorPath.empty())
-            cursors.Show(files.NativePath(scene.cursorPath));
-        if (scene.refreshCount != lastRefresh) {
-            lastRefresh = scene.refreshCount;
-            dirty = true;
+        if (scene.cursorPath != cursorPath) {
+            cursorPath = scene.cursorPath;
+            if (!cursorPath.empty())
+                cursors.Show(files.NativePath(cursorPath));
         }
         const int64_t now = clock.Elapsed();
-        if ((dirty && now - lastFrame >= kFrameMs) || now - lastFrame >= kIdleFrameMs) {
+        if ((exposed || scene.shownVersion != drawnVersion) && now - lastFrame >= kFrameMs) {
             window.Renderer().Draw(scene);
+            drawnVersion = scene.shownVersion;
             lastFrame = now;
-            dirty = false;
+            exposed = false;
+            if (!picturesAhead) {
+                // The pictures of play are decoded in the background while the opening runs.
+                picturesAhead = true;
+                images.Prefetch(PictureFilesToLoad(files));
+            }
         }
     }
     // The closing order, with its save, before anything it needs goes away.

@@ -116,11 +116,26 @@ void StartMusic(CKivDlg& dlg)
     dlg.m_pMusic = std::move(music);
 }
 
+std::vector<std::string> SoundFilesToLoad(const FileSystem& files)
+{
+    std::vector<std::string> paths, natives;
+    files.ListFiles(kSoundFolder, paths);
+    for (const std::string& path : paths) {
+        int32_t group = 0, key = 0;
+        if (SoundKeysFromPath(path, group, key))
+            natives.push_back(files.NativePath(path));
+    }
+    return natives;
+}
+
 void LoadSounds(CKivDlg& dlg)
 {
     std::vector<std::string> paths;
-    if (dlg.platform().files)
+    if (dlg.platform().files) {
         dlg.platform().files->ListFiles(kSoundFolder, paths);
+        if (AudioDevice* device = PlayingDevice(dlg))
+            device->Prefetch(SoundFilesToLoad(*dlg.platform().files));
+    }
     for (const std::string& path : paths) {
         int32_t group = 0, key = 0;
         if (!SoundKeysFromPath(path, group, key))

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 class CKivDlg;
 void StartMusic(CKivDlg& dlg);
 void LoadSounds(CKivDlg& dlg);
+class FileSystem;
+// The native paths of the files LoadSounds loads, in its order.
+std::vector<std::string> SoundFilesToLoad(const FileSystem& files);
 int PlaySoundEntry(CKivDlg& dlg, int32_t group, int32_t key, bool loop);
 int StopSoundEntry(CKivDlg& dlg, int32_t key);
 void StopAllSounds(CKivDlg& dlg);

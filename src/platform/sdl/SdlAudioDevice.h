@@ -3,11 +3,13 @@
 // music and effects mix freely. A sound may play on several channels at once
 // (playing it again starts a further copy), and stopping it stops every copy.
 
+#include <memory>
 #include <vector>
 
 #include "platform/AudioDevice.h"
 
 struct Mix_Chunk;
+class SoundPrefetch;
 
 class SdlAudioDevice : public AudioDevice {
 public:
@@ -25,9 +27,11 @@ public:
     void Stop(int handle) override;
     void StopAll() override;
     void Free(int handle) override;
+    void Prefetch(const std::vector<std::string>& nativePaths) override;
 
 private:
     Mix_Chunk* Chunk(int handle) const;
     bool m_open = false;
     std::vector<Mix_Chunk*> m_chunks;
+    std::unique_ptr<SoundPrefetch> m_prefetch;
 };
