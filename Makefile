@@ -4,8 +4,10 @@ BUILD ?= build
 JOBS ?= 2
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+PACKAGES += libcairo2-dev librsvg2-dev
+PACKAGES += python3
 # The window benchmarks run the game and their bare SDL anchors on a virtual display.
-PACKAGES += xvfb xauth
+PACKAGES += xvfb xauth xdotool
 
 .PHONY: all deps configure build run test bench check clean
 
@@ -40,8 +42,8 @@ check: build
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESMAR_TESTS=OFF -DTESMAR_BENCH=ON
-	cmake --build $(BUILD)-bench -j$(JOBS) --target tesmar_bench
-	$(BUILD)-bench/tesmar_bench
+	cmake --build $(BUILD)-bench -j$(JOBS)
+	xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/perf_table.py --build $(BUILD)-bench
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench

@@ -2,274 +2,385 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <filesystem>
 
 namespace {
 
-const char* const kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-std::map<std::pair<bool, int>, TTF_Font*> g_fonts;
+const char* const kSansFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kSansBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+int g_defaultScale = 1;
 
-TTF_Font* Font(bool bold, int size)
+double Unit(uint8_t v) { return v / 255.0; }
+
+void PathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r)
 {
-    auto key = std::make_pair(bold, size);
-    if (auto it = g_fonts.find(key); it != g_fonts.end())
-        return it->second;
-    TTF_Font* f = TTF_OpenFont(bold ? kSansBold : kSans, size);
-    g_fonts[key] = f;
-    return f;
+    r = std::max(0.0, std::min({r, w / 2, h / 2}));
+    if (w <= 0 || h <= 0)
+        return;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+void PathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void PathPolygon(cairo_t* cr, const std::vector<Pt>& pts)
+{
+    cairo_new_sub_path(cr);
+    for (const Pt& p : pts)
+        cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+}
 
 }  // namespace
 
+void SetDefaultScale(int scale)
+{
+    g_defaultScale = std::max(1, scale);
+}
+
+int DefaultScale()
+{
+    return g_defaultScale;
+}
+
 bool StartText(std::string& error)
 {
-    if (TTF_Init() != 0) {
-        error = TTF_GetError();
-        return false;
-    }
-    if (!Font(true, 12)) {
-        error = std::string("cannot open ") + kSansBold + " (install fonts-dejavu-core)";
-        return false;
-    }
+    for (const char* f : {kSansFile, kSansBoldFile})
+        if (!std::filesystem::exists(f)) {
+            error = std::string("cannot open ") + f + " (install fonts-dejavu-core)";
+            return false;
+        }
     return true;
 }
 
 void StopText()
 {
-    for (auto& [k, f] : g_fonts)
-        if (f)
-            TTF_CloseFont(f);
-    g_fonts.clear();
-    TTF_Quit();
+    cairo_debug_reset_static_data();
 }
 
-Canvas::Canvas(int width, int height, Rgba fill) : m_w(width), m_h(height), m_px(size_t(width) * height, fill)
+Canvas::Canvas(int width, int height, Rgba fill, int scale)
+    : m_w(std::max(1, width)), m_h(std::max(1, height)), m_scale(std::max(1, scale))
 {
+    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_w * m_scale, m_h * m_scale);
+    m_cr = cairo_create(m_surface);
+    cairo_scale(m_cr, m_scale, m_scale);
+    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
+    if (fill.a)
+        Fill(fill);
 }
 
-void Canvas::Blend(int x, int y, Rgba c, float coverage)
+Canvas::Canvas(const Canvas& other) : Canvas(other.m_w, other.m_h, {0, 0, 0, 0}, other.m_scale)
 {
-    if (x < 0 || y < 0 || x >= m_w || y >= m_h)
-        return;
-    const float sa = c.a / 255.0f * Clamp01(coverage);
-    if (sa <= 0)
-        return;
-    Rgba& d = m_px[size_t(y) * m_w + x];
-    const float da = d.a / 255.0f;
-    const float oa = sa + da * (1 - sa);
-    if (oa <= 0)
-        return;
-    auto ch = [&](uint8_t s, uint8_t dd) {
-        return static_cast<uint8_t>(std::lround((s * sa + dd * da * (1 - sa)) / oa));
-    };
-    d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), static_cast<uint8_t>(std::lround(oa * 255))};
+    Draw(other, 0, 0);
 }
 
-template <class Coverage>
-void Canvas::Shape(float x0, float y0, float x1, float y1, Rgba c, Coverage coverage)
+Canvas& Canvas::operator=(const Canvas& other)
 {
-    const int ix0 = std::max(0, int(std::floor(x0)) - 1), iy0 = std::max(0, int(std::floor(y0)) - 1);
-    const int ix1 = std::min(m_w - 1, int(std::ceil(x1)) + 1), iy1 = std::min(m_h - 1, int(std::ceil(y1)) + 1);
-    for (int y = iy0; y <= iy1; ++y)
-        for (int x = ix0; x <= ix1; ++x) {
-            // Signed distance (negative inside) gives a one-pixel soft edge.
-            const float d = coverage(x + 0.5f, y + 0.5f);
-            const float cov = Clamp01(0.5f - d);
-            if (cov > 0)
-                Blend(x, y, c, cov);
-        }
+    if (this != &other) {
+        Canvas copy(other);
+        std::swap(m_surface, copy.m_surface);
+        std::swap(m_cr, copy.m_cr);
+        std::swap(m_w, copy.m_w);
+        std::swap(m_h, copy.m_h);
+        std::swap(m_scale, copy.m_scale);
+    }
+    return *this;
+}
+
+Canvas::~Canvas()
+{
+    if (m_cr)
+        cairo_destroy(m_cr);
+    if (m_surface)
+        cairo_surface_destroy(m_surface);
+}
+
+Rgba Canvas::Get(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= PixelW() || y >= PixelH())
+        return {0, 0, 0, 0};
+    cairo_surface_flush(m_surface);
+    const unsigned char* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+    uint32_t v;
+    std::memcpy(&v, row + x * 4, 4);
+    const uint8_t a = uint8_t(v >> 24);
+    if (a == 0)
+        return {0, 0, 0, 0};
+    auto un = [a](uint32_t c) { return uint8_t(std::min(255u, (c * 255 + a / 2) / a)); };
+    return {un((v >> 16) & 255), un((v >> 8) & 255), un(v & 255), a};
+}
+
+void Canvas::Source(Rgba c)
+{
+    cairo_set_source_rgba(m_cr, Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a));
 }
 
 void Canvas::Fill(Rgba c)
 {
-    std::fill(m_px.begin(), m_px.end(), c);
+    cairo_save(m_cr);
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+    Source(c);
+    cairo_paint(m_cr);
+    cairo_restore(m_cr);
 }
 
 void Canvas::VGradient(float y0, float y1, Rgba top, Rgba bottom)
 {
-    for (int y = 0; y < m_h; ++y) {
-        const float t = y1 > y0 ? Clamp01((y - y0) / (y1 - y0)) : 0;
-        const Rgba c = Mix(top, bottom, t);
-        for (int x = 0; x < m_w; ++x)
-            Blend(x, y, c);
-    }
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1 > y0 ? y1 : y0 + 0.001);
+    cairo_pattern_add_color_stop_rgba(p, 0, Unit(top.r), Unit(top.g), Unit(top.b), Unit(top.a));
+    cairo_pattern_add_color_stop_rgba(p, 1, Unit(bottom.r), Unit(bottom.g), Unit(bottom.b), Unit(bottom.a));
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_set_source(m_cr, p);
+    cairo_paint(m_cr);
+    cairo_pattern_destroy(p);
 }
 
 void Canvas::RadialGlow(float cx, float cy, float r, Rgba inner)
 {
-    Shape(cx - r, cy - r, cx + r, cy + r, inner, [&](float x, float y) {
-        const float d = std::hypot(x - cx, y - cy) / r;
-        return d >= 1 ? 1.0f : 0.5f - (1 - d) * (1 - d);
-    });
+    if (r <= 0)
+        return;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    // A soft falloff: full at the centre, a quarter at half the radius, none at r.
+    for (int i = 0; i <= 8; ++i) {
+        const double t = i / 8.0, k = (1 - t) * (1 - t);
+        cairo_pattern_add_color_stop_rgba(p, t, Unit(inner.r), Unit(inner.g), Unit(inner.b), Unit(inner.a) * k);
+    }
+    cairo_set_source(m_cr, p);
+    cairo_arc(m_cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(m_cr);
+    cairo_pattern_destroy(p);
 }
 
 void Canvas::Rect(float x, float y, float w, float h, Rgba c)
 {
-    RoundRect(x, y, w, h, 0, c);
+    Source(c);
+    cairo_rectangle(m_cr, x, y, w, h);
+    cairo_fill(m_cr);
 }
 
 void Canvas::RoundRect(float x, float y, float w, float h, float r, Rgba c)
 {
-    r = std::min({r, w / 2, h / 2});
-    const float cx = x + w / 2, cy = y + h / 2;
-    Shape(x, y, x + w, y + h, c, [=](float px, float py) {
-        const float qx = std::fabs(px - cx) - (w / 2 - r), qy = std::fabs(py - cy) - (h / 2 - r);
-        const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-        return outside + std::min(std::max(qx, qy), 0.0f) - r;
-    });
+    Source(c);
+    PathRoundRect(m_cr, x, y, w, h, r);
+    cairo_fill(m_cr);
 }
 
 void Canvas::RoundRectOutlined(float x, float y, float w, float h, float r, Rgba fill, Rgba line, float width)
 {
+    // The outline lies inside the box, as the fill of a smaller box over a larger one.
     RoundRect(x, y, w, h, r, line);
     RoundRect(x + width, y + width, w - 2 * width, h - 2 * width, std::max(0.0f, r - width), fill);
 }
 
 void Canvas::Ellipse(float cx, float cy, float rx, float ry, Rgba c)
 {
-    Shape(cx - rx, cy - ry, cx + rx, cy + ry, c, [=](float px, float py) {
-        const float nx = (px - cx) / rx, ny = (py - cy) / ry;
-        const float k = std::sqrt(nx * nx + ny * ny);
-        return (k - 1) * std::min(rx, ry);
-    });
+    Source(c);
+    PathEllipse(m_cr, cx, cy, rx, ry);
+    cairo_fill(m_cr);
 }
 
 void Canvas::EllipseOutlined(float cx, float cy, float rx, float ry, Rgba fill, Rgba line, float width)
 {
     Ellipse(cx, cy, rx + width, ry + width, line);
+    // A soft top-left light on the body, so the shapes read as round.
     Ellipse(cx, cy, rx, ry, fill);
+    if (fill.a == 255 && rx > 6 && ry > 6) {
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx - rx * 0.35, cy - ry * 0.4, 0, cx, cy, std::max(rx, ry));
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.22);
+        cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 1, 1, 0.0);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.18);
+        cairo_set_source(m_cr, p);
+        PathEllipse(m_cr, cx, cy, rx, ry);
+        cairo_fill(m_cr);
+        cairo_pattern_destroy(p);
+    }
 }
 
 void Canvas::Line(float x1, float y1, float x2, float y2, float width, Rgba c)
 {
-    const float r = width / 2;
-    const float dx = x2 - x1, dy = y2 - y1, len2 = std::max(dx * dx + dy * dy, 1e-6f);
-    Shape(std::min(x1, x2) - r, std::min(y1, y2) - r, std::max(x1, x2) + r, std::max(y1, y2) + r, c,
-          [=](float px, float py) {
-              const float t = Clamp01(((px - x1) * dx + (py - y1) * dy) / len2);
-              return std::hypot(px - (x1 + t * dx), py - (y1 + t * dy)) - r;
-          });
+    Source(c);
+    cairo_set_line_width(m_cr, width);
+    cairo_move_to(m_cr, x1, y1);
+    cairo_line_to(m_cr, x2, y2);
+    cairo_stroke(m_cr);
+}
+
+void Canvas::Curve(Pt from, Pt c1, Pt c2, Pt to, float width, Rgba c)
+{
+    Source(c);
+    cairo_set_line_width(m_cr, width);
+    cairo_move_to(m_cr, from.x, from.y);
+    cairo_curve_to(m_cr, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+    cairo_stroke(m_cr);
 }
 
 void Canvas::Polygon(const std::vector<Pt>& pts, Rgba c)
 {
     if (pts.size() < 3)
         return;
-    float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
-    for (const Pt& p : pts)
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    Shape(x0, y0, x1, y1, c, [&](float px, float py) {
-        bool inside = false;
-        float best = 1e9f;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            const Pt a = pts[j], b = pts[i];
-            if ((b.y > py) != (a.y > py) && px < (a.x - b.x) * (py - b.y) / (a.y - b.y) + b.x)
-                inside = !inside;
-            const float dx = a.x - b.x, dy = a.y - b.y, len2 = std::max(dx * dx + dy * dy, 1e-6f);
-            const float t = Clamp01(((px - b.x) * dx + (py - b.y) * dy) / len2);
-            best = std::min(best, std::hypot(px - (b.x + t * dx), py - (b.y + t * dy)));
-        }
-        return inside ? -best : best;
-    });
+    Source(c);
+    PathPolygon(m_cr, pts);
+    cairo_fill(m_cr);
 }
 
 void Canvas::PolygonOutlined(const std::vector<Pt>& pts, Rgba fill, Rgba line, float width)
 {
-    Polygon(pts, fill);
-    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-        Line(pts[j].x, pts[j].y, pts[i].x, pts[i].y, width, line);
+    if (pts.size() < 3)
+        return;
+    PathPolygon(m_cr, pts);
+    Source(fill);
+    cairo_fill_preserve(m_cr);
+    Source(line);
+    cairo_set_line_width(m_cr, width);
+    cairo_stroke(m_cr);
+}
+
+void Canvas::FillBelow(const std::vector<Pt>& curve, Rgba c)
+{
+    if (curve.size() < 2)
+        return;
+    Source(c);
+    cairo_move_to(m_cr, curve.front().x, m_h + 1);
+    for (const Pt& p : curve)
+        cairo_line_to(m_cr, p.x, p.y);
+    cairo_line_to(m_cr, curve.back().x, m_h + 1);
+    cairo_close_path(m_cr);
+    cairo_fill(m_cr);
 }
 
 void Canvas::Text(const std::string& text, float x, float y, int size, Rgba c, bool bold, bool centre, int outline,
                   Rgba outlineColour)
 {
-    TTF_Font* font = Font(bold, std::max(size, 4));
-    if (!font || text.empty())
+    if (text.empty())
         return;
-    // Rendered once; the outline is the same coverage stamped around it.
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s)
-        return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba)
-        return;
-    const int left = int(std::lround(centre ? x - rgba->w / 2.0f : x));
-    const int top = int(std::lround(y));
-    auto stamp = [&](Rgba colour, int ox, int oy) {
-        for (int yy = 0; yy < rgba->h; ++yy) {
-            const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + yy * rgba->pitch;
-            for (int xx = 0; xx < rgba->w; ++xx) {
-                const uint8_t a = row[xx * 4 + 3];
-                if (a)
-                    Blend(left + xx + ox, top + yy + oy, colour, a / 255.0f);
-            }
-        }
-    };
-    for (int oy = -outline; oy <= outline; ++oy)
-        for (int ox = -outline; ox <= outline; ++ox)
-            if ((ox || oy) && ox * ox + oy * oy <= outline * outline + 1)
-                stamp(outlineColour, ox, oy);
-    stamp(c, 0, 0);
-    SDL_FreeSurface(rgba);
+    cairo_save(m_cr);
+    cairo_select_font_face(m_cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(m_cr, std::max(size, 4));
+    cairo_font_extents_t fe;
+    cairo_font_extents(m_cr, &fe);
+    cairo_text_extents_t te;
+    cairo_text_extents(m_cr, text.c_str(), &te);
+    const double left = centre ? x - te.x_advance / 2 : x;
+    cairo_move_to(m_cr, left, y + fe.ascent);
+    cairo_text_path(m_cr, text.c_str());
+    if (outline > 0) {
+        Source(outlineColour);
+        cairo_set_line_width(m_cr, 2.0 * outline);
+        cairo_stroke_preserve(m_cr);
+    }
+    Source(c);
+    cairo_fill(m_cr);
+    cairo_restore(m_cr);
 }
 
 void Canvas::Tint(Rgba c, float t)
 {
-    for (Rgba& p : m_px) {
-        const uint8_t a = p.a;
-        p = Mix(p, c, t);
-        p.a = a;
+    // ATOP keeps the alpha of what is drawn and mixes its colour toward c.
+    cairo_save(m_cr);
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(m_cr, Unit(c.r), Unit(c.g), Unit(c.b), std::clamp(t, 0.0f, 1.0f));
+    cairo_paint(m_cr);
+    cairo_restore(m_cr);
+}
+
+void Canvas::Draw(const Canvas& other, float x, float y)
+{
+    cairo_surface_flush(other.m_surface);
+    cairo_save(m_cr);
+    cairo_translate(m_cr, x, y);
+    cairo_scale(m_cr, 1.0 / other.m_scale, 1.0 / other.m_scale);
+    cairo_set_source_surface(m_cr, other.m_surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
+    cairo_paint(m_cr);
+    cairo_restore(m_cr);
+}
+
+void Canvas::DrawScaled(const Canvas& other, float x, float y, float w, float h)
+{
+    cairo_surface_flush(other.m_surface);
+    cairo_save(m_cr);
+    cairo_translate(m_cr, x, y);
+    cairo_scale(m_cr, w / other.PixelW(), h / other.PixelH());
+    cairo_set_source_surface(m_cr, other.m_surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_BEST);
+    cairo_paint(m_cr);
+    cairo_restore(m_cr);
+}
+
+bool Canvas::DrawFile(const std::string& path)
+{
+    const std::string ext = std::filesystem::path(path).extension().string();
+    if (ext == ".svg" || ext == ".SVG") {
+        GError* error = nullptr;
+        RsvgHandle* svg = rsvg_handle_new_from_file(path.c_str(), &error);
+        if (!svg) {
+            if (error)
+                g_error_free(error);
+            return false;
+        }
+        const RsvgRectangle viewport{0, 0, double(m_w), double(m_h)};
+        const bool ok = rsvg_handle_render_document(svg, m_cr, &viewport, &error);
+        if (error)
+            g_error_free(error);
+        g_object_unref(svg);
+        return ok;
     }
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    const bool ok = cairo_surface_status(png) == CAIRO_STATUS_SUCCESS;
+    if (ok) {
+        const int pw = cairo_image_surface_get_width(png), ph = cairo_image_surface_get_height(png);
+        cairo_save(m_cr);
+        cairo_scale(m_cr, double(m_w) / std::max(1, pw), double(m_h) / std::max(1, ph));
+        cairo_set_source_surface(m_cr, png, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+    }
+    cairo_surface_destroy(png);
+    return ok;
 }
-
-void Canvas::Draw(const Canvas& other, int x, int y)
-{
-    for (int yy = 0; yy < other.m_h; ++yy)
-        for (int xx = 0; xx < other.m_w; ++xx)
-            Blend(x + xx, y + yy, other.Get(xx, yy));
-}
-
-namespace {
-
-SDL_Surface* ToSurface(const std::vector<Rgba>& px, int w, int h)
-{
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s)
-        return nullptr;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, px.data() + size_t(y) * w, size_t(w) * 4);
-    return s;
-}
-
-}  // namespace
 
 bool Canvas::SavePng(const std::string& path) const
 {
-    SDL_Surface* s = ToSurface(m_px, m_w, m_h);
-    const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    cairo_surface_flush(m_surface);
+    return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 bool Canvas::SaveJpg(const std::string& path, int quality) const
 {
-    // JPEG has no alpha: flatten onto black first.
-    std::vector<Rgba> flat(m_px);
-    for (Rgba& p : flat) {
-        const float a = p.a / 255.0f;
-        p = {uint8_t(p.r * a), uint8_t(p.g * a), uint8_t(p.b * a), 255};
-    }
-    SDL_Surface* s = ToSurface(flat, m_w, m_h);
-    const bool ok = s && IMG_SaveJPG(s, path.c_str(), quality) == 0;
+    // Premultiplied pixels are the picture flattened onto black, which is what
+    // a JPEG without alpha shows; cairo's ARGB32 is SDL's ARGB8888.
+    cairo_surface_flush(m_surface);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(m_surface), PixelW(), PixelH(), 32, cairo_image_surface_get_stride(m_surface),
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return false;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(s);
+    const bool ok = rgb && IMG_SaveJPG(rgb, path.c_str(), quality) == 0;
+    SDL_FreeSurface(rgb);
     return ok;
 }

@@ -11,6 +11,8 @@ namespace {
 
 const Rgba kInk{30, 24, 20, 255};
 const Rgba kWhite{255, 255, 255, 255};
+const int kUnits[] = {1, 3, 12, 13, 16, 18, 19, 20, 34, 39};
+const int kEnemies[] = {201, 202, 204, 205, 206, 45, 46, 47};
 
 void Eye(Canvas& c, float x, float y, float r, float lookX, bool angry = false, bool sad = false)
 {
@@ -25,6 +27,13 @@ void Eye(Canvas& c, float x, float y, float r, float lookX, bool angry = false, 
 
 void Finish(Canvas& c, const Pose& p)
 {
+    if (p.slimed) {
+        const Rgba goo{120, 200, 60, 200};
+        c.Tint(Rgba{140, 210, 90, 255}, 0.35f);
+        c.Curve({20, 40}, {50, 20}, {80, 60}, {110, 36}, 10, goo);
+        for (int i = 0; i < 4; ++i)
+            c.Ellipse(30.0f + i * 22, 52.0f + (i % 2) * 10, 5, 9, goo);
+    }
     if (p.frozen) {
         c.Tint(Rgba{150, 210, 255, 255}, 0.55f);
         c.Line(30, 30, 40, 20, 3, WithAlpha(kWhite, 200));
@@ -46,11 +55,21 @@ Canvas Pod(const Pose& p, Rgba body, int barrels, bool spikes)
     c.PolygonOutlined({{58, 110}, {22, 96}, {30, 118}}, Rgba{80, 170, 60, 255}, kInk, 2);
     c.PolygonOutlined({{58, 110}, {98, 98}, {88, 120}}, Rgba{80, 170, 60, 255}, kInk, 2);
     const float recoil = p.attack ? -6.0f : 0.0f;
-    for (int b = 0; b < barrels; ++b) {
-        const float by = y - 6 + (barrels > 1 ? (b ? 12.0f : -14.0f) : 0.0f);
-        c.RoundRectOutlined(72 + recoil, by - 11, 40, 22, 9, Lighter(body, 0.1f), kInk, 3);
-        c.EllipseOutlined(112 + recoil, by, 6, 10, Darker(body, 0.5f), kInk, 2);
-    }
+    if (barrels == 3) {
+        // A fan: three snouts, straight and along both diagonals.
+        for (int b = -1; b <= 1; ++b) {
+            const float a = b * 0.6f;
+            const float ex = 58 + std::cos(a) * 56 + recoil, ey = y - 4 - std::sin(a) * 56;
+            c.Line(58, y - 4, ex, ey, 20, kInk);
+            c.Line(58, y - 4, ex, ey, 14, Lighter(body, 0.1f));
+            c.EllipseOutlined(ex, ey, 7, 7, Darker(body, 0.5f), kInk, 2);
+        }
+    } else
+        for (int b = 0; b < barrels; ++b) {
+            const float by = y - 6 + (barrels > 1 ? (b ? 12.0f : -14.0f) : 0.0f);
+            c.RoundRectOutlined(72 + recoil, by - 11, 40, 22, 9, Lighter(body, 0.1f), kInk, 3);
+            c.EllipseOutlined(112 + recoil, by, 6, 10, Darker(body, 0.5f), kInk, 2);
+        }
     if (spikes)
         for (int i = 0; i < 7; ++i) {
             const float a = float(M_PI) * (0.6f + i * 0.17f);
@@ -65,6 +84,105 @@ Canvas Pod(const Pose& p, Rgba body, int barrels, bool spikes)
         c.Ellipse(62, y + 16, 8, 6, kInk);
         c.RoundRectOutlined(6, 4, 70, 26, 10, kWhite, kInk, 2);
         c.Text("Feed!", 41, 6, 16, Rgba{200, 40, 30, 255}, true, true);
+    }
+    Finish(c, p);
+    return c;
+}
+
+// Sprout: a small shoot with two leaves and one short snout.
+Canvas Sprout(const Pose& p)
+{
+    Canvas c(128, 128);
+    const Rgba body{170, 225, 110, 255};
+    const float y = 70 - p.bob;
+    c.Curve({62, y + 10}, {56, y + 30}, {66, y + 40}, {60, 118}, 8, Rgba{70, 140, 50, 255});
+    c.PolygonOutlined({{60, 112}, {30, 100}, {40, 120}}, Rgba{90, 180, 70, 255}, kInk, 2);
+    c.PolygonOutlined({{60, 112}, {92, 102}, {84, 120}}, Rgba{90, 180, 70, 255}, kInk, 2);
+    const float recoil = p.attack ? -5.0f : 0.0f;
+    c.RoundRectOutlined(70 + recoil, y - 9, 28, 18, 7, Lighter(body, 0.1f), kInk, 3);
+    c.EllipseOutlined(98 + recoil, y, 5, 8, Darker(body, 0.5f), kInk, 2);
+    c.EllipseOutlined(60 + recoil * 0.5f, y, 24, 23, body, kInk, 3);
+    c.PolygonOutlined({{58, y - 22}, {44, y - 46}, {70, y - 36}}, Rgba{90, 180, 70, 255}, kInk, 2);
+    Eye(c, 64, y - 4, 7, p.hungry ? 0.0f : 1.0f, p.attack, p.hungry);
+    if (p.hungry) {
+        c.RoundRectOutlined(6, 4, 70, 26, 10, kWhite, kInk, 2);
+        c.Text("Feed!", 41, 6, 16, Rgba{200, 40, 30, 255}, true, true);
+    }
+    Finish(c, p);
+    return c;
+}
+
+// Star flower: a ring of petals around a face; it throws seeds every way.
+Canvas StarFlower(const Pose& p)
+{
+    Canvas c(128, 128);
+    const float y = 52 - p.bob;
+    c.Line(64, y + 20, 62, 118, 9, Rgba{60, 130, 40, 255});
+    c.PolygonOutlined({{62, 110}, {26, 98}, {34, 120}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    const float spin = p.attack ? 0.4f : 0.0f;
+    for (int i = 0; i < 8; ++i) {
+        const float a = spin + float(M_PI) * i / 4;
+        c.EllipseOutlined(64 + std::cos(a) * 32, y + std::sin(a) * 32, 13, 13, Rgba{250, 200, 40, 255}, kInk, 2);
+    }
+    c.EllipseOutlined(64, y, 28, 28, Rgba{240, 140, 40, 255}, kInk, 3);
+    Eye(c, 56, y - 4, 7, 0, p.attack, p.hungry);
+    Eye(c, 74, y - 4, 7, 0, p.attack, p.hungry);
+    if (p.attack)
+        c.Ellipse(65, y + 14, 6, 5, kInk);
+    else
+        c.Curve({56, y + 12}, {62, y + 18}, {68, y + 18}, {74, y + 12}, 3, kInk);
+    if (p.hungry) {
+        c.RoundRectOutlined(6, 2, 70, 26, 10, kWhite, kInk, 2);
+        c.Text("Feed!", 41, 4, 16, Rgba{200, 40, 30, 255}, true, true);
+    }
+    Finish(c, p);
+    return c;
+}
+
+// Burst gourd: a fat orange gourd on a vine with a lit stalk.
+Canvas Gourd(const Pose& p)
+{
+    Canvas c(128, 128);
+    const Rgba body{240, 130, 40, 255};
+    const float y = 70 - p.bob;
+    c.Curve({20, 118}, {30, 96}, {44, 110}, {54, y + 28}, 7, Rgba{70, 140, 50, 255});
+    c.EllipseOutlined(64, y + 8, 40, 32, body, kInk, 3);
+    c.EllipseOutlined(64, y - 26, 24, 20, body, kInk, 3);
+    for (int i = -1; i <= 1; ++i)
+        c.Curve({64.0f + i * 14, y - 20}, {64.0f + i * 22, y}, {64.0f + i * 22, y + 20}, {64.0f + i * 14, y + 38}, 2,
+                Darker(body, 0.7f));
+    c.Line(64, y - 46, 70, y - 58, 5, Rgba{110, 80, 40, 255});
+    if (p.attack)
+        c.RadialGlow(70, y - 60, 18, Rgba{255, 220, 80, 255});
+    Eye(c, 56, y - 28, 6, 1.0f, p.attack, p.hungry);
+    Eye(c, 74, y - 28, 6, 1.0f, p.attack, p.hungry);
+    c.Curve({54, y - 14}, {60, y - 9}, {68, y - 9}, {74, y - 14}, 3, kInk);
+    if (p.hungry) {
+        c.RoundRectOutlined(6, 2, 70, 26, 10, kWhite, kInk, 2);
+        c.Text("Feed!", 41, 4, 16, Rgba{200, 40, 30, 255}, true, true);
+    }
+    Finish(c, p);
+    return c;
+}
+
+// Glutton: a round brown bulb with a wide mouth, always about to be hungry.
+Canvas Glutton(const Pose& p)
+{
+    Canvas c(128, 128);
+    const Rgba body{170, 110, 70, 255};
+    const float y = 60 - p.bob;
+    c.Line(58, y + 30, 58, 118, 10, Rgba{60, 130, 40, 255});
+    c.PolygonOutlined({{58, 110}, {20, 98}, {28, 120}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    c.PolygonOutlined({{58, 110}, {98, 98}, {90, 120}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    c.EllipseOutlined(60, y, 42, 38, body, kInk, 3);
+    const float open = p.attack ? 16.0f : (p.hungry ? 12.0f : 5.0f);
+    c.EllipseOutlined(82, y + 10, 18, open, Rgba{110, 30, 40, 255}, kInk, 3);
+    c.Ellipse(82, y + 10 + open * 0.4f, 10, open * 0.4f, Rgba{230, 110, 120, 255});
+    Eye(c, 56, y - 14, 9, 1.0f, p.attack, p.hungry);
+    Eye(c, 80, y - 16, 7, 1.0f, p.attack, p.hungry);
+    if (p.hungry) {
+        c.RoundRectOutlined(6, 2, 70, 26, 10, kWhite, kInk, 2);
+        c.Text("Feed!", 41, 4, 16, Rgba{200, 40, 30, 255}, true, true);
     }
     Finish(c, p);
     return c;
@@ -183,6 +301,44 @@ Canvas Enemy(int code, const Pose& p)
         Eye(c, 34 + lean, 38 - bob, 6, -1, true);
         break;
     }
+    case 45: {  // slime slug: green, glistening, leaves a trail
+        const Rgba skin{120, 190, 80, 255};
+        c.Curve({60, 108}, {80, 112}, {100, 108}, {124, 110}, 6, WithAlpha(Rgba{180, 240, 160, 255}, 150));
+        c.EllipseOutlined(70, 88 - bob * 0.5f, 50, 18, skin, kInk, 3);
+        c.EllipseOutlined(34 + lean, 70 - bob, 20, 26, skin, kInk, 3);
+        c.Line(28 + lean, 48 - bob, 20 + lean, 28 - bob, 4, kInk);
+        c.Line(40 + lean, 48 - bob, 44 + lean, 28 - bob, 4, kInk);
+        Eye(c, 20 + lean, 26 - bob, 6, -1, true);
+        Eye(c, 44 + lean, 26 - bob, 6, -1, true);
+        for (int i = 0; i < 3; ++i)
+            c.Ellipse(64.0f + i * 18, 82 - bob * 0.5f, 5, 3, WithAlpha(kWhite, 120));
+        if (p.attack)
+            c.EllipseOutlined(16 + lean, 76 - bob, 9, 7, Rgba{80, 160, 40, 255}, kInk, 2);
+        break;
+    }
+    case 46: {  // ram beetle: red shell and a big horn
+        const Rgba shell{190, 50, 40, 255};
+        Legs(c, 40, 100, 92, p.step, kInk, 3);
+        c.EllipseOutlined(74, 70 - bob, 42, 30, shell, kInk, 3);
+        c.Line(74, 42 - bob, 74, 98 - bob, 3, kInk);
+        c.EllipseOutlined(34 + lean, 76 - bob, 18, 16, Rgba{60, 30, 30, 255}, kInk, 3);
+        c.PolygonOutlined({{26 + lean, 70 - bob}, {(p.attack ? 0.0f : 4.0f) + lean, 44 - bob}, {36 + lean, 64 - bob}},
+                          Rgba{230, 220, 190, 255}, kInk, 2);
+        Eye(c, 34 + lean, 78 - bob, 6, -1, true);
+        break;
+    }
+    case 47: {  // ant: small, black, quick
+        const Rgba body{50, 40, 40, 255};
+        Legs(c, 50, 90, 96, p.step * 2, kInk, 3);
+        c.EllipseOutlined(96, 82 - bob, 22, 16, body, kInk, 2);
+        c.EllipseOutlined(66, 82 - bob, 12, 10, body, kInk, 2);
+        c.EllipseOutlined(40 + lean, 76 - bob, 16, 14, body, kInk, 2);
+        c.Curve({36 + lean, 64 - bob}, {30 + lean, 50 - bob}, {22 + lean, 46 - bob}, {16 + lean, 50 - bob}, 3, kInk);
+        Eye(c, 34 + lean, 74 - bob, 5, -1, true);
+        if (p.attack)
+            c.Line(24 + lean, 84 - bob, 14 + lean, 88 - bob, 4, Rgba{200, 60, 40, 255});
+        break;
+    }
     default: {  // 206 toad king: the boss
         const Rgba skin{110, 140, 50, 255};
         Legs(c, 34, 94, 100, p.step, Darker(skin, 0.6f), 2);
@@ -208,12 +364,22 @@ Canvas Enemy(int code, const Pose& p)
 
 bool IsEnemy(int code)
 {
-    return code > 200;
+    // The campaign's enemies: the codes above 200 and the three small codes
+    // that walk with a weapon they never fire.
+    return code > 200 || code == 45 || code == 46 || code == 47;
 }
 
 const char* CreatureName(int code)
 {
     switch (code) {
+    case 1: return "Sprout";
+    case 19: return "Star flower";
+    case 20: return "Burst gourd";
+    case 34: return "Glutton";
+    case 39: return "Fan pod";
+    case 45: return "Slime slug";
+    case 46: return "Ram beetle";
+    case 47: return "Ant";
     case 3: return "Pea pod";
     case 8: return "Stone wall";
     case 12: return "Twin pod";
@@ -232,6 +398,11 @@ const char* CreatureName(int code)
 Canvas DrawUnit(int code, const Pose& p)
 {
     switch (code) {
+    case 1: return Sprout(p);
+    case 19: return StarFlower(p);
+    case 20: return Gourd(p);
+    case 34: return Glutton(p);
+    case 39: return Pod(p, Rgba{70, 180, 140, 255}, 3, false);
     case 8: return Wall(p);
     case 12: return Pod(p, Rgba{40, 150, 60, 255}, 2, false);
     case 13: return Pod(p, Rgba{150, 80, 200, 255}, 1, true);
@@ -252,17 +423,19 @@ void MakeCreatures(Pack& pack)
         pack.Png(c, "gameresource/gameimgs/creatures/c" + std::to_string(code) + "_" + std::to_string(code) + "_" +
                         std::to_string(key) + ".png");
     };
-    for (int code : {3, 12, 13, 16, 18}) {
+    for (int code : kUnits) {
         save(code, 0, DrawUnit(code, {}));
         save(code, 1, DrawUnit(code, {.bob = 3}));
         save(code, 2, DrawUnit(code, {.bob = -1}));
         save(code, 3, DrawUnit(code, {.attack = true}));
+        save(code, 5, DrawUnit(code, {.slimed = true}));
         save(code, 51, DrawUnit(code, {.hungry = true}));
     }
     save(8, 0, DrawUnit(8, {}));
+    save(8, 5, DrawUnit(8, {.slimed = true}));
     save(8, 81, DrawUnit(8, {.worried = true}));
     save(8, 51, DrawUnit(8, {.worried = true}));
-    for (int code : {201, 202, 204, 205, 206}) {
+    for (int code : kEnemies) {
         save(code, 0, DrawEnemy(code, {}));
         for (int k = 1; k <= 4; ++k)
             save(code, k, DrawEnemy(code, {.step = (k - 1) / 4.0f}));
@@ -271,5 +444,20 @@ void MakeCreatures(Pack& pack)
         save(code, 7, DrawEnemy(code, {.bob = 2}));
         save(code, 101, DrawEnemy(code, {.flash = 1}));
         save(code, 102, DrawEnemy(code, {.flash = 2}));
+    }
+}
+
+void MakeIcons(Pack& icons)
+{
+    // A pea pod on a rounded lawn tile, readable down to 16 pixels.
+    Canvas art(128, 128);
+    art.RoundRectOutlined(4, 4, 120, 120, 26, Rgba{120, 200, 80, 255}, kInk, 5);
+    art.RoundRect(10, 70, 108, 48, 18, Rgba{100, 180, 66, 255});
+    art.Draw(DrawUnit(3, {}), 0, 0);
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        Canvas c(size, size, {0, 0, 0, 0}, 1);
+        c.DrawScaled(art, 0, 0, float(size), float(size));
+        const std::string dim = std::to_string(size) + "x" + std::to_string(size);
+        icons.Png(c, "hicolor/" + dim + "/apps/tesmar.png");
     }
 }

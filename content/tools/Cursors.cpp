@@ -19,7 +19,7 @@ std::string ToCur(const Canvas& c, int hotX, int hotY)
 
 Canvas Arrow()
 {
-    Canvas c(32, 32);
+    Canvas c(32, 32, {}, 1);
     c.PolygonOutlined({{2, 2}, {2, 24}, {8, 19}, {13, 29}, {17, 27}, {12, 17}, {20, 17}}, Rgba{250, 250, 240, 255},
                       Rgba{20, 60, 20, 255}, 2);
     return c;
@@ -27,7 +27,7 @@ Canvas Arrow()
 
 Canvas Target()
 {
-    Canvas c(32, 32);
+    Canvas c(32, 32, {}, 1);
     c.EllipseOutlined(16, 16, 10, 10, Rgba{0, 0, 0, 0}, Rgba{230, 40, 40, 255}, 3);
     c.Line(16, 1, 16, 31, 2, Rgba{230, 40, 40, 255});
     c.Line(1, 16, 31, 16, 2, Rgba{230, 40, 40, 255});
@@ -37,7 +37,7 @@ Canvas Target()
 
 Canvas Hand()
 {
-    Canvas c(32, 32);
+    Canvas c(32, 32, {}, 1);
     c.RoundRectOutlined(8, 12, 18, 16, 6, Rgba{250, 220, 180, 255}, Rgba{60, 40, 20, 255}, 2);
     c.RoundRectOutlined(8, 2, 6, 16, 3, Rgba{250, 220, 180, 255}, Rgba{60, 40, 20, 255}, 2);
     return c;

@@ -23,6 +23,28 @@ Canvas Shot(Rgba colour, float wobble, bool thorn)
     return c;
 }
 
+// A whole gourd in flight: it fills its cell, so its burst covers the cell.
+Canvas GourdShot(float turn)
+{
+    Canvas c(64, 64);
+    c.Ellipse(32, 56, 18, 4, Rgba{0, 0, 0, 50});
+    c.EllipseOutlined(32, 34, 20, 17, Rgba{240, 130, 40, 255}, kInk, 3);
+    c.Line(32 + std::sin(turn) * 4, 17, 32 + std::sin(turn) * 10, 8, 4, Rgba{110, 80, 40, 255});
+    c.RadialGlow(32 + std::sin(turn) * 10, 8, 8, Rgba{255, 230, 90, 255});
+    return c;
+}
+
+// A gob of slime, flying left.
+Canvas Spit(float wobble)
+{
+    Canvas c(64, 64);
+    const Rgba slime{130, 210, 70, 255};
+    c.Ellipse(44, 32, 14, 6, WithAlpha(slime, 90));
+    c.EllipseOutlined(28, 32 + wobble, 13, 11 - wobble * 0.5f, slime, Darker(slime, 0.5f), 2);
+    c.Ellipse(24, 28 + wobble, 4, 3, Rgba{255, 255, 255, 160});
+    return c;
+}
+
 Canvas Burst(Rgba colour, float size, int points, float turn)
 {
     Canvas c(96, 96);
@@ -83,6 +105,18 @@ void MakeEffects(Pack& pack)
     weapon(6, Shot(thorn, -3, true));
     weapon(7, Shot(twin, 0, false));
     weapon(8, Shot(twin, -2, false));
+    const Rgba sprout{190, 240, 120, 255}, star{250, 200, 40, 255}, pit{150, 90, 50, 255}, slime{130, 210, 70, 255},
+        gourd{250, 150, 50, 255};
+    weapon(9, Shot(sprout, 0, false));
+    weapon(10, Shot(sprout, -1, false));
+    weapon(11, Shot(star, 0, false));
+    weapon(12, Shot(star, -2, false));
+    weapon(13, Spit(0));
+    weapon(14, Spit(2));
+    weapon(15, Shot(pit, 0, false));
+    weapon(16, Shot(pit, -2, false));
+    weapon(10030, GourdShot(0));
+    weapon(10031, GourdShot(1.2f));
 
     effect(1, Burst(pea, 26, 7, 0));
     effect(2, Burst(pea, 40, 7, 0.3f));
@@ -92,6 +126,12 @@ void MakeEffects(Pack& pack)
     effect(6, Burst(thorn, 44, 9, 0.2f));
     effect(7, Burst(twin, 28, 7, 0));
     effect(8, Burst(twin, 42, 7, 0.3f));
+    effect(9, Burst(gourd, 38, 10, 0));
+    effect(10, Burst(gourd, 47, 12, 0.2f));
+    effect(15, Burst(slime, 24, 5, 0));
+    effect(16, Burst(slime, 36, 5, 0.5f));
+    effect(17, Burst(star, 26, 8, 0));
+    effect(18, Burst(star, 40, 8, 0.3f));
     effect(11, Puff(0.3f, 1.0f));
     effect(12, Puff(0.6f, 0.9f));
     effect(13, Puff(0.9f, 0.6f));

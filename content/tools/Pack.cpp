@@ -16,8 +16,33 @@ std::string Pack::Prepare(const std::string& rel)
     return path.string();
 }
 
-void Pack::Png(const Canvas& c, const std::string& rel)
+const Canvas& Pack::Choose(const Canvas& c, const std::string& rel, Canvas& replacement)
 {
+    if (m_art.empty())
+        return c;
+    const std::string stem = fs::path(rel).stem().string();
+    for (const char* ext : {".svg", ".png"}) {
+        const fs::path file = fs::path(m_art) / (stem + ext);
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec))
+            continue;
+        replacement = Canvas(c.W(), c.H(), {0, 0, 0, 0}, c.Scale());
+        if (replacement.DrawFile(file.string())) {
+            ++m_overrides;
+            return replacement;
+        }
+        std::cerr << "tesmar_content: " << file.string() << ": cannot be read as " << (ext + 1)
+                  << "; the generated picture is kept\n";
+        m_ok = false;
+        return c;
+    }
+    return c;
+}
+
+void Pack::Png(const Canvas& generated, const std::string& rel)
+{
+    Canvas replacement(1, 1, {0, 0, 0, 0}, 1);
+    const Canvas& c = Choose(generated, rel, replacement);
     const std::string path = Prepare(rel);
     if (!c.SavePng(path)) {
         std::cerr << "tesmar_content: cannot write " << path << '\n';
@@ -25,8 +50,10 @@ void Pack::Png(const Canvas& c, const std::string& rel)
     }
 }
 
-void Pack::Jpg(const Canvas& c, const std::string& rel, int quality)
+void Pack::Jpg(const Canvas& generated, const std::string& rel, int quality)
 {
+    Canvas replacement(1, 1, {0, 0, 0, 0}, 1);
+    const Canvas& c = Choose(generated, rel, replacement);
     const std::string path = Prepare(rel);
     if (!c.SaveJpg(path, quality)) {
         std::cerr << "tesmar_content: cannot write " << path << '\n';

@@ -9,10 +9,13 @@
 
 class Pack {
 public:
-    explicit Pack(std::string root) : m_root(std::move(root)) {}
+    // `art`: a folder whose PNG or SVG files replace the generated picture of
+    // the same name (bk1.svg stands for gameresource/proc/bk1.jpg).
+    explicit Pack(std::string root, std::string art = {}) : m_root(std::move(root)), m_art(std::move(art)) {}
     const std::string& Root() const { return m_root; }
     bool Ok() const { return m_ok; }
     int Files() const { return m_files; }
+    int Overrides() const { return m_overrides; }
 
     void Png(const Canvas& c, const std::string& rel);
     void Jpg(const Canvas& c, const std::string& rel, int quality = 80);
@@ -21,9 +24,12 @@ public:
 
 private:
     std::string Prepare(const std::string& rel);
-    std::string m_root;
+    // The artist's picture for `rel` drawn at c's size, or c itself.
+    const Canvas& Choose(const Canvas& c, const std::string& rel, Canvas& replacement);
+    std::string m_root, m_art;
     bool m_ok = true;
     int m_files = 0;
+    int m_overrides = 0;
 };
 
 // A creature's picture in one pose. Units face right, enemies face left.
@@ -35,6 +41,7 @@ struct Pose {
     int flash = 0;        // 1 white, 2 red: just hit by the seed
     bool hungry = false;
     bool worried = false;
+    bool slimed = false;  // hit by a slug's spit
 };
 
 Canvas DrawUnit(int code, const Pose& pose);
@@ -52,6 +59,8 @@ void MakeFramePictures(Pack& pack);
 void MakeCannon(Pack& pack);
 void MakeCursors(Pack& pack);
 void MakeSounds(Pack& pack);
+// The desktop icon in the hicolor sizes, below its own folder (not the pack).
+void MakeIcons(Pack& icons);
 
 // The play field as the window shows it at 16:9: scene units to pixels of a
 // picture of the given size stretched over the whole window.

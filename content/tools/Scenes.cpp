@@ -21,15 +21,11 @@ std::string Two(int n)
 
 void Hills(Canvas& c, float horizon, Rgba colour, float phase)
 {
-    // Column by column: the ground below a wavy line, its top pixel blended.
-    for (int x = 0; x < c.W(); ++x) {
-        const float top = horizon - 18 * std::sin(x * 0.012f + phase) - 10 * std::sin(x * 0.031f);
-        const int first = std::max(0, int(std::ceil(top)));
-        if (first - 1 >= 0 && first - 1 < c.H())
-            c.Blend(x, first - 1, colour, first - top);
-        for (int y = first; y < c.H(); ++y)
-            c.Blend(x, y, colour);
-    }
+    // The ground below a wavy line, sampled every few pixels.
+    std::vector<Pt> curve;
+    for (int x = 0; x <= c.W() + 4; x += 4)
+        curve.push_back({float(x), horizon - 18 * std::sin(x * 0.012f + phase) - 10 * std::sin(x * 0.031f)});
+    c.FillBelow(curve, colour);
 }
 
 void Sun(Canvas& c, float x, float y, float r)

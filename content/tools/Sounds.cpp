@@ -83,32 +83,69 @@ void MakeSounds(Pack& pack)
     game(10, Loop({72, 72, 79, 79, 81, 81, 79, 0}, {48, 53, 48, 55}, 0.2, 1));           // finale 1
     game(11, Loop({67, 69, 71, 74, 71, 69, 67, 64, 62, 64, 67, 69, 67, 0, 0, 0}, {43, 40, 36, 38, 43, 40, 38, 43}, 0.24, 2));  // loading, collection
 
-    // A card sound per kind, and the creatures' own sounds.
-    const int units[] = {3, 8, 12, 13, 16, 18};
-    const int enemies[] = {201, 202, 204, 205, 206};
-    for (int code : units) {
-        pack.Bytes("gameresource/sound/cards/card_30000_" + std::to_string(code) + ".wav",
-                   Blip(500 + code * 30, 700 + code * 30, 0.15, 2, 2).Wav());
-        const std::string group = std::to_string(code);
-        pack.Bytes("gameresource/sound/creatures/u" + group + "_" + group + "_1.wav",
-                   Blip(700 + code * 10, 250, 0.12, code == 16 ? 1 : 0, 4).Wav());  // fires
+    // Every unit kind has its own voice: the wave, the pitch and its glide, and
+    // a touch of noise set it apart; the card and the shot use the same voice.
+    struct Voice { int code; int wave; double f0, f1, length; double noise; };
+    const Voice units[] = {
+        {1, 0, 1200, 700, 0.08, 0.0},   // sprout: a light, high pop
+        {3, 0, 700, 250, 0.12, 0.0},    // pea pod: the plain pop
+        {8, 2, 160, 120, 0.25, 0.5},    // stone wall: a low knock
+        {12, 0, 760, 300, 0.10, 0.0},   // twin pod: a quick pop (it plays twice)
+        {13, 1, 900, 1500, 0.10, 0.2},  // thorn pod: a rising zip
+        {16, 1, 260, 90, 0.18, 0.4},    // chomper: a low snap
+        {18, 2, 1800, 1300, 0.20, 0.1}, // frost pod: a glassy chime
+        {19, 2, 1000, 1600, 0.16, 0.0}, // star flower: a bright twinkle
+        {20, 1, 220, 60, 0.30, 0.8},    // burst gourd: a heavy thump
+        {34, 0, 330, 180, 0.16, 0.3},   // glutton: a wet gulp
+        {39, 2, 640, 420, 0.14, 0.0},   // fan pod: a hollow triple pop
+    };
+    for (const Voice& v : units) {
+        const std::string group = std::to_string(v.code);
+        Sound card(0.18);
+        card.Tone(0, 0.18, v.f0 * 0.8, v.f1 * 1.2, 0.7, v.wave, 2);
+        card.Normalise(0.6);
+        pack.Bytes("gameresource/sound/cards/card_30000_" + group + ".wav", card.Wav());
+        Sound fire(v.length);
+        fire.Tone(0, v.length, v.f0, v.f1, 0.8, v.wave, 4);
+        if (v.noise > 0)
+            fire.Noise(0, v.length * 0.7, v.noise, 8, unsigned(v.code));
+        if (v.code == 39) {
+            fire.Tone(0.03, v.length - 0.03, v.f0 * 1.26, v.f1 * 1.26, 0.5, v.wave, 4);
+            fire.Tone(0.06, v.length - 0.06, v.f0 * 1.5, v.f1 * 1.5, 0.4, v.wave, 4);
+        }
+        fire.Normalise(0.7);
+        pack.Bytes("gameresource/sound/creatures/u" + group + "_" + group + "_1.wav", fire.Wav());  // fires
         Sound death(0.4);
-        death.Tone(0, 0.4, 400, 100, 0.7, 2, 3);
+        death.Tone(0, 0.4, v.f0 * 0.5, 90, 0.7, 2, 3);
+        death.Noise(0, 0.2, 0.3, 6, unsigned(v.code) + 11);
         death.Normalise(0.6);
         pack.Bytes("gameresource/sound/creatures/u" + group + "_" + group + "_2.wav", death.Wav());  // dies
     }
-    for (int code : enemies) {
-        pack.Bytes("gameresource/sound/cards/card_30000_" + std::to_string(code) + ".wav",
-                   Blip(200 + (code - 200) * 40, 150, 0.2, 1, 2).Wav());
-        const std::string group = std::to_string(code);
+    struct Growl { int code; double pitch; double grit; };
+    const Growl enemies[] = {{201, 260, 0.5}, {202, 180, 0.8}, {204, 520, 0.3}, {205, 140, 0.6},
+                             {206, 90, 1.0},  {45, 200, 0.4},  {46, 150, 0.9}, {47, 700, 0.2}};
+    for (const Growl& g : enemies) {
+        const std::string group = std::to_string(g.code);
+        Sound card(0.25);
+        card.Tone(0, 0.25, g.pitch * 1.5, g.pitch, 0.7, 1, 2);
+        card.Noise(0, 0.15, g.grit * 0.3, 6, unsigned(g.code));
+        card.Normalise(0.6);
+        pack.Bytes("gameresource/sound/cards/card_30000_" + group + ".wav", card.Wav());
         Sound death(0.45);
-        death.Noise(0, 0.3, 0.6, 6, unsigned(code));
-        death.Tone(0.02, 0.4, 300 - (code - 200) * 20, 80, 0.6, 1, 3);
+        death.Noise(0, 0.3, 0.6 * g.grit, 6, unsigned(g.code));
+        death.Tone(0.02, 0.4, g.pitch * 1.2, g.pitch * 0.3, 0.6, 1, 3);
         death.Normalise(0.7);
         pack.Bytes("gameresource/sound/creatures/e" + group + "_" + group + "_1.wav", death.Wav());  // dies
         Sound hit(0.12);
-        hit.Noise(0, 0.12, 0.8, 10, unsigned(code) + 3);
+        hit.Noise(0, 0.12, 0.8, 10, unsigned(g.code) + 3);
+        hit.Tone(0, 0.08, g.pitch * 2, g.pitch, 0.3, 0, 6);
         hit.Normalise(0.5);
         pack.Bytes("gameresource/sound/creatures/e" + group + "_" + group + "_2.wav", hit.Wav());  // is hit
     }
+    // The slime slug spits (its beatsound1 is 3): a wet splat.
+    Sound spit(0.2);
+    spit.Noise(0, 0.2, 0.7, 9, 45);
+    spit.Tone(0, 0.15, 500, 200, 0.4, 0, 5);
+    spit.Normalise(0.6);
+    pack.Bytes("gameresource/sound/creatures/e45_45_3.wav", spit.Wav());
 }

@@ -2,7 +2,7 @@
 // content/ (the campaign is copied; every picture, cursor and sound is drawn
 // or synthesised here). Nothing is downloaded.
 //
-//   tesmar_content --source <repo>/content --out <build>/resources
+//   tesmar_content --source <repo>/content --out <build>/resources [--icons <build>/icons]
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,20 +16,22 @@
 
 int main(int argc, char** argv)
 {
-    std::string source, out;
+    std::string source, out, icons;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--source" && i + 1 < argc)
             source = argv[++i];
         else if (a == "--out" && i + 1 < argc)
             out = argv[++i];
+        else if (a == "--icons" && i + 1 < argc)
+            icons = argv[++i];
         else {
-            std::cerr << "usage: tesmar_content --source DIR --out DIR\n";
+            std::cerr << "usage: tesmar_content --source DIR --out DIR [--icons DIR]\n";
             return 2;
         }
     }
     if (source.empty() || out.empty()) {
-        std::cerr << "usage: tesmar_content --source DIR --out DIR\n";
+        std::cerr << "usage: tesmar_content --source DIR --out DIR [--icons DIR]\n";
         return 2;
     }
     const auto began = std::chrono::steady_clock::now();
@@ -39,7 +41,10 @@ int main(int argc, char** argv)
         std::cerr << "tesmar_content: " << error << '\n';
         return 1;
     }
-    Pack pack(out);
+    // Sprites, panels and scenes are laid out on their old grid and drawn at
+    // twice its size, so they stay sharp on large and hi-DPI screens.
+    SetDefaultScale(2);
+    Pack pack(out, source + "/art");
     pack.Copy(source + "/campaign/test.ini", "test.ini");
     MakeCreatures(pack);
     MakeEffects(pack);
@@ -51,11 +56,18 @@ int main(int argc, char** argv)
     MakeCannon(pack);
     MakeCursors(pack);
     MakeSounds(pack);
+    bool iconsOk = true;
+    if (!icons.empty()) {
+        Pack iconPack(icons, source + "/art");
+        MakeIcons(iconPack);
+        iconsOk = iconPack.Ok();
+    }
     StopText();
     IMG_Quit();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
-    if (!pack.Ok())
+    if (!pack.Ok() || !iconsOk)
         return 1;
-    std::cout << "tesmar_content: " << pack.Files() << " files in " << out << " (" << ms.count() << " ms)\n";
+    std::cout << "tesmar_content: " << pack.Files() << " files in " << out << " (" << pack.Overrides()
+              << " pictures from art/, " << ms.count() << " ms)\n";
     return 0;
 }

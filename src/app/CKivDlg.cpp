@@ -6,16 +6,18 @@
 #include "flow/MainTick.h"
 #include "flow/Opening.h"
 #include "flow/ResultSequences.h"
+#include "flow/SpawnSchedule.h"
 #include "flow/Visitor.h"
 #include "input/MouseInput.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Timers.h"
 #include "platform/Trace.h"
-#include "sound/MusicManager.h"
 
 CKivDlg::CKivDlg(const Platform& platform)
-    : m_rng(5489u), m_platform(platform)
+    : m_platform(platform),
+      m_soundTable{m_sounds, m_pMusic, m_platform.audio, m_platform.files, m_platform.boxes, m_platform.trace},
+      m_context{*this, m_ctrlDraw, m_soundTable, m_platform, GameHooks{}}
 {
+    // The loss starts in the middle of a creature's step.
+    m_context.hooks.passLost = OnPassLost;
     m_selectionBar.owner = this;
     m_collectionPanel.owner = this;
     m_selectionBar.hoverIndex = -1;
@@ -27,24 +29,17 @@ CKivDlg::~CKivDlg() = default;
 
 void CKivDlg::SetTimer(int id, int ms)
 {
-    if (m_platform.trace)
-        m_platform.trace->Record("SetTimer", {int64_t{id}, int64_t{ms}}, TraceNull{});
-    m_platform.timers->SetTimer(id, ms);
+    m_context.SetTimer(id, ms);
 }
 
 void CKivDlg::KillTimer(int id)
 {
-    if (m_platform.trace)
-        m_platform.trace->Record("KillTimer", {int64_t{id}}, TraceNull{});
-    m_platform.timers->KillTimer(id);
+    m_context.KillTimer(id);
 }
 
 void CKivDlg::MessageBox(const std::string& text)
 {
-    if (m_platform.trace)
-        m_platform.trace->Record("MessageBox", {text}, TraceNull{});
-    if (m_platform.boxes)
-        m_platform.boxes->Show(text);
+    m_context.MessageBox(text);
 }
 
 void CKivDlg::OnTimer(int id)
@@ -55,11 +50,11 @@ void CKivDlg::OnTimer(int id)
     // is told, with enough detail for a modder to find the line.
     try {
         switch (id) {
-        case 3: FinaleTick(*this); break;
-        case 4: FailureTick(*this); break;
-        case 5: OpeningTick(*this); break;
-        case 6: VisitorTick(*this); break;
-        case 7: MainTick(*this); break;
+        case 3: FinaleTick(m_context); break;
+        case 4: FailureTick(m_context); break;
+        case 5: OpeningTick(m_context); break;
+        case 6: VisitorTick(m_context); break;
+        case 7: MainTick(m_context); break;
         default: break;  // timer 2 and strangers: nothing
         }
     } catch (const InvalidArgument& e) {
@@ -86,15 +81,15 @@ bool CKivDlg::PreTranslateMessage(const WindowMessage& msg)
 
 void CKivDlg::OnMouseMoveCtrl(int16_t, int16_t, int32_t, int32_t, double sx, double sy, double)
 {
-    MouseMove(*this, sx, sy);
+    MouseMove(m_context, sx, sy);
 }
 
 void CKivDlg::OnMouseDownCtrl(int16_t button, int16_t, int32_t, int32_t, double sx, double sy, double)
 {
-    MouseDown(*this, button, sx, sy);
+    MouseDown(m_context, button, sx, sy);
 }
 
 void CKivDlg::OnMouseUpCtrl(int16_t button, int16_t, int32_t, int32_t, double sx, double sy, double)
 {
-    MouseUp(*this, button, sx, sy);
+    MouseUp(m_context, button, sx, sy);
 }

@@ -10,9 +10,9 @@ void CKivDlg::OnDestroy()
     if (!m_bLossRunning) {
         // Closing mid-way through the pass-end banner must not lose the reward
         // that the sequence would have recorded a moment later.
-        RecordPendingReward(*this);
-        SaveProgress(*this, m_strIniPath);
+        RecordPendingReward(m_context);
+        SaveProgress(m_context, m_strIniPath);
     }
     KillTimer(7);
-    ReleaseSounds(*this);
+    ReleaseSounds(m_soundTable);
 }

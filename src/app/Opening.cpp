@@ -1,11 +1,37 @@
 // Opening the dialog: the per-user data folder, the first-run copy, the view,
 // the control settings, the timers and the opening values.
+#include <filesystem>
+
 #include "app/CKivDlg.h"
+#include "platform/FileSet.h"
 #include "platform/Files.h"
 #include "platform/Timers.h"
 #include "sound/SoundTable.h"
 
 namespace {
+
+// Without a usable documents folder the progress goes into the game's own
+// folder, as it always did; the player is told once where to find it.
+void TellWhereProgressIsKept(CKivDlg& dlg, const std::optional<std::string>& docs)
+{
+    std::error_code ec;
+    const std::string here = std::filesystem::absolute(dlg.platform().files->NativePath("."), ec).lexically_normal();
+    const std::string why = docs ? "the folder " + *docs + "\\Tesmar3DSet cannot be made or used"
+                                 : "no documents folder is known";
+    dlg.MessageBox("Your progress is kept in " + here + " because " + why + ".");
+}
+
+// A save cut short by a crash or a full disk is made whole at the start: the
+// new one when it was complete on the disk, the old one otherwise.
+void FinishInterruptedSave(CKivDlg& dlg)
+{
+    const FileSetRecovery r =
+        RecoverFileSet(*dlg.platform().files, dlg.m_strDataDir, {"test.ini", "grect.dat", "gaction.dat"});
+    if (r.outcome == FileSetRecovery::Outcome::Damaged)
+        dlg.MessageBox("The last save in " + dlg.platform().files->NativePath(dlg.m_strDataDir) +
+                       " was interrupted and cannot be completed (" + r.detail +
+                       "); the files were left as they are.");
+}
 
 void PrepareDataFolder(CKivDlg& dlg)
 {
@@ -16,16 +42,24 @@ void PrepareDataFolder(CKivDlg& dlg)
         dlg.m_strDataDir = *docs + "\\Tesmar3DSet\\";
         ok = files.IsFolder(dlg.m_strDataDir) || files.CreateFolder(dlg.m_strDataDir);
     }
-    if (!ok)
+    if (!ok) {
         dlg.m_strDataDir = ".\\";
+        TellWhereProgressIsKept(dlg, docs);
+    }
     dlg.m_strIniPath = dlg.m_strDataDir + "test.ini";
+    FinishInterruptedSave(dlg);
 
     // First run: copy the installation's data files, ignoring failures. An
-    // existing per-user test.ini means nothing is copied at all.
+    // existing per-user test.ini means nothing is copied at all. The three are
+    // copied as one set, so an interrupted copy is made again whole next time.
     if (!files.FileExists(dlg.m_strIniPath)) {
-        files.CopyFileOver(".\\test.ini", dlg.m_strIniPath);
-        files.CopyFileOver(".\\grect.dat", dlg.m_strDataDir + "grect.dat");
-        files.CopyFileOver(".\\gaction.dat", dlg.m_strDataDir + "gaction.dat");
+        FileSet copy(files, dlg.m_strDataDir);
+        for (const char* name : {"test.ini", "grect.dat", "gaction.dat"}) {
+            std::string bytes;
+            if (files.ReadWhole(std::string(".\\") + name, bytes))
+                copy.Put(name, std::move(bytes));
+        }
+        copy.Commit();
     }
 }
 
@@ -78,8 +112,8 @@ bool CKivDlg::OnInitDialog()
     m_nVisitorObj = m_nVisitorImage = m_nVisitorPhase = 0;
     m_nAimLineObj = 0;
 
-    StartMusic(*this);
-    LoadSounds(*this);
+    StartMusic(m_soundTable);
+    LoadSounds(m_soundTable);
 
     SetTimer(5, 200);
     m_ctrlDraw.SetOption155(true);

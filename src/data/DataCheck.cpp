@@ -8,10 +8,11 @@
 
 #include "data/ImageSets.h"
 #include "data/KeyTable.h"
-#include "data/ObjectRecord.h"
 #include "data/TestIni.h"
+#include "game/ObjectRecord.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "sound/SoundTable.h"
 
 namespace {
 
@@ -23,9 +24,14 @@ struct KindInfo {
     std::map<std::string, int> keyLines;     // lower-case key name -> line
 };
 
+// One spawn entry and where it stands; the names point into the parsed file,
+// which outlives the check, so a pass of a million keys costs no copies.
 struct SpawnInfo {
     SpawnEntry entry;
-    KeyPlace where;
+    int line = 0;
+    const std::string* section = nullptr;
+    const std::string* key = nullptr;
+    KeyPlace Where() const { return {"test.ini", line, *section, *key}; }
 };
 
 class Checker {
@@ -35,14 +41,23 @@ public:
     int Run()
     {
         const IniDocument doc = m_ini.Load(".\\test.ini");
+        if (!doc.refused.empty()) {
+            Error(std::string(kIniLabel) + ": " + doc.refused);
+            return Finish();
+        }
         if (!doc.loaded) {
             Error(std::string(kIniLabel) + ": cannot be read in " + m_files.ResourcesDir());
             return Finish();
         }
         ReadSections(doc);
+        IndexKinds();
+        CheckObtained();
         ReadPictures();
         CheckPasses();
         CheckKindPictures();
+        CheckPlayedPictures();
+        ReadSounds();
+        CheckSounds();
         return Finish();
     }
 
@@ -87,10 +102,15 @@ private:
             kind.record.code = SectionCode(section.name);
             kind.section = {kIniLabel, section.line, section.name, ""};
             PassRecord pass;
+            std::vector<SpawnEntry> newestLast;
             for (const IniKey& key : section.keys) {
                 const KeyPlace where{kIniLabel, key.line, section.name, key.name};
                 kind.keyLines.emplace(Lower(key.name), key.line);
-                const size_t spawnsBefore = pass.spawns.size();
+                if (sk == SectionKind::Setting && Lower(key.name) == "getanimal")
+                    m_obtainedWhere = where;
+                // Spawn keys put their entry in front; gathered newest last and
+                // turned round once at the end, as the game's reader does.
+                pass.spawns.clear();
                 try {
                     switch (ApplyKey(sk, key.name, key.value, kind.record, pass, progress, where)) {
                     case KeyResult::Applied: break;
@@ -106,10 +126,13 @@ private:
                 } catch (const InvalidArgument& e) {
                     Error(e.what());
                 }
-                if (pass.spawns.size() > spawnsBefore)
-                    m_spawns.push_back({pass.spawns.front(), where});
+                if (!pass.spawns.empty()) {
+                    m_spawns.push_back({pass.spawns.front(), key.line, &section.name, &key.name});
+                    newestLast.push_back(pass.spawns.front());
+                }
                 CheckValue(sk, key, where);
             }
+            pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
             if (sk == SectionKind::Kind)
                 m_kinds.push_back(std::move(kind));
             else if (sk == SectionKind::Pass)
@@ -117,8 +140,33 @@ private:
         }
         if (m_passes.empty())
             Warn({kIniLabel, 0, "", ""}, "no pass section; there is nothing to play");
-        for (int32_t code : obtained)
-            m_cards.insert(code);
+        m_obtained = std::move(obtained);
+    }
+
+    // The collection panel shows each obtained kind once; say what a list
+    // holds that gets no card, in one line each however long the list.
+    void CheckObtained()
+    {
+        size_t repeats = 0, kindless = 0;
+        std::string examples;
+        std::set<int32_t> seen;
+        for (int32_t code : m_obtained) {
+            if (code != 0 && !FindKind(code)) {
+                if (++kindless <= 5)
+                    examples += (examples.empty() ? "" : ", ") + std::to_string(code);
+                continue;
+            }
+            if (!seen.insert(code).second)
+                ++repeats;
+            else
+                m_cards.insert(code);
+        }
+        if (kindless)
+            Warn(m_obtainedWhere, std::to_string(kindless) + " code(s) name no kind (" + examples +
+                                      (kindless > 5 ? ", ..." : "") + "); the collection panel shows no card for them");
+        if (repeats)
+            Warn(m_obtainedWhere, std::to_string(repeats) +
+                                      " code(s) repeat an earlier one; the collection panel shows each kind once");
     }
 
     // Values that read fine but do something a modder rarely means.
@@ -154,12 +202,17 @@ private:
                 Warn({path, 0, "", ""}, "missing frame picture; its place in the result screens stays blank");
     }
 
+    // The first kind section of a code, through an index made once all kinds
+    // are read: passes and lists of any length are checked in n log n.
+    void IndexKinds()
+    {
+        for (size_t i = m_kinds.size(); i-- > 0;)
+            m_kindByCode[m_kinds[i].record.code] = i;
+    }
     const KindInfo* FindKind(int32_t code) const
     {
-        for (const KindInfo& k : m_kinds)
-            if (k.record.code == code)
-                return &k;
-        return nullptr;
+        const auto it = m_kindByCode.find(code);
+        return it == m_kindByCode.end() ? nullptr : &m_kinds[it->second];
     }
 
     void CheckPasses()
@@ -168,12 +221,12 @@ private:
         for (const SpawnInfo& s : m_spawns) {
             const int32_t code = s.entry.kind;
             if (code <= 0) {
-                Warn(s.where, "kind code " + std::to_string(code) + " never spawns and blocks this pass for good");
+                Warn(s.Where(), "kind code " + std::to_string(code) + " never spawns and blocks this pass for good");
                 continue;
             }
             const KindInfo* kind = FindKind(code);
             if (!kind) {
-                Warn(s.where, "kind " + std::to_string(code) + " is defined by no kind section");
+                Warn(s.Where(), "kind " + std::to_string(code) + " is defined by no kind section");
                 continue;
             }
             if (kind->record.destroy.empty() && warnedDestroy.insert(code).second)
@@ -226,6 +279,110 @@ private:
             }
     }
 
+    // The pictures the game asks for by fixed keys (panels, banners, visitor,
+    // bonus item) and those a kind's role adds to its lists: the seed's hit
+    // pictures of whatever walks in, a wall's worried face, a hungry unit.
+    void CheckPlayedPictures()
+    {
+        auto need = [this](int32_t group, std::initializer_list<int32_t> keys, const KeyPlace& where,
+                           const std::string& why) {
+            std::string missing;
+            for (int32_t k : keys)
+                if (!m_pictures.count({group, k}))
+                    missing += (missing.empty() ? "" : ", ") + std::to_string(k);
+            if (!missing.empty())
+                Warn(where, "no picture in gameimgs for group " + std::to_string(group) + ", key(s) " + missing + " (" +
+                                why + ")");
+        };
+        const KeyPlace images{"gameresource/gameimgs", 0, "", ""};
+        need(50000, {50001, 50002, 50003, 50004}, images, "the panels and the start button");
+        need(50000, {50006, 50007, 50008, 50009, 50010, 50011, 50012}, images, "the price labels");
+        need(60000, {60001, 60002}, images, "the pass-end banner");
+        need(70000, {70001, 70002, 70003, 70004, 70005}, images, "the visitor");
+        need(70001, {70001, 70002, 70003, 70004, 70005}, images, "the visitor's second look");
+        need(71000, {1, 2, 3, 4, 5, 6, 7}, images, "the bonus item");
+        std::set<int32_t> spawned;
+        for (const SpawnInfo& s : m_spawns)
+            spawned.insert(s.entry.kind);
+        std::set<int32_t> seen;
+        for (const KindInfo& kind : m_kinds) {
+            const ObjectRecord& r = kind.record;
+            if (!seen.insert(r.code).second)
+                continue;  // look-ups find the first section of a code
+            if (spawned.count(r.code))
+                need(r.code, {101, 102}, kind.section, "hit by the seed");
+            if (r.code <= 200 && r.weapon.empty() && m_cards.count(r.code))
+                need(r.code, {81}, kind.section, "a wall's face when an enemy is near");
+            if (r.eatstar > 0 && !r.weapon.empty() && r.beattimes > 0)
+                need(r.code, {51}, kind.section, "hungry");
+            std::set<int32_t> style;
+            for (const PairEntry& e : r.beatstyle)
+                if (e.key != 0 && !m_pictures.count({r.code, e.key}))
+                    style.insert(e.key);
+            for (int32_t k : style)
+                need(r.code, {k}, KeyAt(kind, "beatstyle"), "its beat style");
+        }
+    }
+
+    static KeyPlace KeyAt(const KindInfo& kind, const char* key)
+    {
+        KeyPlace where = kind.section;
+        where.key = key;
+        if (auto it = kind.keyLines.find(key); it != kind.keyLines.end())
+            where.line = it->second;
+        return where;
+    }
+
+    void ReadSounds()
+    {
+        std::vector<std::string> list;
+        m_hasSoundFolder = m_files.IsFolder(".\\gameresource\\sound");
+        m_files.ListFiles(".\\gameresource\\sound", list);
+        for (const std::string& path : list) {
+            int32_t group = 0, key = 0;
+            if (SoundKeysFromPath(path, group, key))
+                m_sounds.insert({group, key});
+        }
+    }
+
+    // Every sound the game and the campaign play: the game's own keys 1 to 18,
+    // a card sound for every kind the player can hold, and each kind's
+    // beatsound keys. A missing one is silent in the game.
+    void CheckSounds()
+    {
+        if (!m_hasSoundFolder) {
+            Warn({"gameresource/sound", 0, "", ""}, "folder missing; the game plays no sound at all");
+            return;
+        }
+        std::string missing;
+        for (int32_t k = 1; k <= 18; ++k)
+            if (!m_sounds.count({20000, k}))
+                missing += (missing.empty() ? "" : ", ") + std::to_string(k);
+        if (!missing.empty())
+            Warn({"gameresource/sound", 0, "", ""},
+                 "no sound for group 20000, key(s) " + missing + " (files named x_20000_KEY.wav)");
+        for (int32_t code : m_cards)
+            if (code > 0 && !m_sounds.count({30000, code})) {
+                const KindInfo* kind = FindKind(code);
+                Warn(kind ? kind->section : KeyPlace{kIniLabel, 0, "setting", ""},
+                     "kind " + std::to_string(code) + " can be obtained but has no card sound (x_30000_" +
+                         std::to_string(code) + ".wav)");
+            }
+        std::set<int32_t> seen;
+        for (const KindInfo& kind : m_kinds) {
+            const ObjectRecord& r = kind.record;
+            if (!seen.insert(r.code).second)
+                continue;
+            const std::pair<const char*, int32_t> keys[] = {
+                {"beatsound1", r.beatsound1}, {"beatsound2", r.beatsound2}, {"beatsound3", r.beatsound3}};
+            for (const auto& [name, key] : keys)
+                if (key > 0 && !m_sounds.count({r.code, key}))
+                    Warn(KeyAt(kind, name), "no sound for group " + std::to_string(r.code) + ", key " +
+                                                std::to_string(key) + " (a file named x_" + std::to_string(r.code) +
+                                                "_" + std::to_string(key) + ".wav)");
+        }
+    }
+
     FileSystem m_files;
     IniService m_ini;
     std::ostream& m_out;
@@ -236,6 +393,11 @@ private:
     std::vector<SpawnInfo> m_spawns;
     std::set<std::pair<int32_t, int32_t>> m_pictures;
     std::set<int32_t> m_cards;
+    std::vector<int32_t> m_obtained;
+    KeyPlace m_obtainedWhere{kIniLabel, 0, "setting", "getanimal"};
+    std::map<int32_t, size_t> m_kindByCode;
+    std::set<std::pair<int32_t, int32_t>> m_sounds;
+    bool m_hasSoundFolder = false;
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/CKivDlg.h"
 #include "data/TestIni.h"
+#include "game/GameContext.h"
 #include "platform/Files.h"
 #include "platform/ImageDecoder.h"
 
@@ -59,25 +59,24 @@ std::vector<std::string> PictureFilesToLoad(const FileSystem& files)
     return natives;
 }
 
-void LoadImageSets(CKivDlg& dlg)
+void LoadImageSets(GameContext& g)
 {
     std::vector<std::string> list;
-    const FileSystem* files = dlg.platform().files;
+    const FileSystem* files = g.platform.files;
     if (files)
         files->ListFiles(kGameImagesFolder, list);
-    const std::vector<std::string> frames = FramePicturePaths();
     // Every picture below is asked for in this order: let the decoder start
     // on all of them at once, on every core.
-    if (ImageDecoder* decoder = dlg.platform().images; decoder && files)
+    if (ImageDecoder* decoder = g.platform.images; decoder && files)
         decoder->Prefetch(PictureFilesToLoad(*files));
     for (const std::string& path : list) {
-        const int32_t image = dlg.m_ctrlDraw.LoadImageFile(path);
+        const int32_t image = g.draw.LoadImageFile(path);
         int32_t group = 0, key = 0;
         if (!PictureGroupKey(PictureName(path), group, key))
             throw InvalidArgument(path + ": a picture in gameimgs must be named prefix_group_key.ext "
                                          "(like c_201_3.png); move other files out of the folder");
-        dlg.m_images.push_back({image, key, group});
+        g.state.m_images.push_back({image, key, group});
     }
-    for (const std::string& path : frames)
-        dlg.m_ctrlDraw.AddFrameImage(path);
+    for (const std::string& path : FramePicturePaths())
+        g.draw.AddFrameImage(path);
 }

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-class CKivDlg;
-void LoadImageSets(CKivDlg& dlg);
+struct GameContext;
+void LoadImageSets(GameContext& g);
 
 // The folder of the pictures found by group and key.
 inline constexpr const char* kGameImagesFolder = ".\\gameresource\\gameimgs";

@@ -6,8 +6,6 @@
 
 namespace {
 
-using Pieces = std::vector<std::string>;
-
 struct Row {
     const char* name;
     void (*apply)(const std::string& value, ObjectRecord& kind, ProgressTargets& progress, const KeyPlace& where);
@@ -27,18 +25,28 @@ int8_t Low8(int32_t v)
 // raises with the earlier pairs already in the list, as the game always did.
 void ReadPairList(const std::string& value, PairList& list, bool atFront, const KeyPlace& where)
 {
-    const Pieces p = SplitString(value, '_');
-    if (p.size() < 2)
+    const size_t count = CountPieces(value, '_');
+    if (count < 2)
         return;
-    for (size_t i = 0; i < p.size(); i += 2) {
-        if (i + 1 >= p.size())
-            Raise(where, "odd number of pieces", value);
-        const PairEntry e{ReadInt(p[i + 1]), 0, ReadInt(p[i])};
-        if (atFront)
-            list.insert(list.begin(), e);
+    // Read into a list of its own first, so that putting pairs in front costs
+    // one move of the list, not one per pair; a fault still leaves the pairs
+    // read before it in the list.
+    PairList read;
+    read.reserve(count / 2);
+    size_t i = 0;
+    int32_t first = 0;
+    ForEachPiece(value, '_', [&](std::string_view piece) {
+        if (i++ % 2 == 0)
+            first = ReadInt(piece);
         else
-            list.push_back(e);
-    }
+            read.push_back(PairEntry{ReadInt(piece), 0, first});
+    });
+    if (atFront)
+        list.insert(list.begin(), read.rbegin(), read.rend());
+    else
+        list.insert(list.end(), read.begin(), read.end());
+    if (count % 2 != 0)
+        Raise(where, "odd number of pieces", value);
 }
 
 #define INT_ROW(key, field) \
@@ -66,11 +74,14 @@ const Row kRows[] = {
     FLOAT_ROW("weaponspeed", weaponspeed),
     INT_ROW("bombtimeunit", bombtimeunit),
     {"vector", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace& w) {
-         const Pieces p = SplitString(v, '_');
-         if (p.size() < 3)
+         if (CountPieces(v, '_') < 3)
              Raise(w, "needs three numbers x_y_z", v);
-         for (int i = 0; i < 3; ++i)
-             k.vector[i] = ReadFloat(p[i]);
+         int i = 0;
+         ForEachPiece(v, '_', [&](std::string_view piece) {
+             if (i < 3)
+                 k.vector[i] = ReadFloat(std::string(piece));
+             ++i;
+         });
      }},
     LIST_ROW("destroy", destroy, true),
     LIST_ROW("normal", normal, false),
@@ -87,11 +98,11 @@ const Row kRows[] = {
     INT_ROW("createtime", createtime),
     LIST_ROW("weapondirnum", weapondirnum, false),
     {"getanimal", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) {
-         const Pieces p = SplitString(v, '_');
-         if (p.size() < 2)
+         const size_t count = CountPieces(v, '_');
+         if (count < 2)
              return;
-         for (const auto& piece : p)
-             t.obtained.push_back(ReadInt(piece));
+         t.obtained.reserve(t.obtained.size() + count);
+         ForEachPiece(v, '_', [&](std::string_view piece) { t.obtained.push_back(ReadInt(piece)); });
      }},
     {"passnum", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) { t.passNum = ReadInt(v); }},
     {"scrproc", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) { t.scrProc = ReadInt(v); }},
@@ -104,12 +115,19 @@ const Row kRows[] = {
 
 void SpawnList(const std::string& value, PassRecord& pass, const KeyPlace& where)
 {
-    const Pieces p = SplitString(value, '_');
-    if (p.size() < 2)
+    const size_t count = CountPieces(value, '_');
+    if (count < 2)
         return;
-    if (p.size() < 4)
+    if (count < 4)
         Raise(where, "needs four numbers kind_delay_row_column", value);
-    pass.spawns.insert(pass.spawns.begin(), SpawnEntry{ReadInt(p[0]), ReadInt(p[1]), ReadInt(p[2]), ReadInt(p[3])});
+    int32_t n[4] = {};
+    size_t i = 0;
+    ForEachPiece(value, '_', [&](std::string_view piece) {
+        if (i < 4)
+            n[i] = ReadInt(piece);
+        ++i;
+    });
+    pass.spawns.insert(pass.spawns.begin(), SpawnEntry{n[0], n[1], n[2], n[3]});
 }
 
 }  // namespace

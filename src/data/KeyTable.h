@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ObjectRecord.h"
+#include "game/ObjectRecord.h"
 
 enum class SectionKind { Kind, Setting, Pass, Other };
 

@@ -1,90 +1,130 @@
 #include "data/Progress.h"
 
-#include "app/CKivDlg.h"
+#include <utility>
+#include <vector>
+
 #include "data/SavedObjects.h"
 #include "data/TestIni.h"
+#include "game/GameContext.h"
+#include "platform/FileSet.h"
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 
 namespace {
 
 constexpr const char* kSetting = "setting";
 
-std::string ReadSetting(CKivDlg& dlg, const std::string& path, const std::string& key)
+std::string ReadSetting(GameContext& g, const std::string& path, const std::string& key)
 {
-    const IniService* ini = dlg.platform().ini;
+    const IniService* ini = g.platform.ini;
     return ini ? ini->GetString(path, kSetting, key, "") : std::string();
 }
 
 void AppendCodes(const std::string& text, std::vector<int32_t>& codes)
 {
-    for (const auto& piece : SplitString(text, '_'))
-        codes.push_back(ReadInt(piece));
+    ForEachPiece(text, '_', [&](std::string_view piece) { codes.push_back(ReadInt(piece)); });
 }
 
 }  // namespace
 
-void ReportSaveFailure(CKivDlg& dlg, const std::string& file, const std::string& reason)
+void ReportSaveFailure(GameContext& g, const std::string& file, const std::string& reason)
 {
     // The player would otherwise believe the game was saved. One box per run is
     // enough: every later save meets the same folder.
-    if (dlg.m_bSaveFailureShown)
+    if (g.state.m_bSaveFailureShown)
         return;
-    dlg.m_bSaveFailureShown = true;
-    dlg.MessageBox("The game could not be saved to " + file + ": " +
+    g.state.m_bSaveFailureShown = true;
+    g.MessageBox("The game could not be saved to " + file + ": " +
                    (reason.empty() ? std::string("unknown error") : reason) +
                    ". You can keep playing, but progress since the last save will be lost when the game closes.");
 }
 
-void ReadObtainedKinds(CKivDlg& dlg, const std::string& path, std::vector<int32_t>& codes)
+void ReadObtainedKinds(GameContext& g, const std::string& path, std::vector<int32_t>& codes)
 {
-    AppendCodes(ReadSetting(dlg, path, "getanimal"), codes);
+    AppendCodes(ReadSetting(g, path, "getanimal"), codes);
 }
 
-bool AddObtainedKind(CKivDlg& dlg, const std::string& path, int32_t code)
+bool AddObtainedKind(GameContext& g, const std::string& path, int32_t code)
 {
     std::vector<int32_t> codes;
-    ReadObtainedKinds(dlg, path, codes);
+    ReadObtainedKinds(g, path, codes);
     for (int32_t c : codes)
         if (c == code)
             return false;
-    const std::string raw = ReadSetting(dlg, path, "getanimal");
-    WriteSetting(dlg, path, "getanimal", raw + "_" + std::to_string(code));
+    const std::string raw = ReadSetting(g, path, "getanimal");
+    WriteSetting(g, path, "getanimal", raw + "_" + std::to_string(code));
     return true;
 }
 
-bool WriteSetting(CKivDlg& dlg, const std::string& path, const std::string& key, const std::string& value)
+bool WriteSetting(GameContext& g, const std::string& path, const std::string& key, const std::string& value)
 {
-    const IniService* ini = dlg.platform().ini;
+    const IniService* ini = g.platform.ini;
     std::string error;
     if (ini && ini->WriteString(path, kSetting, key, value, &error))
         return true;
-    ReportSaveFailure(dlg, path, ini ? error : "no settings service");
+    ReportSaveFailure(g, path, ini ? error : "no settings service");
     return false;
 }
 
-void SaveProgress(CKivDlg& dlg, const std::string& path)
+void SaveProgress(GameContext& g, const std::string& path)
 {
-    if (dlg.m_objects.empty())
+    if (g.state.m_objects.empty())
         return;
-    SaveObjects(dlg);
-    if (dlg.m_selectionBar.slots.empty())
+    if (g.state.m_selectionBar.slots.empty()) {
+        SaveObjects(g);
         return;
+    }
 
     std::string lastsel;
-    for (const PanelSlot& slot : dlg.m_selectionBar.slots) {
+    for (const PanelSlot& slot : g.state.m_selectionBar.slots) {
         if (slot.carrier || slot.kind <= 0)
             continue;
         lastsel += (lastsel.empty() ? "" : "_") + std::to_string(slot.kind);
     }
+    std::vector<std::pair<std::string, std::string>> keys;
     if (!lastsel.empty())
-        WriteSetting(dlg, path, "lastsel", lastsel);
+        keys.emplace_back("lastsel", lastsel);
+    keys.emplace_back("passnum", std::to_string(g.state.m_nPassNum));
+    keys.emplace_back("scrproc", std::to_string(g.state.m_curPass.spawns.size()));
+    keys.emplace_back("money", std::to_string(g.state.m_nMoney));
 
-    WriteSetting(dlg, path, "passnum", std::to_string(dlg.m_nPassNum));
-    WriteSetting(dlg, path, "scrproc", std::to_string(dlg.m_curPass.spawns.size()));
-    WriteSetting(dlg, path, "money", std::to_string(dlg.m_nMoney));
+    const FileSystem* files = g.platform.files;
+    const IniService* ini = g.platform.ini;
+    const std::string& folder = g.state.m_strDataDir;
+    if (!files || !ini || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) {
+        // Not the data folder's own test.ini: no set to keep whole.
+        SaveObjects(g);
+        for (const auto& [key, value] : keys)
+            WriteSetting(g, path, key, value);
+        return;
+    }
+
+    // The objects, their lists and the progress keys are one save: they are
+    // replaced together or not at all.
+    std::string text, edited, error;
+    if (!ini->ReadForEdit(path, text, &error)) {
+        ReportSaveFailure(g, path, error);
+        return;
+    }
+    for (const auto& [key, value] : keys) {
+        if (!EditIniText(text, kSetting, key, value, edited, &error)) {
+            ReportSaveFailure(g, path, error);
+            return;
+        }
+        text.swap(edited);
+    }
+    std::string rects, actions;
+    EncodeSavedObjects(g, rects, actions);
+    FileSet set(*files, folder);
+    set.Put("grect.dat", std::move(rects));
+    set.Put("gaction.dat", std::move(actions));
+    set.Put(path.substr(folder.size()), std::move(text));
+    std::string file;
+    if (!set.Commit(&file, &error))
+        ReportSaveFailure(g, file, error);
 }
 
-void ReadLastSelection(CKivDlg& dlg, std::vector<int32_t>& codes)
+void ReadLastSelection(GameContext& g, std::vector<int32_t>& codes)
 {
-    AppendCodes(ReadSetting(dlg, dlg.m_strIniPath, "lastsel"), codes);
+    AppendCodes(ReadSetting(g, g.state.m_strIniPath, "lastsel"), codes);
 }

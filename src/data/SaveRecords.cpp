@@ -2,8 +2,8 @@
 // bytes are the same whatever the compiler does with the struct's layout.
 #include <cstring>
 
-#include "data/ObjectRecord.h"
 #include "data/SavedObjects.h"
+#include "game/ObjectRecord.h"
 
 namespace {
 

@@ -5,23 +5,16 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/CKivDlg.h"
-#include "data/ObjectRecord.h"
 #include "data/Progress.h"
+#include "game/GameContext.h"
+#include "game/ObjectRecord.h"
+#include "platform/FileSet.h"
 #include "platform/Files.h"
 
 namespace {
 
-std::string GrectPath(const CKivDlg& dlg) { return dlg.m_strDataDir + "grect.dat"; }
-std::string GactionPath(const CKivDlg& dlg) { return dlg.m_strDataDir + "gaction.dat"; }
-
-void WriteSaveFile(CKivDlg& dlg, const std::string& path, const std::string& bytes)
-{
-    const FileSystem* files = dlg.platform().files;
-    std::string error = "no file system";
-    if (!files || !files->WriteAtomic(path, bytes, &error))
-        ReportSaveFailure(dlg, path, error);
-}
+std::string GrectPath(const GameContext& g) { return g.state.m_strDataDir + "grect.dat"; }
+std::string GactionPath(const GameContext& g) { return g.state.m_strDataDir + "gaction.dat"; }
 
 // What a damaged save did to the restore, told to the player in one message.
 struct DamageNotes {
@@ -62,9 +55,9 @@ const char* DamagedField(const ObjectRecord& r)
 // other objects hold to it. Each object's references are renewed once, by the
 // first object in pool order whose old id one of them holds; a map of old ids
 // does in one pass what a scan of the pool per object would do.
-void RenewPictures(CKivDlg& dlg, size_t first)
+void RenewPictures(GameContext& g, size_t first)
 {
-    std::vector<ObjectRecord>& pool = dlg.m_objects;
+    std::vector<ObjectRecord>& pool = g.state.m_objects;
     std::vector<int32_t> oldIds(pool.size(), 0);
     std::unordered_map<int32_t, size_t> firstWithOld;
     for (size_t a = first; a < pool.size(); ++a) {
@@ -73,7 +66,7 @@ void RenewPictures(CKivDlg& dlg, size_t first)
             continue;
         oldIds[a] = o.objectId;
         firstWithOld.emplace(o.objectId, a);
-        o.objectId = dlg.m_ctrlDraw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
+        o.objectId = g.draw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
         o.imageRestored = 1;
     }
     for (ObjectRecord& b : pool) {
@@ -101,10 +94,10 @@ void RenewPictures(CKivDlg& dlg, size_t first)
 // Hands each whole record of a save file to `take` in file order, reading the
 // file in pieces so that a damaged file of any size costs bounded memory. A
 // trailing part shorter than a record is left out. `take` returns false to stop.
-bool ForEachSaveRecord(const CKivDlg& dlg, const std::string& path, size_t recordSize,
+bool ForEachSaveRecord(const GameContext& g, const std::string& path, size_t recordSize,
                        const std::function<bool(const unsigned char*)>& take)
 {
-    const FileSystem* files = dlg.platform().files;
+    const FileSystem* files = g.platform.files;
     if (!files || !files->FileExists(path))
         return false;
     std::string pending;
@@ -121,11 +114,10 @@ bool ForEachSaveRecord(const CKivDlg& dlg, const std::string& path, size_t recor
 
 }  // namespace
 
-void SaveObjects(CKivDlg& dlg)
+void EncodeSavedObjects(const GameContext& g, std::string& rects, std::string& actions)
 {
-    std::string rects, actions;
     int32_t n = 0;
-    for (const ObjectRecord& o : dlg.m_objects) {
+    for (const ObjectRecord& o : g.state.m_objects) {
         if (o.isFree != 0)
             continue;
         EncodeObjectRecord(o, rects);
@@ -134,16 +126,33 @@ void SaveObjects(CKivDlg& dlg)
                 EncodeActionRecord({n, list, e.value, e.extra, e.key}, actions);
         ++n;
     }
-    WriteSaveFile(dlg, GrectPath(dlg), rects);
-    WriteSaveFile(dlg, GactionPath(dlg), actions);
 }
 
-void LoadSavedObjects(CKivDlg& dlg)
+void SaveObjects(GameContext& g)
+{
+    std::string rects, actions;
+    EncodeSavedObjects(g, rects, actions);
+    const FileSystem* files = g.platform.files;
+    if (!files) {
+        ReportSaveFailure(g, GrectPath(g), "no file system");
+        return;
+    }
+    // The entries of gaction.dat point at records of grect.dat: one without
+    // the other would be a broken save.
+    FileSet set(*files, g.state.m_strDataDir);
+    set.Put("grect.dat", std::move(rects));
+    set.Put("gaction.dat", std::move(actions));
+    std::string file, error;
+    if (!set.Commit(&file, &error))
+        ReportSaveFailure(g, file, error);
+}
+
+void LoadSavedObjects(GameContext& g)
 {
     DamageNotes notes;
     std::vector<ObjectRecord> restored;
     std::vector<bool> kept;
-    const bool haveRects = ForEachSaveRecord(dlg, GrectPath(dlg), kObjectFileRecordSize,
+    const bool haveRects = ForEachSaveRecord(g, GrectPath(g), kObjectFileRecordSize,
                                              [&](const unsigned char* bytes) {
         if (restored.size() >= kMaxRestoredObjects) {
             ++notes.droppedObjects;
@@ -167,7 +176,7 @@ void LoadSavedObjects(CKivDlg& dlg)
         // pass over gaction.dat whatever its size, with bounded memory.
         const size_t count = restored.size();
         size_t entries = 0;
-        ForEachSaveRecord(dlg, GactionPath(dlg), kActionFileRecordSize, [&](const unsigned char* bytes) {
+        ForEachSaveRecord(g, GactionPath(g), kActionFileRecordSize, [&](const unsigned char* bytes) {
             const ActionFileRecord a = DecodeActionRecord(bytes);
             if (a.objectIndex < 0 || static_cast<size_t>(a.objectIndex) >= count || !kept[a.objectIndex])
                 return true;
@@ -189,15 +198,15 @@ void LoadSavedObjects(CKivDlg& dlg)
 
         for (size_t i = 0; i < count; ++i)
             if (kept[i])
-                dlg.m_objects.push_back(std::move(restored[i]));
-        RenewPictures(dlg, 0);
+                g.state.m_objects.push_back(std::move(restored[i]));
+        RenewPictures(g, 0);
 
         if (notes.droppedObjects || notes.droppedEntries)
-            dlg.MessageBox("The saved game in " + GrectPath(dlg) + " is damaged (" + notes.first + "); " +
+            g.MessageBox("The saved game in " + GrectPath(g) + " is damaged (" + notes.first + "); " +
                            std::to_string(notes.droppedObjects) + " saved objects and " +
                            std::to_string(notes.droppedEntries) +
                            " of their frames were left out. The rest was restored.");
     }
-    dlg.m_lastSel.clear();
-    ReadLastSelection(dlg, dlg.m_lastSel);
+    g.state.m_lastSel.clear();
+    ReadLastSelection(g, g.state.m_lastSel);
 }

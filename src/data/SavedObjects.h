@@ -2,14 +2,16 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-class CKivDlg;
+struct GameContext;
 struct ObjectRecord;
 constexpr size_t kObjectFileRecordSize = 164;
 constexpr size_t kActionFileRecordSize = 20;
 void EncodeObjectRecord(const ObjectRecord& r, std::string& out);      // appends 164 bytes
 void DecodeObjectRecord(const unsigned char* bytes, ObjectRecord& r);  // reads 164 bytes
-void SaveObjects(CKivDlg& dlg);
-void LoadSavedObjects(CKivDlg& dlg);
+// The two save files' bytes for the objects in use, in pool order.
+void EncodeSavedObjects(const GameContext& g, std::string& rects, std::string& actions);
+void SaveObjects(GameContext& g);  // both files, replaced together
+void LoadSavedObjects(GameContext& g);
 
 // One record of gaction.dat: an entry of one of the eight pair lists.
 struct ActionFileRecord {

@@ -1,86 +1,40 @@
 #include "data/TestIni.h"
 
-#include <clocale>
-#include <cstdlib>
-#include <limits>
-#include <locale.h>
-
-#include "app/CKivDlg.h"
+#include "game/GameContext.h"
 #include "data/KeyTable.h"
 #include "platform/IniFile.h"
 
-std::vector<std::string> SplitString(const std::string& text, char separator)
+void LoadTestIni(GameContext& g, const std::string& path)
 {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-}  // namespace
-
-int32_t ReadInt(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    // Out of range saturates, as the C library's 32-bit reading does; the
-    // accumulator stops growing once it is past the limit, so nothing overflows.
-    int64_t v = 0;
-    constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (v <= limit)
-            v = v * 10 + (text[i] - '0');
-    if (negative)
-        return v >= limit ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(-v);
-    return v >= limit ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(v);
-}
-
-float ReadFloat(const std::string& text)
-{
-    // The "C" locale whatever the process's locale, so 1.5 never reads as 1.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return static_cast<float>(strtod_l(text.c_str(), nullptr, cLocale));
-}
-
-void LoadTestIni(CKivDlg& dlg, const std::string& path)
-{
-    const IniService* ini = dlg.platform().ini;
+    const IniService* ini = g.platform.ini;
     if (!ini)
         return;
     // One parse of the file gives the same sections, keys and values as the
     // three requests of the INI service, and the line of each for messages.
     const IniDocument doc = ini->Load(path);
-    ProgressTargets progress{dlg.m_obtained, dlg.m_nPassNum, dlg.m_nScrProc, dlg.m_nMoney};
+    if (!doc.refused.empty())
+        throw InvalidArgument(path + ": " + doc.refused);
+    ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney};
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;
         PassRecord pass;
         const SectionKind sk = ClassifySection(section.name);
         kind.code = SectionCode(section.name);
+        // Each spawn key puts its entry in front of the pass's list; they are
+        // gathered newest last and turned round once, so a pass of many keys
+        // costs no more than its keys.
+        std::vector<SpawnEntry> newestLast;
         for (const IniKey& key : section.keys) {
             const KeyPlace where{path, key.line, section.name, key.name};
+            pass.spawns.clear();
             ApplyKey(sk, key.name, key.value, kind, pass, progress, where);
+            if (!pass.spawns.empty())
+                newestLast.push_back(pass.spawns.front());
         }
+        pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
         if (sk == SectionKind::Kind)
-            dlg.m_kinds.push_back(std::move(kind));
+            g.state.m_kinds.push_back(std::move(kind));
         else if (sk == SectionKind::Pass)
-            dlg.m_passes.push_back(std::move(pass));
+            g.state.m_passes.push_back(std::move(pass));
     }
 }

@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-class CKivDlg;
+
+#include "platform/TextValues.h"
+
+struct GameContext;
 
 // The invalid-argument error of malformed list values and picture names.
 // what() is the detail for modders: file, section and key (or path), value.
@@ -14,7 +17,4 @@ public:
 // The text the player sees for it.
 inline constexpr const char* kInvalidArgumentText = "遇到不适当的参数。";
 
-std::vector<std::string> SplitString(const std::string& text, char separator);
-int32_t ReadInt(const std::string& text);   // leading blanks, sign, digits; 0 when none
-float ReadFloat(const std::string& text);   // the C library's decimal reading; 0 when none
-void LoadTestIni(CKivDlg& dlg, const std::string& path);
+void LoadTestIni(GameContext& g, const std::string& path);

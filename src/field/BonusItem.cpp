@@ -7,10 +7,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/CKivDlg.h"
+#include "field/Money.h"
 #include "field/ObjectPool.h"
-#include "flow/Money.h"
-#include "flow/Random.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/Random.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -19,21 +20,21 @@ constexpr int32_t kBonusGroup = 71000;
 
 // A pulse pays without wrapping: a saved fortune near the top of int32
 // stays at the largest amount instead of turning negative.
-void PayPulse(CKivDlg& dlg)
+void PayPulse(GameContext& g)
 {
-    dlg.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{dlg.m_nMoney} + 10, INT32_MAX));
+    g.state.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{g.state.m_nMoney} + 10, INT32_MAX));
 }
 
-void ShowBonusPicture(CKivDlg& dlg, int32_t key)
+void ShowBonusPicture(GameContext& g, int32_t key)
 {
-    dlg.m_ctrlDraw.SetObjectImage(dlg.m_bonusItem.objectId, FindImage(dlg, kBonusGroup, key));
+    g.draw.SetObjectImage(g.state.m_bonusItem.objectId, FindImage(g.state, kBonusGroup, key));
 }
 
-void EndBonusItem(CKivDlg& dlg)
+void EndBonusItem(GameContext& g)
 {
-    ObjectRecord& item = dlg.m_bonusItem;
-    dlg.m_ctrlDraw.SetObjectImage(item.objectId, 0);
-    dlg.m_ctrlDraw.RemoveObject(item.objectId);
+    ObjectRecord& item = g.state.m_bonusItem;
+    g.draw.SetObjectImage(item.objectId, 0);
+    g.draw.RemoveObject(item.objectId);
     item.speed = 0;
     item.code = 0;
     item.stepMs = 0;
@@ -41,82 +42,82 @@ void EndBonusItem(CKivDlg& dlg)
     item.targetId = 0;
 }
 
-void Fall(CKivDlg& dlg)
+void Fall(GameContext& g)
 {
-    ObjectRecord& item = dlg.m_bonusItem;
+    ObjectRecord& item = g.state.m_bonusItem;
     if (item.cy < 0) {
-        EndBonusItem(dlg);  // left the field uncollected
+        EndBonusItem(g);  // left the field uncollected
         return;
     }
-    dlg.m_ctrlDraw.RotateObject(item.objectId, item.cx, item.cy, 0, 0, 0, 1, 0.43633232f);
+    g.draw.RotateObject(item.objectId, item.cx, item.cy, 0, 0, 0, 1, 0.43633232f);
     item.speed = static_cast<float>(item.speed + 0.4363323129985824);
-    dlg.m_ctrlDraw.MoveObjectBy(item.objectId, 0, -0.1f, 0);
+    g.draw.MoveObjectBy(item.objectId, 0, -0.1f, 0);
     item.cy = static_cast<float>(item.cy - 0.1);
 }
 
 // Step 5: after ten ticks the item stands upright and grows to its pulse size.
-void Open(CKivDlg& dlg)
+void Open(GameContext& g)
 {
-    ObjectRecord& item = dlg.m_bonusItem;
+    ObjectRecord& item = g.state.m_bonusItem;
     if (++item.attackState != 10)
         return;
     if (item.speed > 0.0000001) {
-        dlg.m_ctrlDraw.RotateObject(item.objectId, item.cx, item.cy, 0, 0, 0, 1, -item.speed);
+        g.draw.RotateObject(item.objectId, item.cx, item.cy, 0, 0, 0, 1, -item.speed);
         item.speed = 0;
     }
     const double lowAngle = 3.9269908169872414, highAngle = 0.7853981633974483;
-    dlg.m_ctrlDraw.SetObjectRect(item.objectId, static_cast<float>(item.cx + 0.75 * std::cos(lowAngle)),
+    g.draw.SetObjectRect(item.objectId, static_cast<float>(item.cx + 0.75 * std::cos(lowAngle)),
                                  static_cast<float>(item.cy + 0.75 * std::sin(lowAngle)), 2.0f,
                                  static_cast<float>(item.cx + 0.75 * std::cos(highAngle)),
                                  static_cast<float>(item.cy + 0.75 * std::sin(highAngle)), 2.0f);
-    ShowBonusPicture(dlg, 6);
+    ShowBonusPicture(g, 6);
     item.attackState = 0;
     item.stepMs = 6;
 }
 
 // Steps 6 to 10: ten ticks each, alternating pictures; key 7 pays.
-void Pulse(CKivDlg& dlg)
+void Pulse(GameContext& g)
 {
-    ObjectRecord& item = dlg.m_bonusItem;
+    ObjectRecord& item = g.state.m_bonusItem;
     if (++item.attackState != 10)
         return;
     item.attackState = 0;
     const bool pays = item.stepMs % 2 == 0;
-    ShowBonusPicture(dlg, pays ? 7 : 6);
+    ShowBonusPicture(g, pays ? 7 : 6);
     if (pays) {
-        PayPulse(dlg);
-        StopSoundEntry(dlg, 16);
-        PlaySoundEntry(dlg, 20000, 16, false);
-        ShowMoney(dlg, dlg.m_nMoney, true);
+        PayPulse(g);
+        StopSoundEntry(g.sound, 16);
+        PlaySoundEntry(g.sound, 20000, 16, false);
+        ShowMoney(g, g.state.m_nMoney, true);
     }
     ++item.stepMs;
 }
 
 }  // namespace
 
-void BonusGate(CKivDlg& dlg)
+void BonusGate(GameContext& g)
 {
     // The draw happens in every play tick, whatever the conditions say.
-    const int32_t r = RandInt(dlg, 1, 100);
-    if (r % 9 != 0 || dlg.m_objects.empty() || dlg.m_collectionPanel.shown || dlg.m_nSeqStep != 0 ||
-        dlg.m_nLossFrame != 1)
+    const int32_t r = RandInt(g.state, 1, 100);
+    if (r % 9 != 0 || g.state.m_objects.empty() || g.state.m_collectionPanel.shown || g.state.m_nSeqStep != 0 ||
+        g.state.m_nLossFrame != 1)
         return;
-    ++dlg.m_nBonusGateCount;
-    if (dlg.m_nBonusGateCount == 50) {
-        dlg.m_nBonusGateCount = 0;
-        PlaceBonusItem(dlg);
+    ++g.state.m_nBonusGateCount;
+    if (g.state.m_nBonusGateCount == 50) {
+        g.state.m_nBonusGateCount = 0;
+        PlaceBonusItem(g);
     }
 }
 
-void PlaceBonusItem(CKivDlg& dlg)
+void PlaceBonusItem(GameContext& g)
 {
-    ObjectRecord& item = dlg.m_bonusItem;
+    ObjectRecord& item = g.state.m_bonusItem;
     if (item.code == 0) {
-        const int32_t image = FindImage(dlg, kBonusGroup, 1);
-        const int32_t x = RandInt(dlg, 1, 5);
-        const int32_t y = RandInt(dlg, 3, 4);
+        const int32_t image = FindImage(g.state, kBonusGroup, 1);
+        const int32_t x = RandInt(g.state, 1, 5);
+        const int32_t y = RandInt(g.state, 3, 4);
         const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-        item.objectId = dlg.m_ctrlDraw.AddImageObject(fx, fy, 2.0f, static_cast<float>(x + 0.75),
+        item.objectId = g.draw.AddImageObject(fx, fy, 2.0f, static_cast<float>(x + 0.75),
                                                       static_cast<float>(y + 0.75), 2.0f, image);
         item.pauseMs = image;
         item.code = 1;
@@ -128,28 +129,28 @@ void PlaceBonusItem(CKivDlg& dlg)
         item.speed = 0;
     }
     if (item.targetId == 0) {
-        dlg.m_ctrlDraw.SetObjectImage(item.objectId, item.pauseMs);
+        g.draw.SetObjectImage(item.objectId, item.pauseMs);
         item.targetId = 1;
     }
 }
 
-void StepBonusItem(CKivDlg& dlg)
+void StepBonusItem(GameContext& g)
 {
-    ObjectRecord& item = dlg.m_bonusItem;
+    ObjectRecord& item = g.state.m_bonusItem;
     switch (item.stepMs) {
-    case 0: Fall(dlg); break;
-    case 1: ShowBonusPicture(dlg, 2); item.stepMs = 2; break;
+    case 0: Fall(g); break;
+    case 1: ShowBonusPicture(g, 2); item.stepMs = 2; break;
     case 2:
-        ShowBonusPicture(dlg, 3);
-        StopSoundEntry(dlg, 17);
-        PlaySoundEntry(dlg, 20000, 17, false);
+        ShowBonusPicture(g, 3);
+        StopSoundEntry(g.sound, 17);
+        PlaySoundEntry(g.sound, 20000, 17, false);
         item.stepMs = 3;
         break;
-    case 3: ShowBonusPicture(dlg, 4); item.stepMs = 4; break;
-    case 4: ShowBonusPicture(dlg, 5); item.stepMs = 5; break;
-    case 5: Open(dlg); break;
-    case 6: case 7: case 8: case 9: case 10: Pulse(dlg); break;
-    case 11: EndBonusItem(dlg); break;
+    case 3: ShowBonusPicture(g, 4); item.stepMs = 4; break;
+    case 4: ShowBonusPicture(g, 5); item.stepMs = 5; break;
+    case 5: Open(g); break;
+    case 6: case 7: case 8: case 9: case 10: Pulse(g); break;
+    case 11: EndBonusItem(g); break;
     default: break;
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-class CKivDlg;
-void BonusGate(CKivDlg& dlg);       // the gate of the main tick
-void PlaceBonusItem(CKivDlg& dlg);
-void StepBonusItem(CKivDlg& dlg);
+struct GameContext;
+void BonusGate(GameContext& g);       // the gate of the main tick
+void PlaceBonusItem(GameContext& g);
+void StepBonusItem(GameContext& g);

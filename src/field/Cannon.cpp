@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "app/CKivDlg.h"
-#include "flow/Money.h"
-#include "flow/Random.h"
+#include "field/Money.h"
+#include "game/GameContext.h"
+#include "game/Random.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -20,24 +20,24 @@ bool InAimingZone(float x, float y)
     return -1 < x && x < 1 && 0 < y && y < 2;
 }
 
-void LaunchSeed(CKivDlg& dlg)
+void LaunchSeed(GameContext& g)
 {
-    ObjectRecord& seed = dlg.m_seed;
+    ObjectRecord& seed = g.state.m_seed;
     seed.cx = 0.25f;
     seed.cy = 0.5f;
     seed.cz = 2.0f;
     seed.stepMs = 1;
     for (int i = 0; i < 3; ++i)
-        seed.vector[i] = dlg.m_cannon.vector[i];
+        seed.vector[i] = g.state.m_cannon.vector[i];
     seed.speed = 0;
-    dlg.m_ctrlDraw.RotateObject(seed.objectId, -0.25f, 0.5f, 0, 0, 0, 1, dlg.m_cannon.speed);
+    g.draw.RotateObject(seed.objectId, -0.25f, 0.5f, 0, 0, 0, 1, g.state.m_cannon.speed);
 }
 
-void HitEnemy(CKivDlg& dlg, ObjectRecord& enemy)
+void HitEnemy(GameContext& g, ObjectRecord& enemy)
 {
-    ObjectRecord& seed = dlg.m_seed;
-    PlaySoundEntry(dlg, 20000, 1, false);
-    dlg.m_ctrlDraw.SetObjectImage(seed.objectId, seed.beatslow);
+    ObjectRecord& seed = g.state.m_seed;
+    PlaySoundEntry(g.sound, 20000, 1, false);
+    g.draw.SetObjectImage(seed.objectId, seed.beatslow);
     // Hit points are 8 bits and subtract in 8 bits.
     enemy.antibeat = static_cast<int8_t>(static_cast<uint8_t>(enemy.antibeat) - 10u);
     enemy.frames.clear();
@@ -49,10 +49,10 @@ void HitEnemy(CKivDlg& dlg, ObjectRecord& enemy)
 
 }  // namespace
 
-void CannonUpkeep(CKivDlg& dlg)
+void CannonUpkeep(GameContext& g)
 {
-    ObjectRecord& cannon = dlg.m_cannon;
-    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    ObjectRecord& cannon = g.state.m_cannon;
+    CTesmarctrl1& ctrl = g.draw;
     if (cannon.code == 0) {
         const int32_t image = ctrl.LoadImageFile(".\\gameresource\\proc\\pao.png");
         cannon.objectId = ctrl.AddImageObject(-1, 0, 2, 0, 1, 2, image);
@@ -63,8 +63,8 @@ void CannonUpkeep(CKivDlg& dlg)
         cannon.speed = 0;
         cannon.attackState = image;
         cannon.stepMs = 1;
-        dlg.m_nAimLineObj = ctrl.AddLine(-0.5f, 0.5f, 3.0f, 0.5f, 0.5f, 1.9f, 10.0f, 1.0f, 1.0f, 1.0f, -1);
-        ctrl.SetObjectHidden(dlg.m_nAimLineObj, true);
+        g.state.m_nAimLineObj = ctrl.AddLine(-0.5f, 0.5f, 3.0f, 0.5f, 0.5f, 1.9f, 10.0f, 1.0f, 1.0f, 1.0f, -1);
+        ctrl.SetObjectHidden(g.state.m_nAimLineObj, true);
     }
     // Something (the clearing of the field between passes) hid the picture.
     if (cannon.stepMs == 0 && cannon.attackState > 0) {
@@ -84,12 +84,12 @@ double SignedAngle(double ux, double uy, double vx, double vy)
     return ux * vy - uy * vx > 0 ? h : -h;
 }
 
-void AimCannon(CKivDlg& dlg, float x, float y)
+void AimCannon(GameContext& g, float x, float y)
 {
-    ObjectRecord& cannon = dlg.m_cannon;
-    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    ObjectRecord& cannon = g.state.m_cannon;
+    CTesmarctrl1& ctrl = g.draw;
     if (!InAimingZone(x, y)) {
-        ctrl.SetObjectHidden(dlg.m_nAimLineObj, true);
+        ctrl.SetObjectHidden(g.state.m_nAimLineObj, true);
         return;
     }
     if (cannon.objectId <= 0)
@@ -116,44 +116,44 @@ void AimCannon(CKivDlg& dlg, float x, float y)
         cannon.vector[1] = static_cast<float>((cy + 0.3 * std::sin(a)) - cy);
         cannon.vector[2] = 0;
     }
-    ctrl.SetObjectHidden(dlg.m_nAimLineObj, false);
-    ctrl.SetLineEnds(dlg.m_nAimLineObj, cannon.cx, cannon.cy, 1.9f, static_cast<float>(cx + 12 * std::cos(a)),
+    ctrl.SetObjectHidden(g.state.m_nAimLineObj, false);
+    ctrl.SetLineEnds(g.state.m_nAimLineObj, cannon.cx, cannon.cy, 1.9f, static_cast<float>(cx + 12 * std::cos(a)),
                      static_cast<float>(cy + 12 * std::sin(a)), 3.0f);
 }
 
-void FireCannon(CKivDlg& dlg)
+void FireCannon(GameContext& g)
 {
-    ObjectRecord& seed = dlg.m_seed;
-    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    ObjectRecord& seed = g.state.m_seed;
+    CTesmarctrl1& ctrl = g.draw;
     if (seed.code == 0) {
         const int32_t flight1 = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi.png");
         seed.objectId = ctrl.AddImageObject(0, 0.25f, 3.1f, 0.5f, 0.75f, 3.1f, flight1);
         seed.attackState = flight1;
         seed.pauseMs = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi1.png");
         seed.beatslow = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi2.png");
-        SpendMoney(dlg, 5);
+        SpendMoney(g, 5);
         seed.code = 1;
-        ShowMoney(dlg, dlg.m_nMoney, true);
-    } else if (dlg.m_nMoney > 0) {
-        SpendMoney(dlg, 5);
-        ShowMoney(dlg, dlg.m_nMoney, true);
+        ShowMoney(g, g.state.m_nMoney, true);
+    } else if (g.state.m_nMoney > 0) {
+        SpendMoney(g, 5);
+        ShowMoney(g, g.state.m_nMoney, true);
         // A seed in flight is not called back: the money is spent for nothing.
         if (seed.stepMs == 1)
             return;
-        PlaySoundEntry(dlg, 20000, 18, false);
+        PlaySoundEntry(g.sound, 20000, 18, false);
         ctrl.SetObjectRect(seed.objectId, 0, 0.25f, 3.1f, 0.5f, 0.75f, 3.1f);
         ctrl.SetObjectImage(seed.objectId, seed.attackState);
     }
     // With no money the seed relaunches for free, even in flight.
-    LaunchSeed(dlg);
+    LaunchSeed(g);
 }
 
-void SeedFlight(CKivDlg& dlg)
+void SeedFlight(GameContext& g)
 {
-    ObjectRecord& seed = dlg.m_seed;
+    ObjectRecord& seed = g.state.m_seed;
     if (seed.code != 1 || seed.stepMs != 1)
         return;
-    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    CTesmarctrl1& ctrl = g.draw;
     if (!(0 <= seed.cx && seed.cx <= 10 && 0 <= seed.cy && seed.cy <= 5)) {
         ctrl.SetObjectImage(seed.objectId, 0);
         seed.stepMs = 0;
@@ -171,19 +171,19 @@ void SeedFlight(CKivDlg& dlg)
     seed.cx += seed.vector[0];
     seed.cy += seed.vector[1];
     seed.cz += seed.vector[2];
-    const int j = FindEnemyAt(dlg, seed.cx, seed.cy);
+    const int j = FindEnemyAt(g, seed.cx, seed.cy);
     if (j >= 0) {
-        HitEnemy(dlg, dlg.m_objects[j]);
+        HitEnemy(g, g.state.m_objects[j]);
     } else {
-        const int32_t r = RandInt(dlg, 0, 100);
+        const int32_t r = RandInt(g.state, 0, 100);
         ctrl.SetObjectImage(seed.objectId, r % 2 == 0 ? seed.attackState : seed.pauseMs);
     }
 }
 
-int FindEnemyAt(const CKivDlg& dlg, float x, float y)
+int FindEnemyAt(const GameContext& g, float x, float y)
 {
-    for (size_t i = 0; i < dlg.m_objects.size(); ++i) {
-        const ObjectRecord& o = dlg.m_objects[i];
+    for (size_t i = 0; i < g.state.m_objects.size(); ++i) {
+        const ObjectRecord& o = g.state.m_objects[i];
         if (o.isFree == 0 && o.friend_ < 0 && o.x1 <= x && x <= o.x2 && o.y1 <= y && y <= o.y2)
             return static_cast<int>(i);
     }

@@ -1,8 +1,8 @@
 #pragma once
-class CKivDlg;
-void CannonUpkeep(CKivDlg& dlg);
-void SeedFlight(CKivDlg& dlg);
-void AimCannon(CKivDlg& dlg, float x, float y);
+struct GameContext;
+void CannonUpkeep(GameContext& g);
+void SeedFlight(GameContext& g);
+void AimCannon(GameContext& g, float x, float y);
 double SignedAngle(double ux, double uy, double vx, double vy);
-void FireCannon(CKivDlg& dlg);
-int FindEnemyAt(const CKivDlg& dlg, float x, float y);
+void FireCannon(GameContext& g);
+int FindEnemyAt(const GameContext& g, float x, float y);

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "app/CKivDlg.h"
 #include "field/ObjectPool.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
 #include "sound/SoundTable.h"
 
 static bool InLaneOf(const ObjectRecord& a, const ObjectRecord& j)
@@ -25,9 +26,9 @@ static bool InReach(const ObjectRecord& a, const ObjectRecord& j)
     return false;  // four or five directions never reach anything
 }
 
-bool CanAttack(const CKivDlg& dlg, int a)
+bool CanAttack(const GameContext& g, int a)
 {
-    const auto& pool = dlg.m_objects;
+    const auto& pool = g.state.m_objects;
     const ObjectRecord& att = pool[a];
     if (att.beattimes <= 0)
         return false;
@@ -46,9 +47,9 @@ bool CanAttack(const CKivDlg& dlg, int a)
     return true;
 }
 
-int FindBlocker(const CKivDlg& dlg, int a)
+int FindBlocker(const GameContext& g, int a)
 {
-    const auto& pool = dlg.m_objects;
+    const auto& pool = g.state.m_objects;
     const ObjectRecord& att = pool[a];
     for (size_t j = 0; j < pool.size(); ++j) {
         const ObjectRecord& o = pool[j];
@@ -59,9 +60,9 @@ int FindBlocker(const CKivDlg& dlg, int a)
     return -1;
 }
 
-int HitObjectById(CKivDlg& dlg, int32_t id, int8_t damage)
+int HitObjectById(GameContext& g, int32_t id, int8_t damage)
 {
-    auto& pool = dlg.m_objects;
+    auto& pool = g.state.m_objects;
     for (size_t j = 0; j < pool.size(); ++j) {
         ObjectRecord& o = pool[j];
         if (o.isFree == 0 && o.objectId == id) {
@@ -72,17 +73,17 @@ int HitObjectById(CKivDlg& dlg, int32_t id, int8_t damage)
     return -1;
 }
 
-void MeleeHit(CKivDlg& dlg, int a)
+void MeleeHit(GameContext& g, int a)
 {
-    const ObjectRecord& biter = dlg.m_objects[a];
-    const int t = HitObjectById(dlg, biter.targetId, biter.beat);
-    if (t >= 0 && dlg.m_objects[t].antibeat <= 0 && dlg.m_objects[t].code < 9999)
-        Death(dlg, t, a);
+    const ObjectRecord& biter = g.state.m_objects[a];
+    const int t = HitObjectById(g, biter.targetId, biter.beat);
+    if (t >= 0 && g.state.m_objects[t].antibeat <= 0 && g.state.m_objects[t].code < 9999)
+        Death(g, t, a);
 }
 
-void StrikeArea(CKivDlg& dlg, int a, int8_t damage)
+void StrikeArea(GameContext& g, int a, int8_t damage)
 {
-    auto& pool = dlg.m_objects;
+    auto& pool = g.state.m_objects;
     for (size_t j = 0; j < pool.size(); ++j) {
         if (static_cast<int>(j) == a)
             continue;
@@ -95,13 +96,13 @@ void StrikeArea(CKivDlg& dlg, int a, int8_t damage)
         o.antibeat = static_cast<int8_t>(o.antibeat - damage);
         if (s.beatslow > 0 && o.pauseMs == 0)
             o.pauseMs = s.beatslow;
-        ApplyBeatStyle(dlg, a, static_cast<int>(j));
+        ApplyBeatStyle(g, a, static_cast<int>(j));
     }
 }
 
-void ApplyBeatStyle(CKivDlg& dlg, int a, int b)
+void ApplyBeatStyle(GameContext& g, int a, int b)
 {
-    auto& pool = dlg.m_objects;
+    auto& pool = g.state.m_objects;
     const int size = static_cast<int>(pool.size());
     if (a < 0 || a >= size || b < 0 || b >= size)
         return;
@@ -115,7 +116,7 @@ void ApplyBeatStyle(CKivDlg& dlg, int a, int b)
         beaten.frames.clear();
     }
     for (const PairEntry& e : hitter.beatstyle) {
-        if (FindImage(dlg, beaten.code, e.key) != 0)
+        if (FindImage(g.state, beaten.code, e.key) != 0)
             beaten.frames.push_back(e);
         else
             beaten.frames.push_back({e.value, e.extra, 0});
@@ -124,22 +125,22 @@ void ApplyBeatStyle(CKivDlg& dlg, int a, int b)
         beaten.beatstyle = hitter.frames;
 }
 
-void Death(CKivDlg& dlg, int victim, int killer)
+void Death(GameContext& g, int victim, int killer)
 {
     {
-        const ObjectRecord& v = dlg.m_objects[victim];
+        const ObjectRecord& v = g.state.m_objects[victim];
         if (v.beatsound3 > 0)
-            PlaySoundEntry(dlg, v.code, v.beatsound3, false);
+            PlaySoundEntry(g.sound, v.code, v.beatsound3, false);
         else
-            PlaySoundEntry(dlg, 20000, 1, false);
+            PlaySoundEntry(g.sound, 20000, 1, false);
     }
-    ObjectRecord& v = dlg.m_objects[victim];
+    ObjectRecord& v = g.state.m_objects[victim];
     v.code = 20000;
     v.stepMs = 0;
     v.attackState = 0;
     v.targetId = 0;
-    if (killer >= 0 && killer < static_cast<int>(dlg.m_objects.size()))
-        v.timeunit = dlg.m_objects[killer].bombtimeunit;
+    if (killer >= 0 && killer < static_cast<int>(g.state.m_objects.size()))
+        v.timeunit = g.state.m_objects[killer].bombtimeunit;
     v.frames.clear();
     v.beataction.clear();
     v.normal.clear();

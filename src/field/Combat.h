@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-class CKivDlg;
-bool CanAttack(const CKivDlg& dlg, int a);
-int FindBlocker(const CKivDlg& dlg, int a);
-int HitObjectById(CKivDlg& dlg, int32_t id, int8_t damage);
-void MeleeHit(CKivDlg& dlg, int a);
-void StrikeArea(CKivDlg& dlg, int a, int8_t damage);
-void ApplyBeatStyle(CKivDlg& dlg, int a, int b);
-void Death(CKivDlg& dlg, int victim, int killer);
+struct GameContext;
+bool CanAttack(const GameContext& g, int a);
+int FindBlocker(const GameContext& g, int a);
+int HitObjectById(GameContext& g, int32_t id, int8_t damage);
+void MeleeHit(GameContext& g, int a);
+void StrikeArea(GameContext& g, int a, int8_t damage);
+void ApplyBeatStyle(GameContext& g, int a, int b);
+void Death(GameContext& g, int victim, int killer);

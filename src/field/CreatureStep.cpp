@@ -1,11 +1,10 @@
 #include "field/CreatureStep.h"
 
-#include "app/CKivDlg.h"
 #include "field/Combat.h"
 #include "field/ObjectPool.h"
 #include "field/Weapons.h"
-#include "flow/Random.h"
-#include "flow/SpawnSchedule.h"
+#include "game/GameContext.h"
+#include "game/Random.h"
 #include "sound/SoundTable.h"
 
 void PushFramesReversed(PairList& frames, const PairList& source)
@@ -30,14 +29,14 @@ void MoveAlongVector(ObjectRecord& o, float speed)
 
 // Walking after a finished frame. Returns false when the creature crossed the
 // loss line: its rectangle is then not sent to the control.
-static bool Walk(CKivDlg& dlg, int i)
+static bool Walk(GameContext& g, int i)
 {
-    ObjectRecord& o = dlg.m_objects[i];
+    ObjectRecord& o = g.state.m_objects[i];
     if (o.friend_ < 0) {
-        const int t = FindBlocker(dlg, i);
+        const int t = FindBlocker(g, i);
         if (t >= 0) {
             if (o.targetId == 0)
-                o.targetId = dlg.m_objects[t].objectId;
+                o.targetId = g.state.m_objects[t].objectId;
             return true;
         }
         if (o.targetId > 0)
@@ -50,41 +49,42 @@ static bool Walk(CKivDlg& dlg, int i)
     MoveAlongVector(o, o.speed);
     if (o.x1 < 0) {
         // The loss puts x1 alone back on the line; the rest keeps the move.
-        OnPassLost(dlg, i);
+        if (g.hooks.passLost)
+            g.hooks.passLost(g, i);
         return false;
     }
     return true;
 }
 
-static void FrameStep(CKivDlg& dlg, int i)
+static void FrameStep(GameContext& g, int i)
 {
-    dlg.m_objects[i].frames.back().extra += 50;
+    g.state.m_objects[i].frames.back().extra += 50;
     {
-        const ObjectRecord& o = dlg.m_objects[i];
+        const ObjectRecord& o = g.state.m_objects[i];
         if (o.attackState == 1 && o.beattimes > 0)
-            Fire(dlg, i);  // may grow the pool: take the record again below
+            Fire(g, i);  // may grow the pool: take the record again below
     }
-    ObjectRecord& o = dlg.m_objects[i];
+    ObjectRecord& o = g.state.m_objects[i];
     const PairEntry current = o.frames.back();
     if (current.extra < current.value)
         return;
-    ShowPicture(dlg, o.objectId, o.code, current.key);
+    ShowPicture(g, o.objectId, o.code, current.key);
     o.frames.pop_back();
-    if (o.movetype == 1 && !Walk(dlg, i))
+    if (o.movetype == 1 && !Walk(g, i))
         return;
-    const ObjectRecord& moved = dlg.m_objects[i];
-    dlg.m_ctrlDraw.SetObjectRect(moved.objectId, moved.x1, moved.y1, moved.z1, moved.x2, moved.y2, moved.z2);
+    const ObjectRecord& moved = g.state.m_objects[i];
+    g.draw.SetObjectRect(moved.objectId, moved.x1, moved.y1, moved.z1, moved.x2, moved.y2, moved.z2);
 }
 
-static void Refill(CKivDlg& dlg, int i)
+static void Refill(GameContext& g, int i)
 {
-    ObjectRecord& o = dlg.m_objects[i];
+    ObjectRecord& o = g.state.m_objects[i];
     if (o.normal.empty() || !o.frames.empty())
         return;
     if (o.friend_ < 0 && o.targetId > 0) {
         // Enemy at its blocker: one bite per run through its attack frames.
-        MeleeHit(dlg, i);
-        ObjectRecord& biter = dlg.m_objects[i];
+        MeleeHit(g, i);
+        ObjectRecord& biter = g.state.m_objects[i];
         if (biter.antibeat > 0 && biter.code < 9999) {
             biter.pauseMs = 0;
             PushFramesReversed(biter.frames, biter.beataction);
@@ -94,46 +94,46 @@ static void Refill(CKivDlg& dlg, int i)
     if (o.beattimes <= 0 && o.eatstar > 0) {
         if (o.hungryShown == 0) {
             o.hungryShown = 1;
-            PlaySoundEntry(dlg, 20000, 3, false);
+            PlaySoundEntry(g.sound, 20000, 3, false);
         }
-        ObjectRecord& hungry = dlg.m_objects[i];
+        ObjectRecord& hungry = g.state.m_objects[i];
         hungry.frames.push_back({hungry.timeunit, 0, 51});
         return;
     }
     if (o.pauseMs > 0) {
-        ApplyBeatStyle(dlg, i, i);
+        ApplyBeatStyle(g, i, i);
         return;
     }
     PushFramesReversed(o.frames, o.normal);
 }
 
-void CreatureStep(CKivDlg& dlg, int i)
+void CreatureStep(GameContext& g, int i)
 {
-    if (dlg.m_objects[i].antibeat < 0) {
-        Death(dlg, i, i);
+    if (g.state.m_objects[i].antibeat < 0) {
+        Death(g, i, i);
         return;
     }
-    dlg.m_objects[i].stepMs = 0;
-    const bool canAttack = CanAttack(dlg, i);
-    ObjectRecord& o = dlg.m_objects[i];
+    g.state.m_objects[i].stepMs = 0;
+    const bool canAttack = CanAttack(g, i);
+    ObjectRecord& o = g.state.m_objects[i];
 
     if (canAttack && o.attackState == 0 && !o.weapon.empty()) {
         o.attackState = 1;
         o.frames.clear();
         // The draw happens even for an empty beataction list (it then answers -1).
         const int32_t n = static_cast<int32_t>(o.beataction.size());
-        const int32_t k = RandInt(dlg, 0, n - 1);
+        const int32_t k = RandInt(g.state, 0, n - 1);
         if (k >= 0 && k < n)
             o.frames.push_back(o.beataction[k]);
         return;
     }
     if (o.weapon.empty() && o.code <= 200) {
-        ShowPicture(dlg, o.objectId, o.code, canAttack ? 81 : 0);
+        ShowPicture(g, o.objectId, o.code, canAttack ? 81 : 0);
         return;
     }
     if (o.antibeat > 0 && !o.frames.empty()) {
-        FrameStep(dlg, i);
+        FrameStep(g, i);
         return;
     }
-    Refill(dlg, i);
+    Refill(g, i);
 }

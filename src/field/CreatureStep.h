@@ -1,9 +1,9 @@
 #pragma once
-class CKivDlg;
+struct GameContext;
 // The step of a creature whose pacing allows a step this tick.
-void CreatureStep(CKivDlg& dlg, int i);
+void CreatureStep(GameContext& g, int i);
 // Pushes `source` onto the frame stack in reverse, so its first entry is current.
-#include "data/ObjectRecord.h"
+#include "game/ObjectRecord.h"
 void PushFramesReversed(PairList& frames, const PairList& source);
 // Adds speed x vector to the rectangle and the centre: each product in double
 // precision, each coordinate stored back as a float.

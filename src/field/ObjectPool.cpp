@@ -2,31 +2,22 @@
 
 #include <cmath>
 
-#include "app/CKivDlg.h"
 #include "field/CreatureStep.h"
 #include "field/Weapons.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
 
-int32_t FindImage(const CKivDlg& dlg, int32_t group, int32_t key)
+void ShowPicture(GameContext& g, int32_t objectId, int32_t group, int32_t key)
 {
-    if (group == 0 && key == 0)
-        return 0;
-    for (const ImageEntry& e : dlg.m_images)
-        if (e.group == group && e.key == key)
-            return e.imageId;
-    return 0;
-}
-
-void ShowPicture(CKivDlg& dlg, int32_t objectId, int32_t group, int32_t key)
-{
-    const int32_t image = FindImage(dlg, group, key);
+    const int32_t image = FindImage(g.state, group, key);
     if (image != 0)
-        dlg.m_ctrlDraw.SetObjectImage(objectId, image);
+        g.draw.SetObjectImage(objectId, image);
 }
 
-int FirstFreeSlot(const CKivDlg& dlg)
+int FirstFreeSlot(const GameContext& g)
 {
-    for (size_t i = 0; i < dlg.m_objects.size(); ++i)
-        if (dlg.m_objects[i].isFree == 1)
+    for (size_t i = 0; i < g.state.m_objects.size(); ++i)
+        if (g.state.m_objects[i].isFree == 1)
             return static_cast<int>(i);
     return -1;
 }
@@ -34,9 +25,9 @@ int FirstFreeSlot(const CKivDlg& dlg)
 // The default picture is looked up by (code, 0) directly: FindImage would
 // answer 0 for code 0, and a kind-less object still gets the picture of its
 // code when the image table has one.
-static int32_t DefaultPicture(const CKivDlg& dlg, int32_t code)
+static int32_t DefaultPicture(const GameContext& g, int32_t code)
 {
-    for (const ImageEntry& e : dlg.m_images)
+    for (const ImageEntry& e : g.state.m_images)
         if (e.group == code && e.key == 0)
             return e.imageId;
     return 0;
@@ -50,22 +41,22 @@ static void PlaceRect(ObjectRecord& o, float x1, float y1, float z1, float x2, f
     o.cz = (z1 + z2) / 2;
 }
 
-int32_t CreateObjectFromKind(CKivDlg& dlg, int32_t code, float x1, float y1, float z1, float x2, float y2,
+int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, float z1, float x2, float y2,
                              float z2, int32_t side)
 {
-    const int slot = FirstFreeSlot(dlg);
+    const int slot = FirstFreeSlot(g);
     const ObjectRecord* kind = nullptr;
-    for (const ObjectRecord& k : dlg.m_kinds)
+    for (const ObjectRecord& k : g.state.m_kinds)
         if (k.code == code) {
             kind = &k;
             break;
         }
-    const int32_t picture = DefaultPicture(dlg, code);
+    const int32_t picture = DefaultPicture(g, code);
 
     if (slot >= 0) {
         // A reused slot keeps its picture object; with no kind of that code
         // nothing is copied and the slot stays free.
-        ObjectRecord& o = dlg.m_objects[slot];
+        ObjectRecord& o = g.state.m_objects[slot];
         if (kind) {
             const int32_t keepId = o.objectId;
             o = *kind;  // copy assignment reuses the slot's list storage
@@ -73,24 +64,24 @@ int32_t CreateObjectFromKind(CKivDlg& dlg, int32_t code, float x1, float y1, flo
         }
         PlaceRect(o, x1, y1, z1, x2, y2, z2);
         o.friend_ = side;
-        dlg.m_ctrlDraw.SetObjectImage(o.objectId, picture);
-        dlg.m_ctrlDraw.SetObjectRect(o.objectId, o.x1, o.y1, o.z1, o.x2, o.y2, o.z2);
+        g.draw.SetObjectImage(o.objectId, picture);
+        g.draw.SetObjectRect(o.objectId, o.x1, o.y1, o.z1, o.x2, o.y2, o.z2);
         return o.objectId;
     }
 
     ObjectRecord o = kind ? *kind : ObjectRecord{};
     PlaceRect(o, x1, y1, z1, x2, y2, z2);
     o.friend_ = side;
-    o.objectId = dlg.m_ctrlDraw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, picture);
-    dlg.m_objects.push_back(std::move(o));
-    return dlg.m_objects.back().objectId;
+    o.objectId = g.draw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, picture);
+    g.state.m_objects.push_back(std::move(o));
+    return g.state.m_objects.back().objectId;
 }
 
-bool IsCellTaken(const CKivDlg& dlg, int32_t x, int32_t y)
+bool IsCellTaken(const GameContext& g, int32_t x, int32_t y)
 {
     if (x < 0 || x > 5)
         return true;
-    for (const ObjectRecord& o : dlg.m_objects)
+    for (const ObjectRecord& o : g.state.m_objects)
         if (std::fabs(o.x1 - static_cast<float>(x)) < 0.0001 && std::fabs(o.y1 - static_cast<float>(y)) < 0.0001 &&
             o.isFree == 0 && o.friend_ == 1)
             return true;
@@ -118,25 +109,25 @@ bool PaceStep(ObjectRecord& o)
     return true;
 }
 
-void StepObjects(CKivDlg& dlg)
+void StepObjects(GameContext& g)
 {
     // The bound is read again at every visit: shots and strikes fired during
     // the pass are appended and get their first visit in this same pass. No
     // reference into the pool is held across a step, because a step that
     // fires may grow the pool.
-    for (size_t i = 0; i < dlg.m_objects.size(); ++i) {
-        ObjectRecord& o = dlg.m_objects[i];
+    for (size_t i = 0; i < g.state.m_objects.size(); ++i) {
+        ObjectRecord& o = g.state.m_objects[i];
         if (o.isFree == 1)
             continue;
         const int index = static_cast<int>(i);
         if (IsCreatureCode(o.code)) {
             if (PaceStep(o))
-                CreatureStep(dlg, index);
+                CreatureStep(g, index);
         } else if (o.code == 10000) {
             if (PaceStep(o))
-                WeaponStep(dlg, index);
+                WeaponStep(g, index);
         } else if (o.code == 20000) {
-            EffectStep(dlg, index);
+            EffectStep(g, index);
         }
     }
 }

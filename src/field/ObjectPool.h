@@ -1,14 +1,13 @@
 #pragma once
 #include <cstdint>
-class CKivDlg;
+struct GameContext;
 struct ObjectRecord;
-int32_t FindImage(const CKivDlg& dlg, int32_t group, int32_t key);
-int32_t CreateObjectFromKind(CKivDlg& dlg, int32_t code, float x1, float y1, float z1, float x2, float y2,
+int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, float z1, float x2, float y2,
                              float z2, int32_t side);
-bool IsCellTaken(const CKivDlg& dlg, int32_t x, int32_t y);
-void StepObjects(CKivDlg& dlg);
+bool IsCellTaken(const GameContext& g, int32_t x, int32_t y);
+void StepObjects(GameContext& g);
 // Index of the first free slot of the pool, or -1.
-int FirstFreeSlot(const CKivDlg& dlg);
+int FirstFreeSlot(const GameContext& g);
 
 // Codes that get the creature step; 10000 and 20000 have steps of their own,
 // every other code is not stepped at all.
@@ -18,4 +17,4 @@ bool IsCreatureCode(int32_t code);
 bool PaceStep(ObjectRecord& o);
 // Shows image (group, key) on a picture object; a missing picture leaves the
 // current one as it is.
-void ShowPicture(CKivDlg& dlg, int32_t objectId, int32_t group, int32_t key);
+void ShowPicture(GameContext& g, int32_t objectId, int32_t group, int32_t key);

@@ -3,17 +3,18 @@
 // field at the end of a pass.
 #include <cstdint>
 
-#include "app/CKivDlg.h"
+#include "field/Money.h"
 #include "field/ObjectPool.h"
-#include "field/Panel.h"
 #include "field/Panels.h"
-#include "flow/Money.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/Panel.h"
 
 namespace {
 
 // One step of a carrier's flight, every third tick (150 ms of 50 ms ticks).
 // True when this step was the last one.
-bool FlightStep(CKivDlg& dlg, PanelSlot& c)
+bool FlightStep(GameContext& g, PanelSlot& c)
 {
     c.moveTimer = static_cast<int16_t>(c.moveTimer + 50);
     if (c.moveTimer < 150)
@@ -22,15 +23,15 @@ bool FlightStep(CKivDlg& dlg, PanelSlot& c)
     const auto [dx, dy] = c.path.back();
     c.x += dx;
     c.y += dy;
-    dlg.m_ctrlDraw.SetObjectRect(c.object, c.x, c.y, 2.1f, c.x + c.w, c.y + c.h, 2.1f);
+    g.draw.SetObjectRect(c.object, c.x, c.y, 2.1f, c.x + c.w, c.y + c.h, 2.1f);
     c.path.pop_back();
     return c.path.empty();
 }
 
 // A card chosen on the collection panel reaches the selection bar.
-void CardArrivesInBar(CKivDlg& dlg, PanelSlot& c)
+void CardArrivesInBar(GameContext& g, PanelSlot& c)
 {
-    Panel& bar = dlg.m_selectionBar;
+    Panel& bar = g.state.m_selectionBar;
     if (bar.shown) {
         for (int k = 0; k < static_cast<int>(bar.slots.size()); ++k) {
             PanelSlot& s = bar.slots[k];
@@ -39,23 +40,23 @@ void CardArrivesInBar(CKivDlg& dlg, PanelSlot& c)
             s.kind = c.kind;
             s.variant = c.variant;
             s.price = c.price;
-            dlg.m_ctrlDraw.SetObjectImage(s.object, FindImage(dlg, s.kind, s.variant));
+            g.draw.SetObjectImage(s.object, FindImage(g.state, s.kind, s.variant));
             if (k <= 6)
-                DrawPriceLabel(dlg, bar, k);
+                DrawPriceLabel(g, bar, k);
             break;
         }
     }
     // A full bar drops the card: it was only ever a picture in flight.
     c.kind = 0;
     c.variant = 0;
-    dlg.m_ctrlDraw.SetObjectImage(c.object, 0);
+    g.draw.SetObjectImage(c.object, 0);
 }
 
 // A card given back from the selection bar reaches its place on the panel.
-void CardReturnsToPanel(CKivDlg& dlg, PanelSlot& c)
+void CardReturnsToPanel(GameContext& g, PanelSlot& c)
 {
-    Panel& panel = dlg.m_collectionPanel;
-    Panel& bar = dlg.m_selectionBar;
+    Panel& panel = g.state.m_collectionPanel;
+    Panel& bar = g.state.m_selectionBar;
     int m = -1;
     for (int i = 0; i < static_cast<int>(panel.slots.size()); ++i) {
         const PanelSlot& s = panel.slots[i];
@@ -66,19 +67,19 @@ void CardReturnsToPanel(CKivDlg& dlg, PanelSlot& c)
     }
     if (m < 0)
         return;
-    UnlockSlot(dlg, panel, m);
+    UnlockSlot(g, panel, m);
     const int32_t price = c.price;
     c.kind = 0;
     c.variant = 0;
     c.picked = 0;
-    dlg.m_ctrlDraw.SetObjectImage(c.object, 0);
-    CompactPanel(dlg, bar);
-    EarnMoney(dlg, price);
-    ShowMoney(dlg, dlg.m_nMoney, true);
-    RedrawPriceLabels(dlg, bar);
+    g.draw.SetObjectImage(c.object, 0);
+    CompactPanel(g, bar);
+    EarnMoney(g, price);
+    ShowMoney(g, g.state.m_nMoney, true);
+    RedrawPriceLabels(g, bar);
 }
 
-void CoolDown(CKivDlg& dlg, Panel& bar)
+void CoolDown(GameContext& g, Panel& bar)
 {
     for (int i = 0; i < static_cast<int>(bar.slots.size()); ++i) {
         PanelSlot& s = bar.slots[i];
@@ -91,26 +92,26 @@ void CoolDown(CKivDlg& dlg, Panel& bar)
         s.coolTotal -= s.coolLeft;
         s.coolStage = static_cast<uint8_t>(s.coolStage + 1);
         // The cover shrinks from below: its lower edge rises a fifth each stage.
-        dlg.m_ctrlDraw.SetObjectRect(s.cover, s.x, s.y + s.coolStage * s.coolStep, 2.05f, s.x + s.w, s.y + s.h,
+        g.draw.SetObjectRect(s.cover, s.x, s.y + s.coolStage * s.coolStep, 2.05f, s.x + s.w, s.y + s.h,
                                      2.05f);
         if (s.coolStage >= 5)
-            UnlockSlot(dlg, bar, i);
+            UnlockSlot(g, bar, i);
     }
 }
 
 }  // namespace
 
-void StepPanels(CKivDlg& dlg)
+void StepPanels(GameContext& g)
 {
-    Panel& panel = dlg.m_collectionPanel;
-    Panel& bar = dlg.m_selectionBar;
+    Panel& panel = g.state.m_collectionPanel;
+    Panel& bar = g.state.m_selectionBar;
 
     if (panel.shown) {
         const int ci = CarrierIndex(panel);
         if (ci >= 0 && !panel.slots[ci].path.empty()) {
             PanelSlot& c = panel.slots[ci];
-            if (FlightStep(dlg, c) && c.kind > 0)
-                CardArrivesInBar(dlg, c);
+            if (FlightStep(g, c) && c.kind > 0)
+                CardArrivesInBar(g, c);
         }
     }
 
@@ -120,22 +121,22 @@ void StepPanels(CKivDlg& dlg)
         const int ci = CarrierIndex(bar);
         if (ci >= 0 && !bar.slots[ci].path.empty()) {
             PanelSlot& c = bar.slots[ci];
-            if (FlightStep(dlg, c) && c.kind > 0)
-                CardReturnsToPanel(dlg, c);
+            if (FlightStep(g, c) && c.kind > 0)
+                CardReturnsToPanel(g, c);
         }
         return;
     }
     if (IsPanelBusy(bar))
-        FollowPointer(dlg, bar);
-    CoolDown(dlg, bar);
+        FollowPointer(g, bar);
+    CoolDown(g, bar);
 }
 
-void ClearField(CKivDlg& dlg)
+void ClearField(GameContext& g)
 {
-    for (ObjectRecord& o : dlg.m_objects) {
+    for (ObjectRecord& o : g.state.m_objects) {
         if (o.isFree != 0)
             continue;
-        dlg.m_ctrlDraw.SetObjectImage(o.objectId, 0);
+        g.draw.SetObjectImage(o.objectId, 0);
         o.isFree = 1;
         o.pauseMs = 0;
         o.targetId = 0;
@@ -143,22 +144,22 @@ void ClearField(CKivDlg& dlg)
         o.stepMs = 0;
     }
 
-    Panel& bar = dlg.m_selectionBar;
+    Panel& bar = g.state.m_selectionBar;
     if (!bar.shown)
         return;
     for (int k = 0; k < static_cast<int>(bar.slots.size()); ++k) {
-        UnlockSlot(dlg, bar, k);
-        EmptySlot(dlg, bar, k);
+        UnlockSlot(g, bar, k);
+        EmptySlot(g, bar, k);
     }
     for (const PanelSlot& label : bar.labels)
-        dlg.m_ctrlDraw.SetObjectImage(label.object, 0);
+        g.draw.SetObjectImage(label.object, 0);
 
-    if (dlg.m_seed.stepMs == 1) {
-        dlg.m_ctrlDraw.SetObjectImage(dlg.m_seed.objectId, 0);
-        dlg.m_seed.stepMs = 0;
+    if (g.state.m_seed.stepMs == 1) {
+        g.draw.SetObjectImage(g.state.m_seed.objectId, 0);
+        g.state.m_seed.stepMs = 0;
     }
-    if (dlg.m_cannon.code == 1) {
-        dlg.m_ctrlDraw.SetObjectImage(dlg.m_cannon.objectId, 0);
-        dlg.m_cannon.stepMs = 0;
+    if (g.state.m_cannon.code == 1) {
+        g.draw.SetObjectImage(g.state.m_cannon.objectId, 0);
+        g.state.m_cannon.stepMs = 0;
     }
 }

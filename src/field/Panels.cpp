@@ -4,9 +4,10 @@
 
 #include <utility>
 
-#include "app/CKivDlg.h"
 #include "field/ObjectPool.h"
-#include "field/Panel.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/Panel.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ PanelGrid GridOf(const Panel& p)
     // Every number of the grid is a float, each operation rounded to float in
     // the order written; double intermediates would move the later columns
     // (2.4750001 instead of 2.475) and the players' click edges with them.
-    PanelGrid g;
-    g.cw = 0.8f * p.w / 8.0f;
-    g.ch = 0.8f * p.h / 6.0f;
-    g.x0 = p.x + 0.1f * p.w;
+    PanelGrid grid;
+    grid.cw = 0.8f * p.w / 8.0f;
+    grid.ch = 0.8f * p.h / 6.0f;
+    grid.x0 = p.x + 0.1f * p.w;
     const float top = p.y + 0.9f * p.h;
-    g.y0 = top - g.ch;
-    return g;
+    grid.y0 = top - grid.ch;
+    return grid;
 }
 
 float NextColumnX(float cx, float cw)
@@ -55,28 +56,28 @@ bool IsPanelBusy(const Panel& p)
     return false;
 }
 
-int32_t KindPrice(const CKivDlg& dlg, int32_t code)
+int32_t KindPrice(const GameContext& g, int32_t code)
 {
-    for (const ObjectRecord& k : dlg.m_kinds)
+    for (const ObjectRecord& k : g.state.m_kinds)
         if (k.code == code)
             return k.createstar;
     return 60;
 }
 
-void FillPanel(CKivDlg& dlg, Panel& p, const std::vector<int32_t>& codes)
+void FillPanel(GameContext& g, Panel& p, const std::vector<int32_t>& codes)
 {
-    const PanelGrid g = GridOf(p);
+    const PanelGrid grid = GridOf(p);
 
     for (PanelSlot& s : p.slots) {
         if (s.carrier || s.role != 0)
             continue;
         s.normalImage = 0;
-        dlg.m_ctrlDraw.SetObjectImage(s.object, 0);
+        g.draw.SetObjectImage(s.object, 0);
         if (s.cover > 0)
-            dlg.m_ctrlDraw.SetObjectImage(s.cover, 0);
+            g.draw.SetObjectImage(s.cover, 0);
     }
 
-    float cx = g.x0, cy = g.y0;
+    float cx = grid.x0, cy = grid.y0;
     for (size_t i = 0; i < codes.size(); ++i) {
         const int32_t code = codes[i];
         const bool reuse = i < p.slots.size() && !p.slots[i].carrier && p.slots[i].role == 0;
@@ -84,45 +85,45 @@ void FillPanel(CKivDlg& dlg, Panel& p, const std::vector<int32_t>& codes)
             // Only reused slots begin a new row; a slot made below for a
             // longer list stays on the row it was reached on.
             if (i > 0 && i % 8 == 0) {
-                cy -= g.ch;
-                cx = g.x0;
+                cy -= grid.ch;
+                cx = grid.x0;
             }
             PanelSlot& s = p.slots[i];
             s.kind = code;
             s.variant = 0;
-            s.x = cx, s.y = cy, s.w = g.cw, s.h = g.ch;
+            s.x = cx, s.y = cy, s.w = grid.cw, s.h = grid.ch;
             s.locked = 0;
-            s.price = KindPrice(dlg, code);
+            s.price = KindPrice(g, code);
         } else {
             PanelSlot s;
             s.kind = code;
             s.variant = 0;
-            s.x = cx, s.y = cy, s.w = g.cw, s.h = g.ch;
-            s.price = KindPrice(dlg, code);
-            s.object = dlg.m_ctrlDraw.AddImageObject(cx, cy, 2.0f, cx + g.cw, cy + g.ch, 2.0f, 0);
+            s.x = cx, s.y = cy, s.w = grid.cw, s.h = grid.ch;
+            s.price = KindPrice(g, code);
+            s.object = g.draw.AddImageObject(cx, cy, 2.0f, cx + grid.cw, cy + grid.ch, 2.0f, 0);
             const size_t at = i < p.slots.size() ? i : p.slots.size();
             p.slots.insert(p.slots.begin() + static_cast<std::ptrdiff_t>(at), std::move(s));
         }
-        cx = NextColumnX(cx, g.cw);
+        cx = NextColumnX(cx, grid.cw);
     }
 }
 
-void ShowPanel(CKivDlg& dlg, Panel& p)
+void ShowPanel(GameContext& g, Panel& p)
 {
     p.shown = true;
     if (p.backgroundImage == 0)
-        p.backgroundImage = FindImage(dlg, p.backgroundGroup, p.backgroundKey);
-    dlg.m_ctrlDraw.SetObjectImage(p.background, p.backgroundImage);
+        p.backgroundImage = FindImage(g.state, p.backgroundGroup, p.backgroundKey);
+    g.draw.SetObjectImage(p.background, p.backgroundImage);
     for (PanelSlot& s : p.slots) {
         if (s.carrier)
             continue;
         if (s.normalImage == 0)
-            s.normalImage = FindImage(dlg, s.kind, s.variant);
-        dlg.m_ctrlDraw.SetObjectImage(s.object, s.normalImage);
+            s.normalImage = FindImage(g.state, s.kind, s.variant);
+        g.draw.SetObjectImage(s.object, s.normalImage);
     }
 }
 
-void CompactPanel(CKivDlg& dlg, Panel& p)
+void CompactPanel(GameContext& g, Panel& p)
 {
     const size_t n = p.slots.size();
     for (size_t i = 0; i < n; ++i) {
@@ -142,25 +143,25 @@ void CompactPanel(CKivDlg& dlg, Panel& p)
         std::swap(a, b);
         a.x = ax, a.y = ay, a.w = aw, a.h = ah;
         b.x = bx, b.y = by, b.w = bw, b.h = bh;
-        dlg.m_ctrlDraw.SetObjectRect(a.object, a.x, a.y, 2.0f, a.x + a.w, a.y + a.h, 2.0f);
-        dlg.m_ctrlDraw.SetObjectRect(b.object, b.x, b.y, 2.0f, b.x + b.w, b.y + b.h, 2.0f);
+        g.draw.SetObjectRect(a.object, a.x, a.y, 2.0f, a.x + a.w, a.y + a.h, 2.0f);
+        g.draw.SetObjectRect(b.object, b.x, b.y, 2.0f, b.x + b.w, b.y + b.h, 2.0f);
     }
 }
 
-void FollowPointer(CKivDlg& dlg, Panel& p)
+void FollowPointer(GameContext& g, Panel& p)
 {
     for (int i = static_cast<int>(p.slots.size()) - 1; i >= 0; --i) {
         PanelSlot& s = p.slots[i];
         if (!s.carrier || !s.picked)
             continue;
-        s.x = dlg.m_fMouseX - s.w / 2;
-        s.y = dlg.m_fMouseY - s.h / 2;
-        dlg.m_ctrlDraw.SetObjectRect(s.object, s.x, s.y, 2.1f, s.x + s.w, s.y + s.h, 2.1f);
+        s.x = g.state.m_fMouseX - s.w / 2;
+        s.y = g.state.m_fMouseY - s.h / 2;
+        g.draw.SetObjectRect(s.object, s.x, s.y, 2.1f, s.x + s.w, s.y + s.h, 2.1f);
         return;
     }
 }
 
-bool UnlockSlot(CKivDlg& dlg, Panel& p, int i)
+bool UnlockSlot(GameContext& g, Panel& p, int i)
 {
     if (!ValidIndex(p, i))
         return false;
@@ -171,18 +172,43 @@ bool UnlockSlot(CKivDlg& dlg, Panel& p, int i)
     s.coolTotal = s.coolLeft = s.coolTicks = 0;
     s.coolStage = 0;
     if (s.cover > 0) {
-        dlg.m_ctrlDraw.SetObjectRect(s.cover, s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f);
-        dlg.m_ctrlDraw.SetObjectImage(s.cover, 0);
+        g.draw.SetObjectRect(s.cover, s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f);
+        g.draw.SetObjectImage(s.cover, 0);
     }
     return true;
 }
 
-void EmptySlot(CKivDlg& dlg, Panel& p, int i)
+void EmptySlot(GameContext& g, Panel& p, int i)
 {
     if (!ValidIndex(p, i))
         return;
     PanelSlot& s = p.slots[i];
     s.kind = 0;
     s.variant = 0;
-    dlg.m_ctrlDraw.SetObjectImage(s.object, 0);
+    g.draw.SetObjectImage(s.object, 0);
+}
+
+void ClearSelection(GameContext& g, Panel& p)
+{
+    for (int i = static_cast<int>(p.slots.size()) - 1; i >= 0; --i) {
+        PanelSlot& s = p.slots[i];
+        if (s.carrier && s.picked) {
+            s.picked = 0;
+            g.draw.SetObjectImage(s.object, 0);
+            return;
+        }
+    }
+}
+
+void HidePanel(GameContext& g, Panel& p, bool forget)
+{
+    p.shown = false;
+    g.draw.SetObjectImage(p.background, 0);
+    for (PanelSlot& s : p.slots) {
+        g.draw.SetObjectImage(s.object, 0);
+        if (forget && s.normalImage > 0)
+            s.normalImage = 0;
+        if (s.cover > 0)
+            g.draw.SetObjectImage(s.cover, 0);
+    }
 }

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/CKivDlg.h"
 #include "field/ObjectPool.h"
-#include "field/Panel.h"
 #include "field/Panels.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/Panel.h"
 
 int32_t PriceLabelX(int digits)
 {
@@ -15,34 +16,34 @@ int32_t PriceLabelX(int digits)
     return static_cast<int32_t>((128 - 19.487179487179485 * digits) * 0.5 + 0.5 + 5.0);
 }
 
-int32_t PriceLabelImage(const CKivDlg& dlg, int k)
+int32_t PriceLabelImage(const GameContext& g, int k)
 {
     if (k < 0 || k > 6)
         return 0;
-    return FindImage(dlg, 50000, 50006 + k);
+    return FindImage(g.state, 50000, 50006 + k);
 }
 
-bool DrawPriceLabel(CKivDlg& dlg, Panel& bar, int k)
+bool DrawPriceLabel(GameContext& g, Panel& bar, int k)
 {
     // Slots beyond the seventh have no label picture at all.
     if (k < 0 || k > 6 || k >= static_cast<int>(bar.slots.size()))
         return false;
-    const int32_t image = PriceLabelImage(dlg, k);
+    const int32_t image = PriceLabelImage(g, k);
     const std::string text = std::to_string(bar.slots[k].price);
-    dlg.m_ctrlDraw.DrawTextOnImage(image, text, 255, 0, 0, PriceLabelX(static_cast<int>(text.size())), 53, "Arial",
+    g.draw.DrawTextOnImage(image, text, 255, 0, 0, PriceLabelX(static_cast<int>(text.size())), 53, "Arial",
                                    38);
     if (k < static_cast<int>(bar.labels.size()))
-        dlg.m_ctrlDraw.SetObjectImage(bar.labels[k].object, image);
+        g.draw.SetObjectImage(bar.labels[k].object, image);
     return image > 0;
 }
 
-void RedrawPriceLabels(CKivDlg& dlg, Panel& bar)
+void RedrawPriceLabels(GameContext& g, Panel& bar)
 {
     const int n = static_cast<int>(bar.slots.size());
     for (int k = 0; k < n && k < static_cast<int>(bar.labels.size()); ++k) {
         if (bar.slots[k].kind == 0)
-            dlg.m_ctrlDraw.SetObjectImage(bar.labels[k].object, 0);
-        else if (k <= 6 && PriceLabelImage(dlg, k) > 0)
-            DrawPriceLabel(dlg, bar, k);
+            g.draw.SetObjectImage(bar.labels[k].object, 0);
+        else if (k <= 6 && PriceLabelImage(g, k) > 0)
+            DrawPriceLabel(g, bar, k);
     }
 }

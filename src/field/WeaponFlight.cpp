@@ -2,16 +2,16 @@
 // explosion, the effect frames, and the release of the creature that fired.
 #include <cmath>
 
-#include "app/CKivDlg.h"
 #include "field/Combat.h"
 #include "field/CreatureStep.h"
 #include "field/ObjectPool.h"
 #include "field/Weapons.h"
+#include "game/GameContext.h"
 #include "sound/SoundTable.h"
 
-int FindHitTarget(const CKivDlg& dlg, int i)
+int FindHitTarget(const GameContext& g, int i)
 {
-    const auto& pool = dlg.m_objects;
+    const auto& pool = g.state.m_objects;
     const ObjectRecord& w = pool[i];
     for (size_t j = 0; j < pool.size(); ++j) {
         const ObjectRecord& o = pool[j];
@@ -23,10 +23,10 @@ int FindHitTarget(const CKivDlg& dlg, int i)
     return -1;
 }
 
-std::vector<int> CollectSplashVictims(const CKivDlg& dlg, float x1, float y1, float x2, float y2, int32_t side)
+std::vector<int> CollectSplashVictims(const GameContext& g, float x1, float y1, float x2, float y2, int32_t side)
 {
     std::vector<int> victims;
-    const auto& pool = dlg.m_objects;
+    const auto& pool = g.state.m_objects;
     for (size_t j = 0; j < pool.size(); ++j) {
         const ObjectRecord& o = pool[j];
         // Code 1 is never hurt by an explosion.
@@ -37,9 +37,9 @@ std::vector<int> CollectSplashVictims(const CKivDlg& dlg, float x1, float y1, fl
     return victims;
 }
 
-int FindCreatureById(const CKivDlg& dlg, int32_t id)
+int FindCreatureById(const GameContext& g, int32_t id)
 {
-    const auto& pool = dlg.m_objects;
+    const auto& pool = g.state.m_objects;
     for (size_t j = 0; j < pool.size(); ++j)
         if (pool[j].isFree == 0 && pool[j].objectId == id && pool[j].code < 9999)
             return static_cast<int>(j);
@@ -51,9 +51,9 @@ bool BoxesOverlap(const ObjectRecord& a, const ObjectRecord& b)
     return b.x1 <= a.x2 && a.x1 <= b.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
-void ReleaseWeapon(CKivDlg& dlg, int32_t id)
+void ReleaseWeapon(GameContext& g, int32_t id)
 {
-    for (ObjectRecord& o : dlg.m_objects) {
+    for (ObjectRecord& o : g.state.m_objects) {
         if (o.isFree != 0 || o.objectId != id)
             continue;
         o.liveWeapons -= 1;
@@ -67,24 +67,24 @@ void ReleaseWeapon(CKivDlg& dlg, int32_t id)
 
 // The object's slot becomes free and its picture hidden; the creature that
 // made it learns that one of its weapons ended.
-static void EndWeapon(CKivDlg& dlg, int i)
+static void EndWeapon(GameContext& g, int i)
 {
-    ObjectRecord& o = dlg.m_objects[i];
-    dlg.m_ctrlDraw.SetObjectImage(o.objectId, 0);
+    ObjectRecord& o = g.state.m_objects[i];
+    g.draw.SetObjectImage(o.objectId, 0);
     o.isFree = 1;
     o.stepMs = 0;
-    ReleaseWeapon(dlg, o.ownerId);
-    dlg.m_objects[i].ownerId = 0;
+    ReleaseWeapon(g, o.ownerId);
+    g.state.m_objects[i].ownerId = 0;
 }
 
-static void Explode(CKivDlg& dlg, int i, int target)
+static void Explode(GameContext& g, int i, int target)
 {
     {
-        const ObjectRecord& t = dlg.m_objects[target];
+        const ObjectRecord& t = g.state.m_objects[target];
         if (t.beatsound2 != 0)
-            PlaySoundEntry(dlg, t.code, t.beatsound2, false);
+            PlaySoundEntry(g.sound, t.code, t.beatsound2, false);
     }
-    ObjectRecord& w = dlg.m_objects[i];
+    ObjectRecord& w = g.state.m_objects[i];
     w.code = 20000;
     w.stepMs = 0;
     w.attackState = 0;
@@ -97,46 +97,46 @@ static void Explode(CKivDlg& dlg, int i, int target)
     w.frames = w.bomb;  // keeps its ownerId: the explosion still counts as the creature's weapon
 
     const std::vector<int> victims =
-        CollectSplashVictims(dlg, static_cast<float>(w.x1 + 0.0001), static_cast<float>(w.y1 + 0.0001),
+        CollectSplashVictims(g, static_cast<float>(w.x1 + 0.0001), static_cast<float>(w.y1 + 0.0001),
                              static_cast<float>(w.x2 - 0.0001), static_cast<float>(w.y2 - 0.0001), w.friend_);
     for (int k : victims) {
-        const ObjectRecord& shot = dlg.m_objects[i];
-        ObjectRecord& victim = dlg.m_objects[k];
+        const ObjectRecord& shot = g.state.m_objects[i];
+        ObjectRecord& victim = g.state.m_objects[k];
         victim.antibeat = static_cast<int8_t>(victim.antibeat - shot.beat);
         if (shot.beatslow > 0) {
             if (victim.pauseMs == 0)
                 victim.pauseMs = shot.beatslow;
             // A victim standing over the creature that fired, or hit after
             // that creature died, keeps its own frames.
-            const int owner = FindCreatureById(dlg, shot.ownerId);
-            if (owner >= 0 && !BoxesOverlap(victim, dlg.m_objects[owner])) {
+            const int owner = FindCreatureById(g, shot.ownerId);
+            if (owner >= 0 && !BoxesOverlap(victim, g.state.m_objects[owner])) {
                 victim.frames.clear();
-                ApplyBeatStyle(dlg, i, k);
+                ApplyBeatStyle(g, i, k);
             }
         }
-        if (dlg.m_objects[k].antibeat <= 0 && dlg.m_objects[k].code < 10000)
-            Death(dlg, k, i);
+        if (g.state.m_objects[k].antibeat <= 0 && g.state.m_objects[k].code < 10000)
+            Death(g, k, i);
     }
 }
 
-void WeaponStep(CKivDlg& dlg, int i)
+void WeaponStep(GameContext& g, int i)
 {
-    ObjectRecord& w = dlg.m_objects[i];
+    ObjectRecord& w = g.state.m_objects[i];
     w.stepMs = 0;
     MoveAlongVector(w, w.weaponspeed);
     if (w.x1 > 10 || w.x1 < 0 || w.y2 > 5 || w.y2 < 0) {
-        EndWeapon(dlg, i);
+        EndWeapon(g, i);
         return;
     }
-    dlg.m_ctrlDraw.SetObjectRect(w.objectId, w.x1, w.y1, w.z1, w.x2, w.y2, w.z2);
-    const int target = FindHitTarget(dlg, i);
+    g.draw.SetObjectRect(w.objectId, w.x1, w.y1, w.z1, w.x2, w.y2, w.z2);
+    const int target = FindHitTarget(g, i);
     if (target >= 0) {
-        Explode(dlg, i, target);
+        Explode(g, i, target);
         return;
     }
     if (!w.frames.empty()) {
         PairEntry& current = w.frames.back();
-        ShowPicture(dlg, w.objectId, 10000, current.key);
+        ShowPicture(g, w.objectId, 10000, current.key);
         current.extra += 50;
         if (current.extra >= current.value)
             w.frames.pop_back();
@@ -146,9 +146,9 @@ void WeaponStep(CKivDlg& dlg, int i)
     }
 }
 
-void EffectStep(CKivDlg& dlg, int i)
+void EffectStep(GameContext& g, int i)
 {
-    ObjectRecord& e = dlg.m_objects[i];
+    ObjectRecord& e = g.state.m_objects[i];
     // Once its time is gathered an effect steps at every tick: it never resets.
     if (e.stepMs < e.timeunit) {
         e.stepMs += 50;
@@ -157,13 +157,13 @@ void EffectStep(CKivDlg& dlg, int i)
     if (e.frames.empty())
         return;
     PairEntry& current = e.frames.back();
-    ShowPicture(dlg, e.objectId, 20000, current.key);
+    ShowPicture(g, e.objectId, 20000, current.key);
     current.extra += 50;
     if (current.extra >= current.value) {
         e.frames.pop_back();
         if (e.targetId == 99)
-            StrikeArea(dlg, i, e.beat);  // a strike hits once per frame it finishes
+            StrikeArea(g, i, e.beat);  // a strike hits once per frame it finishes
     }
-    if (dlg.m_objects[i].frames.empty())
-        EndWeapon(dlg, i);
+    if (g.state.m_objects[i].frames.empty())
+        EndWeapon(g, i);
 }

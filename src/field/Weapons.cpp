@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/CKivDlg.h"
 #include "field/ObjectPool.h"
+#include "game/GameContext.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -51,11 +51,11 @@ void ResetKeepingStorage(ObjectRecord& o)
 // needs from the firing creature before the pool can grow, so it runs on the
 // record before it is placed. Returns the pool index.
 template <typename Fill>
-int PlaceInPool(CKivDlg& dlg, Fill&& fill)
+int PlaceInPool(GameContext& g, Fill&& fill)
 {
-    const int slot = FirstFreeSlot(dlg);
+    const int slot = FirstFreeSlot(g);
     if (slot >= 0) {
-        ObjectRecord& o = dlg.m_objects[slot];
+        ObjectRecord& o = g.state.m_objects[slot];
         const int32_t keepId = o.objectId;
         ResetKeepingStorage(o);
         fill(o);
@@ -64,26 +64,26 @@ int PlaceInPool(CKivDlg& dlg, Fill&& fill)
     }
     ObjectRecord o;
     fill(o);
-    o.objectId = dlg.m_ctrlDraw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
-    dlg.m_objects.push_back(std::move(o));
-    return static_cast<int>(dlg.m_objects.size()) - 1;
+    o.objectId = g.draw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
+    g.state.m_objects.push_back(std::move(o));
+    return static_cast<int>(g.state.m_objects.size()) - 1;
 }
 
 // After each shot or strike the firing creature shows the picture of the
 // first entry of its frame list.
-void ShowAttackPicture(CKivDlg& dlg, int i)
+void ShowAttackPicture(GameContext& g, int i)
 {
-    const ObjectRecord& c = dlg.m_objects[i];
+    const ObjectRecord& c = g.state.m_objects[i];
     if (!c.frames.empty())
-        ShowPicture(dlg, c.objectId, c.code, c.frames.front().key);
+        ShowPicture(g, c.objectId, c.code, c.frames.front().key);
 }
 
 }  // namespace
 
-int32_t CreateWeaponObject(CKivDlg& dlg, float x1, float y1, float z1, float x2, float y2, float z2, float dx,
+int32_t CreateWeaponObject(GameContext& g, float x1, float y1, float z1, float x2, float y2, float z2, float dx,
                            float dy, float dz, const ObjectRecord& creature)
 {
-    const int index = PlaceInPool(dlg, [&](ObjectRecord& w) {
+    const int index = PlaceInPool(g, [&](ObjectRecord& w) {
         w.code = 10000;
         w.movetype = creature.movetype;
         w.friend_ = creature.friend_;
@@ -99,13 +99,13 @@ int32_t CreateWeaponObject(CKivDlg& dlg, float x1, float y1, float z1, float x2,
         w.vector[0] = dx, w.vector[1] = dy, w.vector[2] = dz;
         PlaceRect(w, x1, y1, z1, x2, y2, z2);
     });
-    return dlg.m_objects[index].objectId;
+    return g.state.m_objects[index].objectId;
 }
 
-int CreateStrikeObject(CKivDlg& dlg, float x1, float y1, float z1, float x2, float y2, float z2,
+int CreateStrikeObject(GameContext& g, float x1, float y1, float z1, float x2, float y2, float z2,
                        const ObjectRecord& creature)
 {
-    return PlaceInPool(dlg, [&](ObjectRecord& s) {
+    return PlaceInPool(g, [&](ObjectRecord& s) {
         s.code = 20000;
         s.timeunit = creature.weapontimeunit;
         s.friend_ = creature.friend_;
@@ -121,9 +121,9 @@ int CreateStrikeObject(CKivDlg& dlg, float x1, float y1, float z1, float x2, flo
 
 // Every creation below may grow the pool, so the creature is taken again by
 // index after each one.
-static void FireShots(CKivDlg& dlg, int i)
+static void FireShots(GameContext& g, int i)
 {
-    const ObjectRecord& c0 = dlg.m_objects[i];
+    const ObjectRecord& c0 = g.state.m_objects[i];
     const float bx1 = c0.x2 - 1, by1 = c0.y1, bx2 = c0.x2, by2 = c0.y1 + 1, z = c0.weaponzvalue;
     // Full-size shots only for the two weapon pictures drawn to fill a cell.
     const bool shrinkFirst = c0.weapon.empty() || (c0.weapon.front().key != 10030 && c0.weapon.front().key != 10031);
@@ -133,52 +133,52 @@ static void FireShots(CKivDlg& dlg, int i)
             x1 = static_cast<float>(x1 + 0.2), y1 = static_cast<float>(y1 + 0.2);
             x2 = static_cast<float>(x2 - 0.2), y2 = static_cast<float>(y2 - 0.2);
         }
-        CreateWeaponObject(dlg, x1, y1, z, x2, y2, z, dx, dy, dz, dlg.m_objects[i]);
-        ShowAttackPicture(dlg, i);
+        CreateWeaponObject(g, x1, y1, z, x2, y2, z, dx, dy, dz, g.state.m_objects[i]);
+        ShowAttackPicture(g, i);
     };
 
     if (c0.weapondirnum.empty()) {
         const float vx = c0.vector[0], vy = c0.vector[1], vz = c0.vector[2];
-        dlg.m_objects[i].liveWeapons = 1;
+        g.state.m_objects[i].liveWeapons = 1;
         shoot(0, bx1, by1, bx2, by2, vx, vy, vz);
         return;
     }
     int dx = 1, dy = 0;
-    for (size_t e = 0; e < dlg.m_objects[i].weapondirnum.size(); ++e) {
-        const PairEntry entry = dlg.m_objects[i].weapondirnum[e];
+    for (size_t e = 0; e < g.state.m_objects[i].weapondirnum.size(); ++e) {
+        const PairEntry entry = g.state.m_objects[i].weapondirnum[e];
         DirectionOf(entry.value, dx, dy);
         const int32_t shots = std::min(entry.extra, kMaxShotsPerDirection);
         for (int32_t j = 0; j < shots; ++j) {
-            dlg.m_objects[i].liveWeapons += 1;
+            g.state.m_objects[i].liveWeapons += 1;
             shoot(j, bx1 + j * dx, by1 + j * dy, bx2 + j * dx, by2 + j * dy, static_cast<float>(dx),
                   static_cast<float>(dy), 0.0f);
         }
     }
 }
 
-static void FireStrike(CKivDlg& dlg, int i)
+static void FireStrike(GameContext& g, int i)
 {
-    const ObjectRecord& c = dlg.m_objects[i];
+    const ObjectRecord& c = g.state.m_objects[i];
     const float x1 = static_cast<float>(c.x2 - 0.5);
     const float x2 = x1 + c.attackbnd;
     const float y1 = c.y1, y2 = c.y1 + 1, z = c.weaponzvalue;
-    dlg.m_objects[i].liveWeapons = 1;
-    const int s = CreateStrikeObject(dlg, x1, y1, z, x2, y2, z, dlg.m_objects[i]);
+    g.state.m_objects[i].liveWeapons = 1;
+    const int s = CreateStrikeObject(g, x1, y1, z, x2, y2, z, g.state.m_objects[i]);
     // A reused picture object is moved to where the strike is.
-    const ObjectRecord& strike = dlg.m_objects[s];
-    dlg.m_ctrlDraw.SetObjectRect(strike.objectId, strike.x1, strike.y1, strike.z1, strike.x2, strike.y2, strike.z2);
-    ShowAttackPicture(dlg, i);
+    const ObjectRecord& strike = g.state.m_objects[s];
+    g.draw.SetObjectRect(strike.objectId, strike.x1, strike.y1, strike.z1, strike.x2, strike.y2, strike.z2);
+    ShowAttackPicture(g, i);
 }
 
-void Fire(CKivDlg& dlg, int i)
+void Fire(GameContext& g, int i)
 {
-    dlg.m_objects[i].attackState = 2;
-    if (dlg.m_objects[i].weaponspeed > 0)
-        FireShots(dlg, i);
+    g.state.m_objects[i].attackState = 2;
+    if (g.state.m_objects[i].weaponspeed > 0)
+        FireShots(g, i);
     else
-        FireStrike(dlg, i);
-    ObjectRecord& c = dlg.m_objects[i];
+        FireStrike(g, i);
+    ObjectRecord& c = g.state.m_objects[i];
     if (c.beatsound1 != 0)
-        PlaySoundEntry(dlg, c.code, c.beatsound1, false);
-    dlg.m_objects[i].beattimes -= 1;
+        PlaySoundEntry(g.sound, c.code, c.beatsound1, false);
+    g.state.m_objects[i].beattimes -= 1;
 }

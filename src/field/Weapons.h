@@ -1,17 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-class CKivDlg;
+struct GameContext;
 struct ObjectRecord;
-void Fire(CKivDlg& dlg, int i);
-int32_t CreateWeaponObject(CKivDlg& dlg, float x1, float y1, float z1, float x2, float y2, float z2, float dx,
+void Fire(GameContext& g, int i);
+int32_t CreateWeaponObject(GameContext& g, float x1, float y1, float z1, float x2, float y2, float z2, float dx,
                            float dy, float dz, const ObjectRecord& creature);
-int CreateStrikeObject(CKivDlg& dlg, float x1, float y1, float z1, float x2, float y2, float z2,
+int CreateStrikeObject(GameContext& g, float x1, float y1, float z1, float x2, float y2, float z2,
                        const ObjectRecord& creature);
-void WeaponStep(CKivDlg& dlg, int i);
-void EffectStep(CKivDlg& dlg, int i);
-int FindHitTarget(const CKivDlg& dlg, int i);
-std::vector<int> CollectSplashVictims(const CKivDlg& dlg, float x1, float y1, float x2, float y2, int32_t side);
-int FindCreatureById(const CKivDlg& dlg, int32_t id);
+void WeaponStep(GameContext& g, int i);
+void EffectStep(GameContext& g, int i);
+int FindHitTarget(const GameContext& g, int i);
+std::vector<int> CollectSplashVictims(const GameContext& g, float x1, float y1, float x2, float y2, int32_t side);
+int FindCreatureById(const GameContext& g, int32_t id);
 bool BoxesOverlap(const ObjectRecord& a, const ObjectRecord& b);
-void ReleaseWeapon(CKivDlg& dlg, int32_t id);
+void ReleaseWeapon(GameContext& g, int32_t id);

@@ -1,4 +1,4 @@
 #pragma once
-class CKivDlg;
+struct GameContext;
 // One tick of timer 7: the pass-end step, or one tick of play.
-void MainTick(CKivDlg& dlg);
+void MainTick(GameContext& g);

@@ -1,5 +1,5 @@
 #pragma once
-class CKivDlg;
-void OpeningTick(CKivDlg& dlg);   // one tick of timer 5
-void LoadingStep(CKivDlg& dlg);   // after picture 48
-void SkipOpening(CKivDlg& dlg);   // a press during pictures 1..46
+struct GameContext;
+void OpeningTick(GameContext& g);   // one tick of timer 5
+void LoadingStep(GameContext& g);   // after picture 48
+void SkipOpening(GameContext& g);   // a press during pictures 1..46

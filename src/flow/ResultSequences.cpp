@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/CKivDlg.h"
+#include "data/ObtainedCards.h"
 #include "data/Progress.h"
+#include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
-#include "flow/Money.h"
 #include "flow/SpawnSchedule.h"
 #include "flow/Visitor.h"
-#include "input/CardOps.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
 #include "platform/IniFile.h"
 #include "sound/SoundTable.h"
 
@@ -35,267 +36,267 @@ std::string NumberedPicture(const char* folderAndLetter, int n)
 // The rewards of a won pass and of the finale never wrap: a saved fortune
 // near the top of int32 stays at the largest amount instead of turning
 // negative. Below that the amount is added as it stands.
-void Reward(CKivDlg& dlg, int32_t amount)
+void Reward(GameContext& g, int32_t amount)
 {
-    dlg.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{dlg.m_nMoney} + amount, INT32_MAX));
+    g.state.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{g.state.m_nMoney} + amount, INT32_MAX));
 }
 
-void HideAimLine(CKivDlg& dlg)
+void HideAimLine(GameContext& g)
 {
-    dlg.m_ctrlDraw.SetObjectHidden(dlg.m_nAimLineObj, true);
+    g.draw.SetObjectHidden(g.state.m_nAimLineObj, true);
 }
 
-void ShowBannerFrame(CKivDlg& dlg, int32_t frame)
+void ShowBannerFrame(GameContext& g, int32_t frame)
 {
-    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
-    ctrl.SetFrameImage(ctrl.GetObjectImage(dlg.m_nBannerObj), frame);
+    CTesmarctrl1& ctrl = g.draw;
+    ctrl.SetFrameImage(ctrl.GetObjectImage(g.state.m_nBannerObj), frame);
 }
 
 // Back to choosing: the obtained kinds on the collection panel.
-void RefillCollection(CKivDlg& dlg)
+void RefillCollection(GameContext& g)
 {
     std::vector<int32_t> codes;
-    ReadObtainedKinds(dlg, dlg.m_strIniPath, codes);
-    FillPanel(dlg, dlg.m_collectionPanel, codes);
-    ShowPanel(dlg, dlg.m_collectionPanel);
+    ReadObtainedKinds(g, g.state.m_strIniPath, codes);
+    FillPanel(g, g.state.m_collectionPanel, CardsToShow(g.state.m_kinds, codes));
+    ShowPanel(g, g.state.m_collectionPanel);
 }
 
 // The pass is won: advance the pass number, start the jingle or the finale,
 // clear the field and put up the banner.
-void PassWonStep(CKivDlg& dlg)
+void PassWonStep(GameContext& g)
 {
-    HideAimLine(dlg);
-    ShowMoney(dlg, dlg.m_nMoney, false);
-    if (dlg.m_nVisitorObj > 0)
-        CancelVisitor(dlg);
-    dlg.m_bRewardRecorded = false;
+    HideAimLine(g);
+    ShowMoney(g, g.state.m_nMoney, false);
+    if (g.state.m_nVisitorObj > 0)
+        CancelVisitor(g);
+    g.state.m_bRewardRecorded = false;
 
-    const int32_t n = static_cast<int32_t>(dlg.m_passes.size());
-    if (dlg.m_nPassNum < 0 || dlg.m_nPassNum > n) {
-        dlg.m_nPassNum = 1;
+    const int32_t n = static_cast<int32_t>(g.state.m_passes.size());
+    if (g.state.m_nPassNum < 0 || g.state.m_nPassNum > n) {
+        g.state.m_nPassNum = 1;
     } else {
-        ++dlg.m_nPassNum;
-        dlg.m_bFinaleRunning = false;
-        if (dlg.m_nPassNum > n) {
+        ++g.state.m_nPassNum;
+        g.state.m_bFinaleRunning = false;
+        if (g.state.m_nPassNum > n) {
             // The last pass: the finale takes over on timer 3 and the main
             // tick stays stopped until it ends; m_nSeqStep stays 1.
-            if (!dlg.platform().ini ||
-                !dlg.platform().ini->WriteString(dlg.m_strIniPath, "setting", "scrproc", "0"))
-                dlg.MessageBox("失败");
-            dlg.SetTimer(3, 100);
-            dlg.m_bFinaleRunning = true;
+            if (!g.platform.ini ||
+                !g.platform.ini->WriteString(g.state.m_strIniPath, "setting", "scrproc", "0"))
+                g.MessageBox("失败");
+            g.SetTimer(3, 100);
+            g.state.m_bFinaleRunning = true;
             return;
         }
-        Reward(dlg, 500);
-        StopSoundEntry(dlg, 7);
-        StopSoundEntry(dlg, 6);
-        PlaySoundEntry(dlg, 20000, 7, true);
+        Reward(g, 500);
+        StopSoundEntry(g.sound, 7);
+        StopSoundEntry(g.sound, 6);
+        PlaySoundEntry(g.sound, 20000, 7, true);
     }
 
-    ClearSelection(dlg, dlg.m_selectionBar);
-    ClearField(dlg);
-    HidePanel(dlg, dlg.m_selectionBar, false);
+    ClearSelection(g, g.state.m_selectionBar);
+    ClearField(g);
+    HidePanel(g, g.state.m_selectionBar, false);
 
-    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
-    const int32_t image = FindImage(dlg, 60000, 60001);
-    if (dlg.m_nBannerObj == 0) {
-        dlg.m_nBannerObj = ctrl.AddImageObject(0, 0, 3, 7, 6, 3, image);
+    CTesmarctrl1& ctrl = g.draw;
+    const int32_t image = FindImage(g.state, 60000, 60001);
+    if (g.state.m_nBannerObj == 0) {
+        g.state.m_nBannerObj = ctrl.AddImageObject(0, 0, 3, 7, 6, 3, image);
     } else {
-        ctrl.SetObjectImage(dlg.m_nBannerObj, image);
-        ctrl.SetObjectRect(dlg.m_nBannerObj, 0, 0, 3, 7, 6, 3);
+        ctrl.SetObjectImage(g.state.m_nBannerObj, image);
+        ctrl.SetObjectRect(g.state.m_nBannerObj, 0, 0, 3, 7, 6, 3);
     }
-    dlg.m_nSeqStep = 2;
+    g.state.m_nSeqStep = 2;
     ctrl.RefreshView();
 }
 
 // The kind obtained for the pass just won: shown on the banner and recorded.
-void RewardStep(CKivDlg& dlg)
+void RewardStep(GameContext& g)
 {
-    const int32_t i = dlg.m_nPassNum - 2;
+    const int32_t i = g.state.m_nPassNum - 2;
     int32_t image = 0;
     if (i >= 0) {
-        const int32_t g = i < static_cast<int32_t>(dlg.m_passes.size()) ? dlg.m_passes[i].enco : 0;
-        image = g == 0 ? 0 : FindImage(dlg, g, 0);
-        AddObtainedKind(dlg, dlg.m_strIniPath, g);
+        const int32_t enco = i < static_cast<int32_t>(g.state.m_passes.size()) ? g.state.m_passes[i].enco : 0;
+        image = enco == 0 ? 0 : FindImage(g.state, enco, 0);
+        AddObtainedKind(g, g.state.m_strIniPath, enco);
     } else {
-        image = FindImage(dlg, 13, 0);
+        image = FindImage(g.state, 13, 0);
     }
-    dlg.m_bRewardRecorded = true;
-    dlg.m_ctrlDraw.SetObjectRect(dlg.m_nBannerObj, 2.0f, 1.5f, 3.0f, 4.0f, 3.5f, 3.0f);
-    dlg.m_ctrlDraw.SetObjectImage(dlg.m_nBannerObj, image);
+    g.state.m_bRewardRecorded = true;
+    g.draw.SetObjectRect(g.state.m_nBannerObj, 2.0f, 1.5f, 3.0f, 4.0f, 3.5f, 3.0f);
+    g.draw.SetObjectImage(g.state.m_nBannerObj, image);
 }
 
 // Back to the collection panel with the next pass; returns the next delay.
-int NextPassStep(CKivDlg& dlg)
+int NextPassStep(GameContext& g)
 {
     int delay = 300;
-    dlg.m_bPlaying = false;
+    g.state.m_bPlaying = false;
     // Without the panels of the pass set-up there is nothing to return to:
     // the step repeats.
-    if (!dlg.m_collectionPanel.slots.empty()) {
-        dlg.m_ctrlDraw.SetObjectImage(dlg.m_nBannerObj, 0);
-        RefillCollection(dlg);
-        SelectCurrentPass(dlg);
+    if (!g.state.m_collectionPanel.slots.empty()) {
+        g.draw.SetObjectImage(g.state.m_nBannerObj, 0);
+        RefillCollection(g);
+        SelectCurrentPass(g);
         delay = 50;
-        dlg.m_nSeqStep = 0;
-        if (!dlg.m_selectionBar.shown)
-            ShowPanel(dlg, dlg.m_selectionBar);
-        SaveProgress(dlg, dlg.m_strIniPath);
+        g.state.m_nSeqStep = 0;
+        if (!g.state.m_selectionBar.shown)
+            ShowPanel(g, g.state.m_selectionBar);
+        SaveProgress(g, g.state.m_strIniPath);
     }
-    ClearField(dlg);
-    ShowMoney(dlg, dlg.m_nMoney, true);
-    HideAimLine(dlg);
-    StopSoundEntry(dlg, 7);
-    StopSoundEntry(dlg, 6);
-    PlaySoundEntry(dlg, 20000, 6, false);
+    ClearField(g);
+    ShowMoney(g, g.state.m_nMoney, true);
+    HideAimLine(g);
+    StopSoundEntry(g.sound, 7);
+    StopSoundEntry(g.sound, 6);
+    PlaySoundEntry(g.sound, 20000, 6, false);
     return delay;
 }
 
 }  // namespace
 
-int PassEndStep(CKivDlg& dlg)
+int PassEndStep(GameContext& g)
 {
-    const int step = dlg.m_nSeqStep;
+    const int step = g.state.m_nSeqStep;
     if (step == 1) {
-        PassWonStep(dlg);
+        PassWonStep(g);
         return 300;
     }
     if (step >= 2 && step <= 10) {
-        ShowBannerFrame(dlg, step - 2);
-        dlg.m_nSeqStep = step + 1;
+        ShowBannerFrame(g, step - 2);
+        g.state.m_nSeqStep = step + 1;
         return 300;
     }
     switch (step) {
     case 11:
-        RewardStep(dlg);
-        dlg.m_nSeqStep = 12;
+        RewardStep(g);
+        g.state.m_nSeqStep = 12;
         return 2000;
     case 12:
-        dlg.m_ctrlDraw.SetObjectImage(dlg.m_nBannerObj, FindImage(dlg, 60000, 60002));
-        dlg.m_nSeqStep = 13;
+        g.draw.SetObjectImage(g.state.m_nBannerObj, FindImage(g.state, 60000, 60002));
+        g.state.m_nSeqStep = 13;
         return 300;
     case 13:
-        ShowBannerFrame(dlg, 9);
-        dlg.m_nSeqStep = 14;
+        ShowBannerFrame(g, 9);
+        g.state.m_nSeqStep = 14;
         return 300;
     case 14:
-        ShowBannerFrame(dlg, 10);
-        dlg.m_nSeqStep = 15;
+        ShowBannerFrame(g, 10);
+        g.state.m_nSeqStep = 15;
         return 300;
     case 15:
-        ShowBannerFrame(dlg, dlg.m_nPassNum + 9);
-        dlg.m_nSeqStep = 16;
+        ShowBannerFrame(g, g.state.m_nPassNum + 9);
+        g.state.m_nSeqStep = 16;
         return 2000;
     case 16:
-        return NextPassStep(dlg);
+        return NextPassStep(g);
     default:
         return 300;  // a step above 16 only waits
     }
 }
 
-void RecordPendingReward(CKivDlg& dlg)
+void RecordPendingReward(GameContext& g)
 {
     // Step 1 has advanced the pass number and step 11 has not yet recorded
     // the kind: the save at closing would keep the one and lose the other.
-    if (dlg.m_nSeqStep < 2 || dlg.m_nSeqStep > 11 || dlg.m_bRewardRecorded)
+    if (g.state.m_nSeqStep < 2 || g.state.m_nSeqStep > 11 || g.state.m_bRewardRecorded)
         return;
-    const int32_t i = dlg.m_nPassNum - 2;
-    if (i < 0 || i >= static_cast<int32_t>(dlg.m_passes.size()))
+    const int32_t i = g.state.m_nPassNum - 2;
+    if (i < 0 || i >= static_cast<int32_t>(g.state.m_passes.size()))
         return;
-    AddObtainedKind(dlg, dlg.m_strIniPath, dlg.m_passes[i].enco);
-    dlg.m_bRewardRecorded = true;
+    AddObtainedKind(g, g.state.m_strIniPath, g.state.m_passes[i].enco);
+    g.state.m_bRewardRecorded = true;
 }
 
-void FinaleTick(CKivDlg& dlg)
+void FinaleTick(GameContext& g)
 {
-    if (dlg.m_nVisitorObj > 0)
-        CancelVisitor(dlg);
-    HideAimLine(dlg);
-    dlg.KillTimer(3);
+    if (g.state.m_nVisitorObj > 0)
+        CancelVisitor(g);
+    HideAimLine(g);
+    g.KillTimer(3);
 
-    const int c = dlg.m_nFinaleFrame;
+    const int c = g.state.m_nFinaleFrame;
     if (c >= 1 && c <= 8) {
         if (c == 1) {
-            ShowMoney(dlg, dlg.m_nMoney, false);
-            ClearSelection(dlg, dlg.m_selectionBar);
-            ClearField(dlg);
-            HidePanel(dlg, dlg.m_selectionBar, false);
+            ShowMoney(g, g.state.m_nMoney, false);
+            ClearSelection(g, g.state.m_selectionBar);
+            ClearField(g);
+            HidePanel(g, g.state.m_selectionBar, false);
         }
-        dlg.m_ctrlDraw.SetBackgroundImage(NumberedPicture(".\\gameresource\\proc\\success\\t", c));
+        g.draw.SetBackgroundImage(NumberedPicture(".\\gameresource\\proc\\success\\t", c));
         if (c == 1) {
-            StopSoundEntry(dlg, 6);
-            StopSoundEntry(dlg, 10);
-            PlaySoundEntry(dlg, 20000, 10, true);
+            StopSoundEntry(g.sound, 6);
+            StopSoundEntry(g.sound, 10);
+            PlaySoundEntry(g.sound, 20000, 10, true);
         } else if (c == 5) {
-            StopSoundEntry(dlg, 10);
-            StopSoundEntry(dlg, 9);
-            PlaySoundEntry(dlg, 20000, 9, true);
+            StopSoundEntry(g.sound, 10);
+            StopSoundEntry(g.sound, 9);
+            PlaySoundEntry(g.sound, 20000, 9, true);
         }
-        ++dlg.m_nFinaleFrame;
-        dlg.SetTimer(3, 100);
+        ++g.state.m_nFinaleFrame;
+        g.SetTimer(3, 100);
     } else if (c > 8) {
-        StopSoundEntry(dlg, 9);
-        StopSoundEntry(dlg, 10);
-        dlg.m_nPassNum = 1;
-        dlg.m_nFinaleFrame = 1;
-        dlg.m_bFinaleRunning = false;
-        dlg.m_bPlaying = false;
-        if (!dlg.m_collectionPanel.slots.empty()) {
-            dlg.m_ctrlDraw.SetBackgroundImage(kPlayBackground);
-            RefillCollection(dlg);
-            SelectCurrentPass(dlg);
-            dlg.m_nSeqStep = 0;
-            dlg.m_ctrlDraw.RefreshView();
-            dlg.m_bLossRunning = false;
-            dlg.SetTimer(7, 50);
+        StopSoundEntry(g.sound, 9);
+        StopSoundEntry(g.sound, 10);
+        g.state.m_nPassNum = 1;
+        g.state.m_nFinaleFrame = 1;
+        g.state.m_bFinaleRunning = false;
+        g.state.m_bPlaying = false;
+        if (!g.state.m_collectionPanel.slots.empty()) {
+            g.draw.SetBackgroundImage(kPlayBackground);
+            RefillCollection(g);
+            SelectCurrentPass(g);
+            g.state.m_nSeqStep = 0;
+            g.draw.RefreshView();
+            g.state.m_bLossRunning = false;
+            g.SetTimer(7, 50);
         }
-        if (!dlg.m_selectionBar.shown)
-            ShowPanel(dlg, dlg.m_selectionBar);
-        Reward(dlg, 1000);
-        ShowMoney(dlg, dlg.m_nMoney, true);
+        if (!g.state.m_selectionBar.shown)
+            ShowPanel(g, g.state.m_selectionBar);
+        Reward(g, 1000);
+        ShowMoney(g, g.state.m_nMoney, true);
     }
 }
 
-void FailureTick(CKivDlg& dlg)
+void FailureTick(GameContext& g)
 {
-    dlg.KillTimer(4);
-    if (dlg.m_nVisitorObj > 0)
-        CancelVisitor(dlg);
+    g.KillTimer(4);
+    if (g.state.m_nVisitorObj > 0)
+        CancelVisitor(g);
 
-    const int c = dlg.m_nLossFrame;
+    const int c = g.state.m_nLossFrame;
     if (c >= 1 && c <= 5) {
-        HideAimLine(dlg);
+        HideAimLine(g);
         if (c == 1) {
-            ShowMoney(dlg, dlg.m_nMoney, false);
-            StopSoundEntry(dlg, 6);
-            PlaySoundEntry(dlg, 20000, 8, true);
-            ClearSelection(dlg, dlg.m_selectionBar);
-            ClearField(dlg);
-            HidePanel(dlg, dlg.m_selectionBar, true);
+            ShowMoney(g, g.state.m_nMoney, false);
+            StopSoundEntry(g.sound, 6);
+            PlaySoundEntry(g.sound, 20000, 8, true);
+            ClearSelection(g, g.state.m_selectionBar);
+            ClearField(g);
+            HidePanel(g, g.state.m_selectionBar, true);
         }
-        dlg.m_ctrlDraw.SetBackgroundImage(NumberedPicture(".\\gameresource\\proc\\fail\\g", c));
-        dlg.SetTimer(4, c < 5 ? 100 : 2000);
-        ++dlg.m_nLossFrame;
+        g.draw.SetBackgroundImage(NumberedPicture(".\\gameresource\\proc\\fail\\g", c));
+        g.SetTimer(4, c < 5 ? 100 : 2000);
+        ++g.state.m_nLossFrame;
     } else if (c == 6) {
-        if (dlg.m_nVisitorObj > 0)
-            CancelVisitor(dlg);
-        dlg.m_bPlaying = false;
-        if (!dlg.m_collectionPanel.slots.empty()) {
-            dlg.m_ctrlDraw.SetBackgroundImage(kPlayBackground);
-            RefillCollection(dlg);
-            ShowMoney(dlg, dlg.m_nMoney, true);
-            SelectCurrentPass(dlg);
-            dlg.m_nSeqStep = 0;
-            dlg.m_ctrlDraw.RefreshView();
-            dlg.m_bLossRunning = false;
-            dlg.SetTimer(7, 50);
+        if (g.state.m_nVisitorObj > 0)
+            CancelVisitor(g);
+        g.state.m_bPlaying = false;
+        if (!g.state.m_collectionPanel.slots.empty()) {
+            g.draw.SetBackgroundImage(kPlayBackground);
+            RefillCollection(g);
+            ShowMoney(g, g.state.m_nMoney, true);
+            SelectCurrentPass(g);
+            g.state.m_nSeqStep = 0;
+            g.draw.RefreshView();
+            g.state.m_bLossRunning = false;
+            g.SetTimer(7, 50);
         }
-        if (!dlg.m_selectionBar.shown)
-            ShowPanel(dlg, dlg.m_selectionBar);
-        dlg.m_nLossFrame = 1;
-        StopSoundEntry(dlg, 8);
-        if (dlg.m_nMoney < 100)
-            dlg.m_nMoney = 200;
-        ShowMoney(dlg, dlg.m_nMoney, true);
+        if (!g.state.m_selectionBar.shown)
+            ShowPanel(g, g.state.m_selectionBar);
+        g.state.m_nLossFrame = 1;
+        StopSoundEntry(g.sound, 8);
+        if (g.state.m_nMoney < 100)
+            g.state.m_nMoney = 200;
+        ShowMoney(g, g.state.m_nMoney, true);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-class CKivDlg;
-void RunSpawnSchedule(CKivDlg& dlg);
-void OnPassLost(CKivDlg& dlg, int objectIndex);
-void SelectCurrentPass(CKivDlg& dlg);
+struct GameContext;
+void RunSpawnSchedule(GameContext& g);
+void OnPassLost(GameContext& g, int objectIndex);
+void SelectCurrentPass(GameContext& g);

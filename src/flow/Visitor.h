@@ -1,5 +1,5 @@
 #pragma once
-class CKivDlg;
-void VisitorGate(CKivDlg& dlg);    // the gate of the main tick
-void VisitorTick(CKivDlg& dlg);    // one tick of timer 6
-void CancelVisitor(CKivDlg& dlg);
+struct GameContext;
+void VisitorGate(GameContext& g);    // the gate of the main tick
+void VisitorTick(GameContext& g);    // one tick of timer 6
+void CancelVisitor(GameContext& g);

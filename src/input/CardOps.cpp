@@ -2,11 +2,12 @@
 // sequences call: finding cards, picking, sending, locking and highlighting.
 #include "input/CardOps.h"
 
-#include "app/CKivDlg.h"
-#include "data/ObjectRecord.h"
 #include "field/ObjectPool.h"
-#include "field/Panel.h"
 #include "field/Panels.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/ObjectRecord.h"
+#include "game/Panel.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -85,19 +86,7 @@ int32_t PickedKind(const Panel& p)
     return ci >= 0 ? p.slots[ci].kind : 0;
 }
 
-void ClearSelection(CKivDlg& dlg, Panel& p)
-{
-    for (int i = static_cast<int>(p.slots.size()) - 1; i >= 0; --i) {
-        PanelSlot& s = p.slots[i];
-        if (s.carrier && s.picked) {
-            s.picked = 0;
-            dlg.m_ctrlDraw.SetObjectImage(s.object, 0);
-            return;
-        }
-    }
-}
-
-bool CancelPick(CKivDlg& dlg, Panel& p)
+bool CancelPick(GameContext& g, Panel& p)
 {
     for (PanelSlot& s : p.slots) {
         if (!s.picked)
@@ -105,13 +94,13 @@ bool CancelPick(CKivDlg& dlg, Panel& p)
         s.kind = 0;
         s.variant = 0;
         s.picked = 0;
-        dlg.m_ctrlDraw.SetObjectImage(s.object, 0);
+        g.draw.SetObjectImage(s.object, 0);
         return true;
     }
     return false;
 }
 
-bool LockSlot(CKivDlg& dlg, Panel& p, int i)
+bool LockSlot(GameContext& g, Panel& p, int i)
 {
     if (!ValidIndex(p, i))
         return false;
@@ -120,27 +109,27 @@ bool LockSlot(CKivDlg& dlg, Panel& p, int i)
         return false;
     s.locked = 1;
     s.coverKey = 50005;
-    const int32_t image = FindImage(dlg, 50000, 50005);
+    const int32_t image = FindImage(g.state, 50000, 50005);
     if (s.cover > 0) {
-        dlg.m_ctrlDraw.SetObjectRect(s.cover, s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f);
-        dlg.m_ctrlDraw.SetObjectImage(s.cover, image);
+        g.draw.SetObjectRect(s.cover, s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f);
+        g.draw.SetObjectImage(s.cover, image);
     } else {
-        s.cover = dlg.m_ctrlDraw.AddImageObject(s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f, image);
+        s.cover = g.draw.AddImageObject(s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f, image);
     }
     return true;
 }
 
-void PickCard(CKivDlg& dlg, Panel& p, int i)
+void PickCard(GameContext& g, Panel& p, int i)
 {
     PanelSlot* c = LoadCarrier(p, i);
     if (!c)
         return;
     c->picked = 1;
-    dlg.m_ctrlDraw.SetObjectRect(c->object, c->x, c->y, 2.1f, c->x + c->w, c->y + c->h, 2.1f);
-    dlg.m_ctrlDraw.SetObjectImage(c->object, FindImage(dlg, c->kind, c->variant));
+    g.draw.SetObjectRect(c->object, c->x, c->y, 2.1f, c->x + c->w, c->y + c->h, 2.1f);
+    g.draw.SetObjectImage(c->object, FindImage(g.state, c->kind, c->variant));
 }
 
-void SendCard(CKivDlg& dlg, Panel& p, int i, float fromX, float fromY, float toX, float toY)
+void SendCard(GameContext& g, Panel& p, int i, float fromX, float fromY, float toX, float toY)
 {
     PanelSlot* c = LoadCarrier(p, i);
     if (!c)
@@ -148,30 +137,17 @@ void SendCard(CKivDlg& dlg, Panel& p, int i, float fromX, float fromY, float toX
     // Four equal steps, one every 150 ms (StepPanels takes them).
     const std::pair<float, float> step((toX - fromX) / 4, (toY - fromY) / 4);
     c->path.assign(4, step);
-    dlg.m_ctrlDraw.SetObjectRect(c->object, c->x, c->y, 2.1f, c->x + c->w, c->y + c->h, 2.1f);
-    dlg.m_ctrlDraw.SetObjectImage(c->object, FindImage(dlg, c->kind, c->variant));
+    g.draw.SetObjectRect(c->object, c->x, c->y, 2.1f, c->x + c->w, c->y + c->h, 2.1f);
+    g.draw.SetObjectImage(c->object, FindImage(g.state, c->kind, c->variant));
     if (i < static_cast<int>(p.labels.size()))
-        dlg.m_ctrlDraw.SetObjectImage(p.labels[i].object, 0);
+        g.draw.SetObjectImage(p.labels[i].object, 0);
 }
 
-void HidePanel(CKivDlg& dlg, Panel& p, bool forget)
-{
-    p.shown = false;
-    dlg.m_ctrlDraw.SetObjectImage(p.background, 0);
-    for (PanelSlot& s : p.slots) {
-        dlg.m_ctrlDraw.SetObjectImage(s.object, 0);
-        if (forget && s.normalImage > 0)
-            s.normalImage = 0;
-        if (s.cover > 0)
-            dlg.m_ctrlDraw.SetObjectImage(s.cover, 0);
-    }
-}
-
-void UpdateHover(CKivDlg& dlg, Panel& p, float x, float y)
+void UpdateHover(GameContext& g, Panel& p, float x, float y)
 {
     auto restore = [&](int i) {
         if (ValidIndex(p, i))
-            dlg.m_ctrlDraw.SetObjectImage(p.slots[i].object, p.slots[i].normalImage);
+            g.draw.SetObjectImage(p.slots[i].object, p.slots[i].normalImage);
     };
     int j = -1;
     for (int i = 0; i < static_cast<int>(p.slots.size()); ++i)
@@ -186,29 +162,29 @@ void UpdateHover(CKivDlg& dlg, Panel& p, float x, float y)
         return;
     }
     const PanelSlot& s = p.slots[j];
-    dlg.m_ctrlDraw.SetObjectImage(s.object, FindImage(dlg, s.kind, s.hoverKey));
+    g.draw.SetObjectImage(s.object, FindImage(g.state, s.kind, s.hoverKey));
     if (j == p.hoverIndex)
         return;
     if (p.hoverIndex >= 0)
         restore(p.hoverIndex);
     // Each card announces itself, cutting off whatever played, music included.
-    StopAllSounds(dlg);
+    StopAllSounds(g.sound);
     if (s.kind != 0)
-        PlaySoundEntry(dlg, 30000, s.kind, false);
+        PlaySoundEntry(g.sound, 30000, s.kind, false);
     p.hoverIndex = j;
 }
 
-int32_t KindCoolTime(const CKivDlg& dlg, int32_t kind)
+int32_t KindCoolTime(const GameContext& g, int32_t kind)
 {
-    for (const ObjectRecord& k : dlg.m_kinds)
+    for (const ObjectRecord& k : g.state.m_kinds)
         if (k.code == kind)
             return k.createtime;
     return 3;
 }
 
-bool RefreshKindStats(const CKivDlg& dlg, int32_t kind, ObjectRecord& unit)
+bool RefreshKindStats(const GameContext& g, int32_t kind, ObjectRecord& unit)
 {
-    for (const ObjectRecord& k : dlg.m_kinds)
+    for (const ObjectRecord& k : g.state.m_kinds)
         if (k.code == kind) {
             unit.beattimes = k.beattimes;
             unit.eatstar = k.eatstar;

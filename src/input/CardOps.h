@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-class CKivDlg;
+struct GameContext;
 struct Panel;
 struct ObjectRecord;
 struct SlotPos { int index = -1; float x = 0, y = 0; };
@@ -9,12 +9,10 @@ SlotPos FindFreeSlot(const Panel& p);
 SlotPos FindLockedCard(const Panel& p, int32_t kind);
 int FindCardByKind(const Panel& p, int32_t kind);
 int32_t PickedKind(const Panel& p);
-void ClearSelection(CKivDlg& dlg, Panel& p);
-bool CancelPick(CKivDlg& dlg, Panel& p);
-bool LockSlot(CKivDlg& dlg, Panel& p, int i);
-void PickCard(CKivDlg& dlg, Panel& p, int i);
-void SendCard(CKivDlg& dlg, Panel& p, int i, float fromX, float fromY, float toX, float toY);
-void HidePanel(CKivDlg& dlg, Panel& p, bool forget);
-void UpdateHover(CKivDlg& dlg, Panel& p, float x, float y);
-int32_t KindCoolTime(const CKivDlg& dlg, int32_t kind);
-bool RefreshKindStats(const CKivDlg& dlg, int32_t kind, ObjectRecord& unit);
+bool CancelPick(GameContext& g, Panel& p);
+bool LockSlot(GameContext& g, Panel& p, int i);
+void PickCard(GameContext& g, Panel& p, int i);
+void SendCard(GameContext& g, Panel& p, int i, float fromX, float fromY, float toX, float toY);
+void UpdateHover(GameContext& g, Panel& p, float x, float y);
+int32_t KindCoolTime(const GameContext& g, int32_t kind);
+bool RefreshKindStats(const GameContext& g, int32_t kind, ObjectRecord& unit);

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/CKivDlg.h"
 #include "field/Cannon.h"
+#include "field/Money.h"
 #include "field/ObjectPool.h"
-#include "field/Panel.h"
 #include "field/Panels.h"
-#include "flow/Money.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/Panel.h"
 #include "input/CardOps.h"
 #include "sound/SoundTable.h"
 
@@ -20,14 +21,14 @@ constexpr const char* kCursorOnVisitor = ".\\gameresource\\cur\\cursor1.cur";
 constexpr const char* kCursorPressed = ".\\gameresource\\cur\\cursor2.cur";
 constexpr const char* kCursorNormal = ".\\gameresource\\cur\\cursor3.cur";
 
-bool VisitorOnScreen(CKivDlg& dlg)
+bool VisitorOnScreen(GameContext& g)
 {
-    return dlg.m_nVisitorObj > 0 && dlg.m_ctrlDraw.GetObjectImage(dlg.m_nVisitorObj) > 0;
+    return g.state.m_nVisitorObj > 0 && g.draw.GetObjectImage(g.state.m_nVisitorObj) > 0;
 }
 
-bool InsideVisitor(const CKivDlg& dlg, double x, double y)
+bool InsideVisitor(const GameContext& g, double x, double y)
 {
-    return dlg.m_fVisitorX1 < x && x < dlg.m_fVisitorX2 && dlg.m_fVisitorY1 < y && y < dlg.m_fVisitorY2;
+    return g.state.m_fVisitorX1 < x && x < g.state.m_fVisitorX2 && g.state.m_fVisitorY1 < y && y < g.state.m_fVisitorY2;
 }
 
 int CountCardsInBar(const Panel& bar)
@@ -40,27 +41,27 @@ int CountCardsInBar(const Panel& bar)
 }
 
 // Every click on the visitor pays, wherever the press falls it sounds.
-void PressOnVisitor(CKivDlg& dlg, double x, double y)
+void PressOnVisitor(GameContext& g, double x, double y)
 {
-    StopSoundEntry(dlg, 13);
-    PlaySoundEntry(dlg, 20000, 13, false);
-    dlg.m_ctrlDraw.SetCursorFile(kCursorPressed);
-    dlg.m_bVisitorCursor = true;
-    if (!InsideVisitor(dlg, x, y))
+    StopSoundEntry(g.sound, 13);
+    PlaySoundEntry(g.sound, 20000, 13, false);
+    g.draw.SetCursorFile(kCursorPressed);
+    g.state.m_bVisitorCursor = true;
+    if (!InsideVisitor(g, x, y))
         return;
-    EarnMoney(dlg, 2);
-    ShowMoney(dlg, dlg.m_nMoney, true);
-    StopSoundEntry(dlg, 13);
-    PlaySoundEntry(dlg, 20000, 15, false);
-    dlg.m_nVisitorImage = FindImage(dlg, 70000 + dlg.m_nVisitorVariant, 70005);
-    dlg.m_ctrlDraw.SetObjectImage(dlg.m_nVisitorObj, dlg.m_nVisitorImage);
+    EarnMoney(g, 2);
+    ShowMoney(g, g.state.m_nMoney, true);
+    StopSoundEntry(g.sound, 13);
+    PlaySoundEntry(g.sound, 20000, 15, false);
+    g.state.m_nVisitorImage = FindImage(g.state, 70000 + g.state.m_nVisitorVariant, 70005);
+    g.draw.SetObjectImage(g.state.m_nVisitorObj, g.state.m_nVisitorImage);
 }
 
 // Before a pass: send cards up, give them back, or start the pass.
-void PressOnCollectionPanel(CKivDlg& dlg, float x, float y)
+void PressOnCollectionPanel(GameContext& g, float x, float y)
 {
-    Panel& panel = dlg.m_collectionPanel;
-    Panel& bar = dlg.m_selectionBar;
+    Panel& panel = g.state.m_collectionPanel;
+    Panel& bar = g.state.m_selectionBar;
     if (IsPanelBusy(panel))
         return;  // a card is still flying
     const int j = HitSlot(panel, x, y);
@@ -73,16 +74,16 @@ void PressOnCollectionPanel(CKivDlg& dlg, float x, float y)
                 return;
             const SlotPos k = FindFreeSlot(bar);
             if (k.index >= 0)
-                SendCard(dlg, panel, j, card.x, card.y, k.x, k.y);
-            LockSlot(dlg, panel, j);
+                SendCard(g, panel, j, card.x, card.y, k.x, k.y);
+            LockSlot(g, panel, j);
         } else if (card.role == 1) {
             if (CountCardsInBar(bar) == 0)
                 return;
-            HidePanel(dlg, panel, false);
-            dlg.m_bPlaying = true;
-            StopSoundEntry(dlg, 6);
-            StopSoundEntry(dlg, 11);
-            PlaySoundEntry(dlg, 20000, 6, true);
+            HidePanel(g, panel, false);
+            g.state.m_bPlaying = true;
+            StopSoundEntry(g.sound, 6);
+            StopSoundEntry(g.sound, 11);
+            PlaySoundEntry(g.sound, 20000, 6, true);
         }
         return;
     }
@@ -95,86 +96,86 @@ void PressOnCollectionPanel(CKivDlg& dlg, float x, float y)
     const PanelSlot& card = bar.slots[k];
     const SlotPos m = FindLockedCard(panel, card.kind);
     if (m.index >= 0)
-        SendCard(dlg, bar, k, card.x, card.y, m.x, m.y);
-    EmptySlot(dlg, bar, k);
+        SendCard(g, bar, k, card.x, card.y, m.x, m.y);
+    EmptySlot(g, bar, k);
 }
 
 // Drops the picked card; places a unit when the cell under the pointer is free.
-void DropPickedCard(CKivDlg& dlg)
+void DropPickedCard(GameContext& g)
 {
-    Panel& bar = dlg.m_selectionBar;
+    Panel& bar = g.state.m_selectionBar;
     const int32_t p = PickedKind(bar);
-    ClearSelection(dlg, bar);
+    ClearSelection(g, bar);
     if (p <= 0)
         return;
-    dlg.m_bClickUsed = true;
+    g.state.m_bClickUsed = true;
     // The pointer's last move decides the cell, not the press itself.
-    const int32_t col = static_cast<int32_t>(dlg.m_fMouseX);
-    const int32_t row = static_cast<int32_t>(dlg.m_fMouseY);
-    if (IsCellTaken(dlg, col, row))
+    const int32_t col = static_cast<int32_t>(g.state.m_fMouseX);
+    const int32_t row = static_cast<int32_t>(g.state.m_fMouseY);
+    if (IsCellTaken(g, col, row))
         return;
-    CreateObjectFromKind(dlg, p, static_cast<float>(col), static_cast<float>(row), 0.0f,
+    CreateObjectFromKind(g, p, static_cast<float>(col), static_cast<float>(row), 0.0f,
                          static_cast<float>(col + 1), static_cast<float>(row + 1), 0.0f, 1);
     const int i = FindCardByKind(bar, p);
     if (i < 0)
         return;
     PanelSlot& s = bar.slots[i];
-    s.coolTotal = static_cast<int32_t>(static_cast<int64_t>(KindCoolTime(dlg, p)) * 20);
+    s.coolTotal = static_cast<int32_t>(static_cast<int64_t>(KindCoolTime(g, p)) * 20);
     s.coolLeft = s.coolTotal / 5;
     s.coolStep = s.h / 5;
-    LockSlot(dlg, bar, i);
-    SpendMoney(dlg, s.price);
-    ShowMoney(dlg, dlg.m_nMoney, true);
+    LockSlot(g, bar, i);
+    SpendMoney(g, s.price);
+    ShowMoney(g, g.state.m_nMoney, true);
 }
 
 // A click on a hungry unit feeds it, whether or not the money covers it.
-bool RefillAt(CKivDlg& dlg, double x, double y)
+bool RefillAt(GameContext& g, double x, double y)
 {
-    for (ObjectRecord& o : dlg.m_objects) {
+    for (ObjectRecord& o : g.state.m_objects) {
         if (o.isFree != 0 || !(o.x1 < x && x < o.x2 && o.y1 < y && y < o.y2))
             continue;
         if (o.beattimes > 0 || o.eatstar <= 0)
             return false;
-        RefreshKindStats(dlg, o.code, o);
-        SpendMoney(dlg, o.eatstar);
-        ShowMoney(dlg, dlg.m_nMoney, true);
+        RefreshKindStats(g, o.code, o);
+        SpendMoney(g, o.eatstar);
+        ShowMoney(g, g.state.m_nMoney, true);
         o.hungryShown = 0;
-        PlaySoundEntry(dlg, 20000, 2, false);
+        PlaySoundEntry(g.sound, 20000, 2, false);
         return true;
     }
     return false;
 }
 
-void PressOnField(CKivDlg& dlg, double x, double y)
+void PressOnField(GameContext& g, double x, double y)
 {
-    Panel& bar = dlg.m_selectionBar;
+    Panel& bar = g.state.m_selectionBar;
     if (bar.shown && !IsPanelBusy(bar)) {
         const int k = HitSlot(bar, static_cast<float>(x), static_cast<float>(y));
         if (k >= 0) {
             const PanelSlot& s = bar.slots[k];
-            if (!s.locked && s.kind > 0 && s.price <= dlg.m_nMoney)
-                PickCard(dlg, bar, k);
+            if (!s.locked && s.kind > 0 && s.price <= g.state.m_nMoney)
+                PickCard(g, bar, k);
         }
     } else if (bar.shown && IsPanelBusy(bar)) {
-        DropPickedCard(dlg);
+        DropPickedCard(g);
     }
 
-    const bool refilled = RefillAt(dlg, x, y);
+    const bool refilled = RefillAt(g, x, y);
 
     // A press that dropped a card never fires; the flag lasts one press.
-    if (bar.shown && !refilled && !dlg.m_bClickUsed) {
+    if (bar.shown && !refilled && !g.state.m_bClickUsed) {
         if (-1 < x && x < 1 && 0 < y && y < 2) {
-            PlaySoundEntry(dlg, 20000, 13, false);
-            FireCannon(dlg);
+            PlaySoundEntry(g.sound, 20000, 13, false);
+            FireCannon(g);
         }
-    } else if (dlg.m_bClickUsed) {
-        dlg.m_bClickUsed = false;
+    } else if (g.state.m_bClickUsed) {
+        g.state.m_bClickUsed = false;
     }
 }
 
-void PressOnBonusItem(CKivDlg& dlg, double x, double y)
+void PressOnBonusItem(GameContext& g, double x, double y)
 {
-    ObjectRecord& item = dlg.m_bonusItem;
+    ObjectRecord& item = g.state.m_bonusItem;
     if (item.code != 1 || item.stepMs != 0)
         return;
     const double dx = item.cx - x, dy = item.cy - y;
@@ -184,68 +185,68 @@ void PressOnBonusItem(CKivDlg& dlg, double x, double y)
 
 }  // namespace
 
-void MouseMove(CKivDlg& dlg, double x, double y)
+void MouseMove(GameContext& g, double x, double y)
 {
-    dlg.m_fMouseX = static_cast<float>(x);
-    dlg.m_fMouseY = static_cast<float>(y);
+    g.state.m_fMouseX = static_cast<float>(x);
+    g.state.m_fMouseY = static_cast<float>(y);
 
-    if (dlg.m_collectionPanel.shown)
-        UpdateHover(dlg, dlg.m_collectionPanel, static_cast<float>(x), static_cast<float>(y));
+    if (g.state.m_collectionPanel.shown)
+        UpdateHover(g, g.state.m_collectionPanel, static_cast<float>(x), static_cast<float>(y));
 
-    if (VisitorOnScreen(dlg) && dlg.m_fVisitorX1 > 0) {
-        if (InsideVisitor(dlg, x, y)) {
-            if (!dlg.m_bVisitorCursor) {
-                dlg.m_ctrlDraw.SetCursorFile(kCursorOnVisitor);
-                dlg.m_bVisitorCursor = true;
+    if (VisitorOnScreen(g) && g.state.m_fVisitorX1 > 0) {
+        if (InsideVisitor(g, x, y)) {
+            if (!g.state.m_bVisitorCursor) {
+                g.draw.SetCursorFile(kCursorOnVisitor);
+                g.state.m_bVisitorCursor = true;
             }
-        } else if (dlg.m_bVisitorCursor) {
-            dlg.m_ctrlDraw.SetCursorFile(kCursorNormal);
-            dlg.m_bVisitorCursor = false;
+        } else if (g.state.m_bVisitorCursor) {
+            g.draw.SetCursorFile(kCursorNormal);
+            g.state.m_bVisitorCursor = false;
         }
     }
 
-    if (dlg.m_selectionBar.shown && !dlg.m_collectionPanel.shown && !IsPanelBusy(dlg.m_selectionBar))
-        AimCannon(dlg, static_cast<float>(x), static_cast<float>(y));
+    if (g.state.m_selectionBar.shown && !g.state.m_collectionPanel.shown && !IsPanelBusy(g.state.m_selectionBar))
+        AimCannon(g, static_cast<float>(x), static_cast<float>(y));
 }
 
-void MouseDown(CKivDlg& dlg, int16_t button, double x, double y)
+void MouseDown(GameContext& g, int16_t button, double x, double y)
 {
-    if (VisitorOnScreen(dlg))
-        PressOnVisitor(dlg, x, y);
+    if (VisitorOnScreen(g))
+        PressOnVisitor(g, x, y);
 
     // A press cuts the opening short: its last two pictures still follow.
-    if (dlg.m_nOpeningFrame >= 1 && dlg.m_nOpeningFrame < 47) {
-        StopSoundEntry(dlg, 4);
-        StopSoundEntry(dlg, 5);
-        StopSoundEntry(dlg, 11);
-        PlaySoundEntry(dlg, 20000, 11, true);
-        dlg.m_nOpeningFrame = 47;
+    if (g.state.m_nOpeningFrame >= 1 && g.state.m_nOpeningFrame < 47) {
+        StopSoundEntry(g.sound, 4);
+        StopSoundEntry(g.sound, 5);
+        StopSoundEntry(g.sound, 11);
+        PlaySoundEntry(g.sound, 20000, 11, true);
+        g.state.m_nOpeningFrame = 47;
     }
 
-    if (dlg.m_kinds.empty())
+    if (g.state.m_kinds.empty())
         return;
 
-    Panel& bar = dlg.m_selectionBar;
+    Panel& bar = g.state.m_selectionBar;
     if (button == 2) {
-        if (!dlg.m_collectionPanel.shown && bar.shown && IsPanelBusy(bar))
-            CancelPick(dlg, bar);
+        if (!g.state.m_collectionPanel.shown && bar.shown && IsPanelBusy(bar))
+            CancelPick(g, bar);
         return;
     }
     if (button != 1)
         return;
 
-    if (dlg.m_collectionPanel.shown) {
-        PressOnCollectionPanel(dlg, static_cast<float>(x), static_cast<float>(y));
+    if (g.state.m_collectionPanel.shown) {
+        PressOnCollectionPanel(g, static_cast<float>(x), static_cast<float>(y));
         return;
     }
-    PressOnField(dlg, x, y);
-    PressOnBonusItem(dlg, x, y);
+    PressOnField(g, x, y);
+    PressOnBonusItem(g, x, y);
 }
 
-void MouseUp(CKivDlg& dlg, int16_t, double, double)
+void MouseUp(GameContext& g, int16_t, double, double)
 {
-    if (VisitorOnScreen(dlg)) {
-        dlg.m_ctrlDraw.SetCursorFile(kCursorOnVisitor);
-        dlg.m_bVisitorCursor = true;
+    if (VisitorOnScreen(g)) {
+        g.draw.SetCursorFile(kCursorOnVisitor);
+        g.state.m_bVisitorCursor = true;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-class CKivDlg;
-void MouseMove(CKivDlg& dlg, double x, double y);
-void MouseDown(CKivDlg& dlg, int16_t button, double x, double y);
-void MouseUp(CKivDlg& dlg, int16_t button, double x, double y);
+struct GameContext;
+void MouseMove(GameContext& g, double x, double y);
+void MouseDown(GameContext& g, int16_t button, double x, double y);
+void MouseUp(GameContext& g, int16_t button, double x, double y);

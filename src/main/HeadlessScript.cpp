@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double kMaxWaitMs = 2147483647.0;
+
 bool ParseNumber(const std::string& word, double& value)
 {
     try {
@@ -33,9 +35,13 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd)
     const std::string& name = w[0];
     if (name == "wait") {
         cmd.op = ScriptCommand::Op::Wait;
-        // Whole milliseconds: the clock counts nothing finer.
-        if (w.size() != 2 || !ParseNumber(w[1], cmd.x) || cmd.x < 0 || cmd.x != std::floor(cmd.x) || cmd.x > 1e15)
+        // Whole milliseconds: the clock counts nothing finer. A window timer
+        // counts 32-bit milliseconds, so a longer wait is a mistake in the
+        // script (and would run for ever).
+        if (w.size() != 2 || !ParseNumber(w[1], cmd.x) || cmd.x < 0 || cmd.x != std::floor(cmd.x))
             return "wait takes one whole number of milliseconds";
+        if (cmd.x > kMaxWaitMs)
+            return "wait takes at most " + std::to_string(static_cast<long long>(kMaxWaitMs)) + " milliseconds";
         return {};
     }
     if (name == "move" || name == "press" || name == "release") {

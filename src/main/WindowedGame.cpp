@@ -9,11 +9,11 @@
 #include "app/CKivDlg.h"
 #include "data/ImageSets.h"
 #include "sound/SoundTable.h"
+#include "main/GameWindow.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Platform.h"
 #include "platform/Timers.h"
-#include "platform/sdl/GameWindow.h"
 #include "platform/sdl/RealClock.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlCursors.h"
@@ -129,6 +129,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             if (!picturesAhead) {
                 // The pictures of play are decoded in the background while the opening runs.
                 picturesAhead = true;
+                if (SDL_getenv("TESMAR_SAY_FIRST_FRAME"))  // for the start-up benchmark
+                    std::cerr << "tesmar: first frame" << std::endl;
                 images.Prefetch(PictureFilesToLoad(files));
             }
         }

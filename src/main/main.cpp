@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -35,6 +36,15 @@ int RunHeadless(const CommandLine& cl)
         }
     }
     std::ofstream traceFile;
+    // The game runs in the resources folder: a run on one that is not there
+    // would play an empty game and report success.
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(cl.resourcesDir, ec)) {
+            std::cerr << "tesmar: the resources folder " << cl.resourcesDir << " does not exist or is not a folder\n";
+            return 2;
+        }
+    }
     HeadlessOptions options;
     options.resourcesDir = cl.resourcesDir;
     options.documentsDir = cl.documentsDir;
@@ -75,6 +85,9 @@ std::string WindowResources(const CommandLine& cl)
 
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a write must fail and be reported like a full
+    // disk, not end the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {

@@ -169,18 +169,42 @@ void FileSystem::ListFiles(const std::string& gameFolder, std::vector<std::strin
 bool FileSystem::ReadWhole(std::string_view gamePath, std::string& bytes) const
 {
     const std::string native = NativePath(gamePath);
-    std::error_code ec;
-    if (fs::is_directory(native, ec))
-        return false;  // opens on Linux, but holds no bytes to read
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad())
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder opens on Linux, but holds no bytes to read
+        ::close(fd);
         return false;
-    bytes = std::move(ss).str();
-    return true;
+    }
+    // Read straight into the string: one copy of the file in memory, however large.
+    std::string out;
+    if (S_ISREG(st.st_mode) && st.st_size > 0)
+        out.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (ok)
+        bytes = std::move(out);
+    return ok;
+}
+
+int64_t FileSystem::FileSize(std::string_view gamePath) const
+{
+    struct stat st;
+    if (::stat(NativePath(gamePath).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return static_cast<int64_t>(st.st_size);
 }
 
 bool FileSystem::ReadInChunks(std::string_view gamePath, size_t chunk,

@@ -27,6 +27,8 @@ public:
     void ListFiles(const std::string& gameFolder, std::vector<std::string>& out) const;
 
     bool ReadWhole(std::string_view gamePath, std::string& bytes) const;
+    // Size in bytes of a regular file; -1 when there is none.
+    int64_t FileSize(std::string_view gamePath) const;
     // Reads the file piece by piece, at most `chunk` bytes a call, so a huge or
     // damaged file never has to fit in memory; `sink` returns false to stop.
     bool ReadInChunks(std::string_view gamePath, size_t chunk,

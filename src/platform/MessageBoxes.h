@@ -12,3 +12,8 @@ class StderrMessageBoxes : public MessageBoxService {
 public:
     void Show(const std::string& text) override;
 };
+
+class TraceSink;
+
+// Shows a box through `boxes` (none: nothing shown), recorded in the trace first.
+void ShowTracedBox(MessageBoxService* boxes, TraceSink* trace, const std::string& text);

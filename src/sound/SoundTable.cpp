@@ -7,30 +7,29 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/CKivDlg.h"
-#include "data/TestIni.h"
 #include "platform/AudioDevice.h"
 #include "platform/Files.h"
+#include "platform/MessageBoxes.h"
 #include "platform/NullAudio.h"
+#include "platform/TextValues.h"
 #include "platform/Trace.h"
-#include "sound/MusicManager.h"
 
 namespace {
 
 constexpr const char* kSoundFolder = ".\\gameresource\\sound";
 
-void Trace(CKivDlg& dlg, const char* op, const std::vector<TraceValue>& args, const TraceValue& ret)
+void Trace(SoundTable& table, const char* op, const std::vector<TraceValue>& args, const TraceValue& ret)
 {
-    if (TraceSink* trace = dlg.platform().trace)
-        trace->Record(op, args, ret);
+    if (table.trace)
+        table.trace->Record(op, args, ret);
 }
 
 // The device when one can play; null when the game runs silent.
-AudioDevice* PlayingDevice(const CKivDlg& dlg)
+AudioDevice* PlayingDevice(const SoundTable& table)
 {
-    if (!dlg.m_pMusic || dlg.m_pMusic->silent)
+    if (!table.music || table.music->silent)
         return nullptr;
-    return dlg.m_pMusic->device;
+    return table.music->device;
 }
 
 bool EqualsNoCase(const std::string& a, const char* b)
@@ -58,10 +57,10 @@ bool LooksLikeWave(const std::string& nativePath)
 }
 
 // Loads the file into entry `index` (a new entry, so it holds no sound yet).
-void LoadSoundInto(CKivDlg& dlg, size_t index, const std::string& path)
+void LoadSoundInto(SoundTable& table, size_t index, const std::string& path)
 {
-    SoundEntry& entry = dlg.m_sounds[index];
-    AudioDevice* device = PlayingDevice(dlg);
+    SoundEntry& entry = table.entries[index];
+    AudioDevice* device = PlayingDevice(table);
     if (entry.sound >= 0 && device) {
         if (device->IsPlaying(entry.sound))
             device->Stop(entry.sound);
@@ -69,7 +68,7 @@ void LoadSoundInto(CKivDlg& dlg, size_t index, const std::string& path)
     }
     entry.sound = -1;
 
-    const std::string native = dlg.platform().files ? dlg.platform().files->NativePath(path) : path;
+    const std::string native = table.files ? table.files->NativePath(path) : path;
     bool broken = false;
     if (device) {
         entry.sound = device->Load(native);
@@ -77,11 +76,11 @@ void LoadSoundInto(CKivDlg& dlg, size_t index, const std::string& path)
     } else {
         broken = !LooksLikeWave(native);
     }
-    Trace(dlg, "LoadSound", {path}, entry.sound >= 0);
+    Trace(table, "LoadSound", {path}, entry.sound >= 0);
     if (broken) {
         std::cerr << "tesmar: sound file " << path << " (" << native
                   << ") cannot be loaded: missing, unreadable or not a PCM wave file\n";
-        dlg.MessageBox(kSoundLoadFailedText);
+        ShowTracedBox(table.boxes, table.trace, kSoundLoadFailedText);
     }
 }
 
@@ -105,15 +104,15 @@ bool SoundKeysFromPath(const std::string& path, int32_t& group, int32_t& key)
     return true;
 }
 
-void StartMusic(CKivDlg& dlg)
+void StartMusic(SoundTable& table)
 {
-    dlg.m_pMusic.reset();
+    table.music.reset();
     auto music = std::make_unique<MusicManager>();
-    music->device = dlg.platform().audio;
+    music->device = table.audio;
     music->silent = !music->device || !music->device->Available();
     if (music->silent)
         std::cerr << kSilentNotice << '\n';
-    dlg.m_pMusic = std::move(music);
+    table.music = std::move(music);
 }
 
 std::vector<std::string> SoundFilesToLoad(const FileSystem& files)
@@ -128,13 +127,13 @@ std::vector<std::string> SoundFilesToLoad(const FileSystem& files)
     return natives;
 }
 
-void LoadSounds(CKivDlg& dlg)
+void LoadSounds(SoundTable& table)
 {
     std::vector<std::string> paths;
-    if (dlg.platform().files) {
-        dlg.platform().files->ListFiles(kSoundFolder, paths);
-        if (AudioDevice* device = PlayingDevice(dlg))
-            device->Prefetch(SoundFilesToLoad(*dlg.platform().files));
+    if (table.files) {
+        table.files->ListFiles(kSoundFolder, paths);
+        if (AudioDevice* device = PlayingDevice(table))
+            device->Prefetch(SoundFilesToLoad(*table.files));
     }
     for (const std::string& path : paths) {
         int32_t group = 0, key = 0;
@@ -143,67 +142,67 @@ void LoadSounds(CKivDlg& dlg)
         SoundEntry entry;
         entry.group = group;
         entry.key = key;
-        dlg.m_sounds.push_back(entry);
-        LoadSoundInto(dlg, dlg.m_sounds.size() - 1, path);
+        table.entries.push_back(entry);
+        LoadSoundInto(table, table.entries.size() - 1, path);
     }
 }
 
-int PlaySoundEntry(CKivDlg& dlg, int32_t group, int32_t key, bool loop)
+int PlaySoundEntry(SoundTable& table, int32_t group, int32_t key, bool loop)
 {
     int index = -1;
-    for (size_t i = 0; i < dlg.m_sounds.size(); ++i)
-        if (dlg.m_sounds[i].group == group && dlg.m_sounds[i].key == key) {
+    for (size_t i = 0; i < table.entries.size(); ++i)
+        if (table.entries[i].group == group && table.entries[i].key == key) {
             index = static_cast<int>(i);
             break;
         }
-    Trace(dlg, "PlaySoundEntry", {int64_t{group}, int64_t{key}, loop}, int64_t{index});
+    Trace(table, "PlaySoundEntry", {int64_t{group}, int64_t{key}, loop}, int64_t{index});
     if (index < 0)
         return -1;
     // An entry whose file did not load plays nothing: its failure was
     // reported when it was loaded.
-    const int sound = dlg.m_sounds[index].sound;
-    AudioDevice* device = PlayingDevice(dlg);
+    const int sound = table.entries[index].sound;
+    AudioDevice* device = PlayingDevice(table);
     if (sound >= 0 && device && !device->Play(sound, loop))
-        dlg.MessageBox(kSoundPlayFailedText);
+        ShowTracedBox(table.boxes, table.trace, kSoundPlayFailedText);
     return index;
 }
 
-int StopSoundEntry(CKivDlg& dlg, int32_t key)
+int StopSoundEntry(SoundTable& table, int32_t key)
 {
     int index = -1;
-    for (size_t i = 0; i < dlg.m_sounds.size(); ++i)
-        if (dlg.m_sounds[i].group == 20000 && dlg.m_sounds[i].key == key) {
+    for (size_t i = 0; i < table.entries.size(); ++i)
+        if (table.entries[i].group == 20000 && table.entries[i].key == key) {
             index = static_cast<int>(i);
             break;
         }
-    Trace(dlg, "StopSoundEntry", {int64_t{key}}, int64_t{index});
+    Trace(table, "StopSoundEntry", {int64_t{key}}, int64_t{index});
     if (index < 0)
         return -1;
-    const int sound = dlg.m_sounds[index].sound;
-    AudioDevice* device = PlayingDevice(dlg);
+    const int sound = table.entries[index].sound;
+    AudioDevice* device = PlayingDevice(table);
     if (sound >= 0 && device && device->IsPlaying(sound))
         device->Stop(sound);
     return index;
 }
 
-void StopAllSounds(CKivDlg& dlg)
+void StopAllSounds(SoundTable& table)
 {
-    Trace(dlg, "StopAllSounds", {}, TraceNull{});
-    if (AudioDevice* device = PlayingDevice(dlg))
+    Trace(table, "StopAllSounds", {}, TraceNull{});
+    if (AudioDevice* device = PlayingDevice(table))
         device->StopAll();
 }
 
-void ReleaseSounds(CKivDlg& dlg)
+void ReleaseSounds(SoundTable& table)
 {
-    AudioDevice* device = PlayingDevice(dlg);
-    for (SoundEntry& entry : dlg.m_sounds) {
+    AudioDevice* device = PlayingDevice(table);
+    for (SoundEntry& entry : table.entries) {
         if (entry.sound >= 0 && device)
             device->Free(entry.sound);
         entry.sound = -1;
     }
-    dlg.m_sounds.clear();
-    if (dlg.m_pMusic) {
-        StopAllSounds(dlg);
-        dlg.m_pMusic.reset();
+    table.entries.clear();
+    if (table.music) {
+        StopAllSounds(table);
+        table.music.reset();
     }
 }

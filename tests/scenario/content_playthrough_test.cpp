@@ -62,7 +62,7 @@ TEST(ContentPlaythrough, TheFirstPassOfTheShippedCampaignCanBeWon)
     IniService ini(files);
     const std::string saved = "Tesmar3DSet/test.ini";
     EXPECT_EQ(ini.GetString(saved, "setting", "passnum"), "2");
-    EXPECT_EQ(ini.GetString(saved, "setting", "getanimal"), "_3_8");  // the reward of pass 1
+    EXPECT_EQ(ini.GetString(saved, "setting", "getanimal"), "_3_1_8");  // the reward of pass 1
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/CKivDlg.h"
+#include "field/Panels.h"
 #include "flow/SpawnSchedule.h"
-#include "input/CardOps.h"
 #include "platform/IniFile.h"
 #include "support/Fixture.h"
 

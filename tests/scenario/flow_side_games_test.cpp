@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/CKivDlg.h"
-#include "input/CardOps.h"
+#include "field/Panels.h"
 #include "support/Fixture.h"
 #include "support/ReferenceRandom.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/CKivDlg.h"
-#include "data/PassSetUp.h"
-#include "field/Panel.h"
+#include "flow/PassSetUp.h"
+#include "game/Panel.h"
 #include "support/Fixture.h"
 
 namespace passgame {

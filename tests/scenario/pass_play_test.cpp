@@ -160,7 +160,7 @@ TEST(PassPlay, EighthCardAndAnEmptyStartAreRefused)
     Game g;
     g.Pictures({3});
     CKivDlg& dlg = g.Open(
-        "[c3]\ncreatestar=10\n"
+        "[c1]\n[c2]\n[c3]\ncreatestar=10\n[c4]\n[c5]\n[c6]\n[c7]\n[c8]\n"
         "[pass1]\ng1=3_0_1_10\n"
         "[setting]\ngetanimal=_1_2_3_4_5_6_7_8\nmoney=10\n");
     Panel& panel = dlg.m_collectionPanel;

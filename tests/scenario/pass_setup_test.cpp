@@ -10,11 +10,36 @@ namespace {
 
 using passgame::Game;
 
+TEST(PassSetUp, ACodeGetsOneCardAndOnlyWhenItNamesAKind)
+{
+    // A long or damaged list costs one card per kind, not one per piece:
+    // repeated codes and codes of no kind get no card (the empty card of the
+    // leading "_" stays, once).
+    Game g;
+    g.Pictures({3, 8});
+    std::string list;
+    for (int i = 0; i < 20000; ++i)
+        list += "_8_3_" + std::to_string(100000 + i);
+    CKivDlg& dlg = g.Open("[c3]\ncreatestar=30\n[c8]\n[pass1]\ng1=3_0_1_10\n[setting]\ngetanimal=" + list +
+                          "\nlastsel=77_3\n");
+    EXPECT_EQ(dlg.m_obtained.size(), 60001u);  // the list itself is read whole
+    const Panel& p = dlg.m_collectionPanel;
+    ASSERT_EQ(p.slots.size(), 5u);  // 0, 8, 3, the start button, the carrier
+    EXPECT_EQ(p.slots[0].kind, 0);
+    EXPECT_EQ(p.slots[1].kind, 8);
+    EXPECT_EQ(p.slots[2].kind, 3);
+    EXPECT_EQ(p.slots[2].price, 30);
+    EXPECT_EQ(p.slots[3].role, 1);
+    // A card of no kind still costs 60 where the game puts one, on the bar.
+    EXPECT_EQ(KindPrice(dlg, 77), 60);
+}
+
 TEST(PassSetUp, CollectionPanelCardsRunInRowsOfEightWithTheStartButtonBelow)
 {
     Game g;
     g.Pictures({1});
-    CKivDlg& dlg = g.Open("[c1]\ncreatestar=30\n[pass1]\ng1=1_0_1_10\n"
+    CKivDlg& dlg = g.Open("[c1]\ncreatestar=30\n[c2]\n[c3]\n[c4]\n[c5]\n[c6]\n[c7]\n[c8]\n[c9]\n[c10]\n"
+                          "[pass1]\ng1=1_0_1_10\n"
                           "[setting]\ngetanimal=_1_2_3_4_5_6_7_8_9_10\n");
     const Panel& p = dlg.m_collectionPanel;
     ASSERT_EQ(p.slots.size(), 13u);  // 11 cards, the start button, the carrier
@@ -34,7 +59,7 @@ TEST(PassSetUp, CollectionPanelCardsRunInRowsOfEightWithTheStartButtonBelow)
     EXPECT_EQ(p.slots[0].kind, 0);
     EXPECT_EQ(p.slots[1].kind, 1);
     EXPECT_EQ(p.slots[1].price, 30);
-    EXPECT_EQ(p.slots[2].price, 60);
+    EXPECT_EQ(p.slots[2].price, 60);  // a kind without createstar
 
     const PanelSlot& start = p.slots[11];
     EXPECT_EQ(start.role, 1);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -170,6 +171,9 @@ TEST(RunnerScript, ALineItCannotReadIsNamedByItsNumber)
         {"key z alt\n", "script line 1: key takes NAME [ctrl]"},
         {"wheel 2\n", "script line 1: wheel takes nothing"},
         {"wait 10\r\nwait 10\r\njump\r\n", "script line 3: unknown command 'jump'"},
+        // A window timer counts 32-bit milliseconds; a longer wait would never end.
+        {"wait 2147483648\n", "script line 1: wait takes at most 2147483647 milliseconds"},
+        {"wait 10\nwait 1000000000000000\n", "script line 2: wait takes at most 2147483647 milliseconds"},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.script);
@@ -327,6 +331,58 @@ TEST(RunnerScript, TheExecutableStopsOnABadLineBeforePlayingAnything)
         ASSERT_EQ(lineCheck.topKeys, (std::vector<std::string>{"t", "op", "args", "ret"})) << line;
     }
     EXPECT_GT(traced, 20);
+}
+
+TEST(RunnerScript, TheLongestWaitIsRead)
+{
+    std::istringstream in("wait 2147483647\n");
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(ParseScript(in, commands, error)) << error;
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].x, 2147483647.0);
+}
+
+TEST(RunnerScript, AResourcesFolderThatIsNotThereIsAnError)
+{
+    fixture::GameFolder folder;
+    folder.Write("test.ini", "[setting]\npassnum=1\n");
+    const std::string err = folder.dir / "err.txt";
+    const std::string missing = folder.dir / "nowhere";
+    const Result r = Tesmar("--headless --resources '" + missing + "' --documents '" + folder.documents() +
+                            "' --script -", "wait 100\n", err);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(fixture::ReadFile(err),
+              "tesmar: the resources folder " + missing + " does not exist or is not a folder\n");
+    EXPECT_FALSE(fixture::Exists(folder.dataDir()));  // nothing started, nothing copied
+    // A file where the folder should be is refused the same way.
+    const Result file = Tesmar("--headless --resources '" + folder.resources() + "/test.ini' --documents '" +
+                               folder.documents() + "' --script -", "wait 100\n", err);
+    EXPECT_EQ(file.status, 2);
+}
+
+TEST(RunnerScript, AFileSizeLimitMakesTheSaveFailWithAMessageNotKillTheGame)
+{
+    // Under a small file-size limit the closing save cannot be written; the
+    // game must report it and end normally rather than die of the signal.
+    fixture::GameFolder folder;
+    std::string big = "[setting]\npassnum=1\n; ";
+    big.append(200 * 1024, 'x');
+    folder.Write("test.ini", big + "\n");
+    const std::string err = folder.dir / "err.txt";
+    const Result r = Tesmar("--headless --resources '" + folder.resources() + "' --documents '" +
+                            folder.documents() + "' --script -", "wait 100\n", err);
+    ASSERT_EQ(r.status, 0);
+    const std::string exe = std::string(TESMAR_BINARY_DIR) + "/tesmar";
+    fixture::WriteFile(folder.dir / "in.txt", "wait 100\n");
+    fixture::WriteFile(folder.dir / "run.sh",
+                       "ulimit -f 64\n'" + exe + "' --headless --resources '" + folder.resources() +
+                       "' --documents '" + folder.dir / "docs2" + "' --script - < '" + folder.dir / "in.txt" +
+                       "' > /dev/null 2> '" + err + "'\necho $? > '" + folder.dir / "rc.txt" + "'\n");
+    ASSERT_EQ(std::system(("sh '" + folder.dir / "run.sh" + "'").c_str()), 0);
+    EXPECT_EQ(fixture::ReadFile(folder.dir / "rc.txt"), "0\n");  // 153 when the signal kills it
+    // The first-run copy of the too-large test.ini failed, and no piece of it was left behind.
+    EXPECT_FALSE(fixture::Exists(folder.dir / "docs2/Tesmar3DSet/test.ini"));
 }
 
 TEST(RunnerScript, HelpVersionAndABadCommandLine)

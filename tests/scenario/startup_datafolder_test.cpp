@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -104,6 +105,32 @@ TEST(StartupDataFolder, ADocumentsFolderBelowARegularFileFallsBackToTheGameFolde
     fixture::WriteFile(f.dir / "plainfile", "x");
     auto run = f.Start(f.dir / "plainfile/Documents");
     ExpectGameFolderUsed(f, *run, "documents below a file");
+}
+
+TEST(StartupDataFolder, ThePlayerIsToldOnceWhereTheProgressIsKeptInstead)
+{
+    DataFolder f;
+    fixture::WriteFile(f.dataDir(), "not a folder");
+    std::ostringstream trace;
+    HeadlessOptions options;
+    options.resourcesDir = f.resources();
+    options.documentsDir = f.documents();
+    options.executableDir = f.resources();
+    options.quietMessageBoxes = true;
+    options.trace = &trace;
+    {
+        HeadlessSession run(options);
+        run.Wait(12000);
+    }
+    const std::string text = trace.str();
+    const std::string box = "\"Your progress is kept in " + fs::canonical(f.resources()).string() +
+                            " because the folder " + f.documents() + "\\\\Tesmar3DSet cannot be made or used.\"";
+    EXPECT_NE(text.find("\"op\": \"MessageBox\", \"args\": [" + box + "]"), std::string::npos) << text.substr(0, 600);
+    size_t boxes = 0;
+    for (size_t at = text.find("Your progress is kept"); at != std::string::npos;
+         at = text.find("Your progress is kept", at + 1))
+        ++boxes;
+    EXPECT_EQ(boxes, 1u);
 }
 
 TEST(StartupDataFolder, ARegularFileNamedLikeTheDataFolderFallsBackToTheGameFolder)

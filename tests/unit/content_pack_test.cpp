@@ -110,8 +110,9 @@ TEST(ContentPack, EveryKindHasItsCardAndCardSoundAndEveryRewardIsAKind)
             }
         }
     }
-    EXPECT_GE(kinds, 6);
-    EXPECT_GE(passes, 5);
+    EXPECT_GE(kinds, 18);  // ten or more units and eight or more enemies
+    EXPECT_GE(passes, 15);
+    EXPECT_LE(passes, 17);  // the banner has pass-number pictures up to pass 17
     EXPECT_EQ(ini.GetString("test.ini", "setting", "passnum"), "1");
     EXPECT_EQ(ini.GetString("test.ini", "setting", "money"), "500");
 }

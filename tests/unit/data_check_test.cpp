@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/DataCheck.h"
+#include "platform/IniFile.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -19,8 +20,27 @@ struct CheckRun {
     bool Has(const std::string& line) const { return output.find(line + "\n") != std::string::npos; }
 };
 
+// The files every pack needs whatever its kinds: the fixed-key pictures and the game's sounds.
+void BasePack(const fixture::TempDir& dir)
+{
+    auto picture = [&](int group, std::initializer_list<int> keys) {
+        for (int k : keys)
+            fixture::WriteFile(dir / ("gameresource/gameimgs/base/b_" + std::to_string(group) + "_" + std::to_string(k) +
+                                      ".png"),
+                               "p");
+    };
+    picture(50000, {50001, 50002, 50003, 50004, 50006, 50007, 50008, 50009, 50010, 50011, 50012});
+    picture(60000, {60001, 60002});
+    picture(70000, {70001, 70002, 70003, 70004, 70005});
+    picture(70001, {70001, 70002, 70003, 70004, 70005});
+    picture(71000, {1, 2, 3, 4, 5, 6, 7});
+    for (int k = 1; k <= 18; ++k)
+        fixture::WriteFile(dir / ("gameresource/sound/s_20000_" + std::to_string(k) + ".wav"), "w");
+}
+
 void Pictures(const fixture::TempDir& dir, const std::vector<std::string>& names)
 {
+    BasePack(dir);
     for (const auto& n : names)
         fixture::WriteFile(dir / ("gameresource/gameimgs/" + n), "p");
     for (const char* n : {"xing02", "xing03", "xing04", "xing05", "xing06", "xing07", "xing08", "xing09", "xing10"})
@@ -91,7 +111,7 @@ TEST(DataCheck, WarningsAloneKeepTheStatusZero)
     fixture::WriteFile(clean / "test.ini", "[c201]\nName=Pea\nabout=Shoots peas\nnormal=1_100\ndestroy=2_100\nweapon=3_100\n"
                                            "[c202]\nweaponspeed=0.5\nweapon=4_100\n"
                                            "[pass1]\ng1=201_10_1_7\n[setting]\nlastsel=201\n");
-    Pictures(clean, {"c_201_1.png", "e_20000_2.png", "e_20000_3.png", "w_10000_4.png"});
+    Pictures(clean, {"c_201_1.png", "c_201_101.png", "c_201_102.png", "e_20000_2.png", "e_20000_3.png", "w_10000_4.png"});
     const CheckRun ok(clean);
     EXPECT_EQ(ok.status, 0);
     EXPECT_EQ(ok.output, "no problems found\n");
@@ -106,6 +126,103 @@ TEST(DataCheck, WarningsAloneKeepTheStatusZero)
 
     fixture::TempDir empty;
     EXPECT_EQ(CheckRun(empty).status, 1);
+}
+
+// What a kind's role and the game's fixed keys ask for: each missing picture
+// or sound is named with the line that asks for it.
+TEST(DataCheck, EveryPictureAndSoundThePackPlaysIsAskedFor)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "test.ini",
+                       "[setting]\n"                                // 1
+                       "getanimal=_3_8\n"                           // 2
+                       "[c3]\n"                                     // 3  a hungry unit needs key 51
+                       "weapon=1_100\nweaponspeed=0.3\n"            // 4, 5
+                       "beattimes=5\neatstar=10\n"                  // 6, 7
+                       "beatsound1=4\n"                             // 8  (3, 4) is missing
+                       "[c8]\n"                                     // 9  a wall needs key 81
+                       "destroy=2_100\n"                            // 10
+                       "[c201]\n"                                   // 11 spawned: 101 and 102
+                       "normal=1_100\ndestroy=2_100\n"              // 12, 13
+                       "beatstyle=5_100\n"                          // 14 (201, 5) is missing
+                       "beatsound3=1\n"                             // 15 (201, 1) is there
+                       "[pass1]\n"                                  // 16
+                       "g1=201_10_1_7\n"                            // 17
+                       "enco=12\n");                                // 18 a card for a kind with no section
+    Pictures(dir, {"c_3_0.png", "c_8_0.png", "c_201_1.png", "c_201_102.png", "e_20000_2.png", "w_10000_1.png",
+                   "c_12_0.png"});
+    fixture::WriteFile(dir / "gameresource/sound/e_201_1.wav", "w");
+    fixture::WriteFile(dir / "gameresource/sound/c_30000_3.wav", "w");
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const char* lines[] = {
+        "test.ini:3: [c3] warning: no picture in gameimgs for group 3, key(s) 51 (hungry)",
+        "test.ini:8: [c3] beatsound1: warning: no sound for group 3, key 4 (a file named x_3_4.wav)",
+        "test.ini:9: [c8] warning: no picture in gameimgs for group 8, key(s) 81 (a wall's face when an enemy is near)",
+        "test.ini:9: [c8] warning: kind 8 can be obtained but has no card sound (x_30000_8.wav)",
+        "test.ini:11: [c201] warning: no picture in gameimgs for group 201, key(s) 101 (hit by the seed)",
+        "test.ini:14: [c201] beatstyle: warning: no picture in gameimgs for group 201, key(s) 5 (its beat style)",
+        "test.ini: [setting] warning: kind 12 can be obtained but has no card sound (x_30000_12.wav)",
+    };
+    for (const char* line : lines)
+        EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
+    EXPECT_EQ(run.output.find("group 201, key 1 "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("30000_3.wav"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("group 20000"), std::string::npos) << run.output;
+
+    // Without the fixed pictures and the game's sounds, each group is named once.
+    fixture::TempDir bare;
+    fixture::WriteFile(bare / "test.ini", "[c201]\nnormal=1_100\n[pass1]\ng1=201_10_1_7\n");
+    fixture::WriteFile(bare / "gameresource/sound/readme.txt", "not a sound");
+    const CheckRun bareRun(bare);
+    for (const char* line :
+         {"gameresource/gameimgs: warning: no picture in gameimgs for group 50000, key(s) 50001, 50002, 50003, 50004 "
+          "(the panels and the start button)",
+          "gameresource/gameimgs: warning: no picture in gameimgs for group 71000, key(s) 1, 2, 3, 4, 5, 6, 7 (the "
+          "bonus item)",
+          "gameresource/sound: warning: no sound for group 20000, key(s) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, "
+          "14, 15, 16, 17, 18 (files named x_20000_KEY.wav)"})
+        EXPECT_TRUE(bareRun.Has(line)) << "missing: " << line << "\n--- output:\n" << bareRun.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataCheck, ObtainedCodesThatGetNoCardAreSaidOnceEach)
+{
+    fixture::TempDir dir;
+    std::string list;
+    for (int i = 0; i < 3000; ++i)
+        list += "_3_" + std::to_string(500 + i % 7);
+    fixture::WriteFile(dir / "test.ini", "[c3]\ndestroy=1_100\n[pass1]\ng1=3_0_1_1\n[setting]\ngetanimal=" + list + "\n");
+    Pictures(dir, {"c_3_0.png", "c_20000_1.png"});
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("test.ini:6: [setting] getanimal: warning: 3000 code(s) name no kind (500, 501, 502, 503, "
+                        "504, ...); the collection panel shows no card for them"))
+        << run.output;
+    EXPECT_TRUE(run.Has("test.ini:6: [setting] getanimal: warning: 2999 code(s) repeat an earlier one; the "
+                        "collection panel shows each kind once"))
+        << run.output;
+    size_t aboutTheList = 0;
+    for (size_t at = run.output.find("getanimal:"); at != std::string::npos; at = run.output.find("getanimal:", at + 1))
+        ++aboutTheList;
+    EXPECT_EQ(aboutTheList, 2u) << run.output;  // two lines, however long the list
+}
+
+TEST(DataCheck, AFileOfMoreEntriesThanAnyGameHoldsIsAnError)
+{
+    fixture::TempDir dir;
+    std::string text = "[setting]\n";
+    for (size_t i = 0; i <= kMaxIniEntries; ++i)
+        text += "k=1\n";
+    fixture::WriteFile(dir / "test.ini", text);
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.Has("test.ini: more than 1000000 sections and keys, far more than any game holds; the file was "
+                        "not read"))
+        << run.output;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/TestIni.h"
 #include "field/ObjectPool.h"
 #include "fixtures/data/DataWorld.h"
+#include "game/ImageTable.h"
 
 namespace {
 

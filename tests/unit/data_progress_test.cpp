@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
 #include "data/Progress.h"
 #include "fixtures/data/DataWorld.h"
 
@@ -100,6 +104,45 @@ TEST(DataProgress, SaveProgressAndItsEarlyStops)
         EXPECT_EQ(fixture::Exists(w.dir / "grect.dat"), c.objects > 0) << c.name;
         EXPECT_TRUE(w.boxes.shown.empty()) << c.name;
     }
+}
+
+TEST(DataProgress, ASaveThatCannotBeWrittenWholeLeavesTheWholeOldSave)
+{
+    // Objects enough that grect.dat passes a file-size limit the other two
+    // files stay under: once, the new test.ini went out beside the old objects.
+    DataWorld w;
+    const std::string oldIni = "[setting]\npassnum=1\nmoney=5\n";
+    w.Write("test.ini", oldIni);
+    w.Write("grect.dat", "old rects");
+    w.Write("gaction.dat", "old actions");
+    CKivDlg& d = *w.dlg;
+    d.m_objects.resize(40);  // 40 x 164 bytes
+    d.m_selectionBar.slots = {Slot(3)};
+    d.m_nPassNum = 2;
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    SaveProgress(d, d.m_strIniPath);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(fixture::ReadFile(w.dir / "test.ini"), oldIni);
+    EXPECT_EQ(fixture::ReadFile(w.dir / "grect.dat"), "old rects");
+    EXPECT_EQ(fixture::ReadFile(w.dir / "gaction.dat"), "old actions");
+    ASSERT_EQ(w.boxes.shown.size(), 1u);
+    EXPECT_NE(w.boxes.shown[0].find("grect.dat"), std::string::npos) << w.boxes.shown[0];
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(w.dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 3u);  // no temporary file left behind
+
+    // Without the limit the same save replaces all three.
+    SaveProgress(d, d.m_strIniPath);
+    EXPECT_EQ(w.Setting("passnum"), "2");
+    EXPECT_EQ(fixture::ReadFile(w.dir / "grect.dat").size(), 40u * 164u);
+    EXPECT_EQ(fixture::ReadFile(w.dir / "gaction.dat"), "");
 }
 
 TEST(DataProgress, AFailedSaveIsToldOncePerRun)

@@ -3,6 +3,7 @@
 #include "field/CreatureStep.h"
 #include "field/ObjectPool.h"
 #include "field_world.h"
+#include "game/ImageTable.h"
 
 using fieldtest::Frames;
 using fieldtest::Int;

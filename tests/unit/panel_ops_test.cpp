@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/CKivDlg.h"
+#include "field/Money.h"
 #include "field/Panels.h"
-#include "flow/Money.h"
 #include "input/CardOps.h"
 #include "platform/Trace.h"
 #include "support/TraceRecorder.h"

@@ -109,6 +109,15 @@ TEST(PlatformIni, WritesChangeOnlyTheirOwnLine)
          "; c\r\n[setting]\npassnum=1\r\n# other\nmoney=4\n"},
         {"a missing file is created", "", "setting", "passnum", "1",
          "[setting]\npassnum=1\n"},
+        {"a last line ending in a bare carriage return gets the file's ending before the new key",
+         "[s1]\r\ng1=1\r\n[setting]\r\npassnum=1\r", "setting", "lastsel", "3_4",
+         "[s1]\r\ng1=1\r\n[setting]\r\npassnum=1\r\nlastsel=3_4\r\n"},
+        {"the same in a file of plain line feeds",
+         "[setting]\npassnum=1\r", "setting", "lastsel", "3",
+         "[setting]\npassnum=1\nlastsel=3\n"},
+        {"a new section after a bare carriage return starts on a line of its own",
+         "[s1]\ng1=1\r", "setting", "money", "5",
+         "[s1]\ng1=1\n\n[setting]\nmoney=5\n"},
         {"a byte order mark stays in front of the first section",
          "\xEF\xBB\xBF[setting]\nmoney=1\n", "setting", "money", "2",
          "\xEF\xBB\xBF[setting]\nmoney=2\n"},
@@ -190,6 +199,73 @@ TEST(PlatformIni, AFileThatCannotBeReadIsNotReplaced)
     fixture::WriteFile(f.dir / "test.ini/keep", "x");
     EXPECT_FALSE(f.ini.WriteString(".\\test.ini", "setting", "money", "1"));
     EXPECT_EQ(fixture::ReadFile(f.dir / "test.ini/keep"), "x");
+}
+
+TEST(PlatformIni, AKeyAddedAfterABareCarriageReturnSurvivesTheNextWrite)
+{
+    // The new key once stuck to the last line, and the next write of that
+    // line's key took it away.
+    IniFolder f;
+    f.Put("[setting]\r\npassnum=1\r");
+    ASSERT_TRUE(f.ini.WriteString(".\\test.ini", "setting", "lastsel", "3_12"));
+    ASSERT_TRUE(f.ini.WriteString(".\\test.ini", "setting", "passnum", "2"));
+    EXPECT_EQ(f.ini.GetString(".\\test.ini", "setting", "lastsel"), "3_12");
+    EXPECT_EQ(f.ini.GetString(".\\test.ini", "setting", "passnum"), "2");
+    EXPECT_EQ(f.ini.KeyNames(".\\test.ini", "setting"), (Names{"passnum", "lastsel"}));
+}
+
+// The same file read by the index and by a plain scan of the keys in file
+// order: the first of each name (case ignored) must win either way.
+TEST(PlatformIni, TheIndexFindsWhatAScanInFileOrderFinds)
+{
+    std::string text = "[Big]\n";
+    const int n = 5000;
+    for (int i = 0; i < n; ++i)
+        text += "Key" + std::to_string(i % 1700) + "=v" + std::to_string(i) + "\n";
+    for (int i = 0; i < 300; ++i)
+        text += "[s" + std::to_string(i % 120) + "]\nk" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    text += "[BIG]\nkey5=late\nextra=1\n";
+    const IniDocument doc = IniDocument::Parse(text);
+    ASSERT_EQ(doc.sections.size(), 121u);
+    const IniSection* big = doc.Find("big");
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->name, "Big");
+    ASSERT_EQ(big->keys.size(), 1701u);  // 1700 names, then "extra" from the repeated header
+    for (int i = 0; i < 1700; ++i) {
+        EXPECT_EQ(big->keys[i].name, "Key" + std::to_string(i));
+        const IniKey* k = big->FindKey("KEY" + std::to_string(i));
+        ASSERT_NE(k, nullptr) << i;
+        EXPECT_EQ(k->value, "v" + std::to_string(i));
+        EXPECT_EQ(k->line, i + 2);
+    }
+    EXPECT_EQ(big->keys.back().name, "extra");
+    EXPECT_EQ(big->FindKey("key1700"), nullptr);
+    EXPECT_EQ(big->FindKey("key"), nullptr);
+    const IniSection* s7 = doc.Find("S7");
+    ASSERT_NE(s7, nullptr);
+    EXPECT_EQ(s7->keys.size(), 3u);  // k7, k127, k247: one section for three headers
+    EXPECT_EQ(s7->keys[1].name, "k127");
+    EXPECT_EQ(doc.Find("s120"), nullptr);
+    for (size_t i = 0; i < doc.sections.size(); ++i)
+        EXPECT_EQ(doc.Find(doc.sections[i].name), &doc.sections[i]);
+}
+
+TEST(PlatformIni, AFileOfMoreEntriesThanAnyGameHoldsIsRefusedWithAReason)
+{
+    std::string text = "[setting]\n";
+    text.reserve(kMaxIniEntries * 4 + 16);
+    for (size_t i = 0; i < kMaxIniEntries; ++i)
+        text += "a=1\n";
+    const IniDocument refused = IniDocument::Parse(text);
+    EXPECT_FALSE(refused.loaded);
+    EXPECT_TRUE(refused.sections.empty());
+    EXPECT_NE(refused.refused.find("more than 1000000 sections and keys"), std::string::npos) << refused.refused;
+    text.erase(text.size() - 4);  // one entry fewer: exactly the most that is read
+    const IniDocument read = IniDocument::Parse(text);
+    EXPECT_TRUE(read.loaded);
+    EXPECT_TRUE(read.refused.empty());
+    ASSERT_EQ(read.sections.size(), 1u);
+    EXPECT_EQ(read.sections[0].keys.size(), 1u);
 }
 
 TEST(PlatformIni, ParseRemembersTheLineOfEverySectionAndKey)

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/CKivDlg.h"
-#include "flow/Random.h"
+#include "game/Random.h"
 #include "support/ReferenceRandom.h"
 
 namespace {

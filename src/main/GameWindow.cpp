@@ -1,4 +1,4 @@
-#include "platform/sdl/GameWindow.h"
+#include "main/GameWindow.h"
 
 #include <SDL.h>
 

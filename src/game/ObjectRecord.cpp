@@ -1,4 +1,4 @@
-#include "data/ObjectRecord.h"
+#include "game/ObjectRecord.h"
 
 PairList* ObjectRecord::ListByNumber(int number)
 {

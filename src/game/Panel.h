@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-class CKivDlg;
+struct GameState;
 
 struct PanelSlot {
     uint8_t carrier = 0;      // 1 = the picture that flies between panels or follows the pointer
@@ -31,7 +31,7 @@ struct PanelSlot {
 };
 
 struct Panel {
-    CKivDlg* owner = nullptr;
+    GameState* owner = nullptr;  // the state the panel belongs to
     bool shown = false;
     float x = 0, y = 0, w = 0, h = 0;
     int32_t backgroundGroup = 0;

@@ -1,19 +1,21 @@
 // Turning the data files into a playable game: read the definitions and the
 // progress, choose the pass, lay out both panels and the money counter,
 // restore the saved objects, then wait for the player or resume at once.
-#include "data/PassSetUp.h"
+#include "flow/PassSetUp.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "app/CKivDlg.h"
 #include "data/ImageSets.h"
+#include "data/ObtainedCards.h"
 #include "data/SavedObjects.h"
 #include "data/TestIni.h"
+#include "field/Money.h"
 #include "field/ObjectPool.h"
-#include "field/Panel.h"
 #include "field/Panels.h"
-#include "flow/Money.h"
+#include "game/GameContext.h"
+#include "game/ImageTable.h"
+#include "game/Panel.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -23,45 +25,46 @@ constexpr int kBarSlots = 7;
 // Step 3 and 4: the pass of m_nPassNum (the first one when out of range),
 // cut to the entries that were still to come at the last save. True when
 // entries were cut, which means the pass had begun.
-bool ChooseCurrentPass(CKivDlg& dlg)
+bool ChooseCurrentPass(GameContext& g)
 {
-    int i = dlg.m_nPassNum - 1;
-    if (i < 0 || i >= static_cast<int>(dlg.m_passes.size()))
+    int i = g.state.m_nPassNum - 1;
+    if (i < 0 || i >= static_cast<int>(g.state.m_passes.size()))
         i = 0;
     // A test.ini without passes gives an empty pass rather than nothing.
-    dlg.m_curPass = dlg.m_passes.empty() ? PassRecord{} : dlg.m_passes[static_cast<size_t>(i)];
+    g.state.m_curPass = g.state.m_passes.empty() ? PassRecord{} : g.state.m_passes[static_cast<size_t>(i)];
 
-    auto& spawns = dlg.m_curPass.spawns;
-    if (dlg.m_nScrProc >= 1 && spawns.size() > static_cast<size_t>(dlg.m_nScrProc)) {
+    auto& spawns = g.state.m_curPass.spawns;
+    if (g.state.m_nScrProc >= 1 && spawns.size() > static_cast<size_t>(g.state.m_nScrProc)) {
         // The schedule takes entries from the end, so the end is what was used.
-        spawns.resize(static_cast<size_t>(dlg.m_nScrProc));
+        spawns.resize(static_cast<size_t>(g.state.m_nScrProc));
         return true;
     }
     return false;
 }
 
-void LayOutCollectionPanel(CKivDlg& dlg)
+void LayOutCollectionPanel(GameContext& g)
 {
-    Panel& p = dlg.m_collectionPanel;
+    Panel& p = g.state.m_collectionPanel;
     p.x = 0.0f, p.y = 0.0f, p.w = 6.0f, p.h = 5.0f;
     p.backgroundGroup = 50000;
     p.backgroundKey = 50001;
 
     // Rows of eight from the top left; no lower limit, as the game has none.
-    const PanelGrid g = GridOf(p);
-    float cx = g.x0, cy = g.y0;
-    for (size_t i = 0; i < dlg.m_obtained.size(); ++i) {
+    const PanelGrid grid = GridOf(p);
+    float cx = grid.x0, cy = grid.y0;
+    const std::vector<int32_t> cards = CardsToShow(g.state.m_kinds, g.state.m_obtained);
+    for (size_t i = 0; i < cards.size(); ++i) {
         if (i > 0 && i % 8 == 0) {
-            cy -= g.ch;
-            cx = g.x0;
+            cy -= grid.ch;
+            cx = grid.x0;
         }
         PanelSlot s;
-        s.x = cx, s.y = cy, s.w = g.cw, s.h = g.ch;
-        s.kind = dlg.m_obtained[i];
+        s.x = cx, s.y = cy, s.w = grid.cw, s.h = grid.ch;
+        s.kind = cards[i];
         s.variant = 0;
-        s.price = KindPrice(dlg, s.kind);
+        s.price = KindPrice(g, s.kind);
         p.slots.push_back(s);
-        cx = NextColumnX(cx, g.cw);
+        cx = NextColumnX(cx, grid.cw);
     }
 
     // The start button, centred across the panel near its bottom edge.
@@ -69,7 +72,7 @@ void LayOutCollectionPanel(CKivDlg& dlg)
     // In float, like the card grid.
     start.w = (p.w - 2.0f * 0.1f * p.w) * 0.5f;
     start.h = p.h * 0.09f;
-    start.x = g.x0 + 0.5f * start.w;
+    start.x = grid.x0 + 0.5f * start.w;
     start.y = p.y + 0.1f * start.h;
     start.kind = 50000;
     start.variant = 50002;
@@ -77,18 +80,18 @@ void LayOutCollectionPanel(CKivDlg& dlg)
     start.role = 1;
     p.slots.push_back(start);
 
-    CreatePanelPictures(dlg, p);
-    AddCarrier(dlg, p);
+    CreatePanelPictures(g, p);
+    AddCarrier(g, p);
 }
 
-void LayOutSelectionBar(CKivDlg& dlg)
+void LayOutSelectionBar(GameContext& g)
 {
-    Panel& p = dlg.m_selectionBar;
+    Panel& p = g.state.m_selectionBar;
     p.x = 0.0f, p.y = 5.0f, p.w = 6.0f, p.h = 1.25f;
     p.backgroundGroup = 50000;
     p.backgroundKey = 50004;
 
-    CreateMoneyCounter(dlg, 0.0f, 4.875f, 0.75f, 1.0f);
+    CreateMoneyCounter(g, 0.0f, 4.875f, 0.75f, 1.0f);
 
     for (int k = 0; k < kBarSlots; ++k) {
         const float x = static_cast<float>(0.75 + 0.75 * k);
@@ -100,54 +103,54 @@ void LayOutSelectionBar(CKivDlg& dlg)
         p.labels.push_back(label);
     }
 
-    CreatePanelPictures(dlg, p);
-    AddCarrier(dlg, p);
+    CreatePanelPictures(g, p);
+    AddCarrier(g, p);
 }
 
-bool EnemyAlive(const CKivDlg& dlg)
+bool EnemyAlive(const GameContext& g)
 {
-    for (const ObjectRecord& o : dlg.m_objects)
+    for (const ObjectRecord& o : g.state.m_objects)
         if (o.isFree == 0 && o.friend_ < 0)
             return true;
     return false;
 }
 
-void ShowBar(CKivDlg& dlg)
+void ShowBar(GameContext& g)
 {
-    if (dlg.m_selectionBar.shown)
+    if (g.state.m_selectionBar.shown)
         return;
-    ShowPanel(dlg, dlg.m_selectionBar);
-    ShowMoney(dlg, dlg.m_nMoney, true);
+    ShowPanel(g, g.state.m_selectionBar);
+    ShowMoney(g, g.state.m_nMoney, true);
 }
 
 // A pass left in the middle: the bar gets back the cards it had, and play
 // goes on at once.
-void ResumePass(CKivDlg& dlg)
+void ResumePass(GameContext& g)
 {
-    Panel& bar = dlg.m_selectionBar;
-    const std::vector<int32_t>& restore = dlg.m_lastSel;
+    Panel& bar = g.state.m_selectionBar;
+    const std::vector<int32_t>& restore = g.state.m_lastSel;
     for (int k = 0; k < static_cast<int>(restore.size()) && k < kBarSlots && k < static_cast<int>(bar.slots.size());
          ++k) {
         PanelSlot& s = bar.slots[k];
         s.kind = restore[k];
-        s.price = KindPrice(dlg, s.kind);
-        dlg.m_ctrlDraw.SetObjectImage(s.object, s.kind == 0 ? 0 : FindImage(dlg, s.kind, 0));
-        UnlockSlot(dlg, bar, k);
+        s.price = KindPrice(g, s.kind);
+        g.draw.SetObjectImage(s.object, s.kind == 0 ? 0 : FindImage(g.state, s.kind, 0));
+        UnlockSlot(g, bar, k);
     }
-    ShowBar(dlg);
-    dlg.m_bPlaying = true;
-    RedrawPriceLabels(dlg, bar);
-    ShowMoney(dlg, dlg.m_nMoney, true);
-    StopSoundEntry(dlg, 6);
-    StopSoundEntry(dlg, 11);
-    PlaySoundEntry(dlg, 20000, 6, true);
+    ShowBar(g);
+    g.state.m_bPlaying = true;
+    RedrawPriceLabels(g, bar);
+    ShowMoney(g, g.state.m_nMoney, true);
+    StopSoundEntry(g.sound, 6);
+    StopSoundEntry(g.sound, 11);
+    PlaySoundEntry(g.sound, 20000, 6, true);
 }
 
 }  // namespace
 
-void CreatePanelPictures(CKivDlg& dlg, Panel& p)
+void CreatePanelPictures(GameContext& g, Panel& p)
 {
-    CTesmarctrl1& ctrl = dlg.m_ctrlDraw;
+    CTesmarctrl1& ctrl = g.draw;
     p.background = ctrl.AddImageObject(p.x, p.y, 2.0f, p.x + p.w, p.y + p.h, 2.0f, 0);
     for (PanelSlot& s : p.slots)
         s.object = ctrl.AddImageObject(s.x, s.y, 2.0f, s.x + s.w, s.y + s.h, 2.0f, 0);
@@ -155,7 +158,7 @@ void CreatePanelPictures(CKivDlg& dlg, Panel& p)
         s.object = ctrl.AddImageObject(s.x, s.y, 2.2f, s.x + s.w, s.y + s.h, 2.2f, 0);
 }
 
-void AddCarrier(CKivDlg& dlg, Panel& p)
+void AddCarrier(GameContext& g, Panel& p)
 {
     if (p.slots.empty() || CarrierIndex(p) >= 0)
         return;
@@ -165,29 +168,29 @@ void AddCarrier(CKivDlg& dlg, Panel& p)
     c.variant = 0;
     c.moveTimer = 150;
     c.carrier = 1;
-    c.object = dlg.m_ctrlDraw.AddImageObject(c.x, c.y, 2.1f, c.x + c.w, c.y + c.h, 2.1f, 0);
+    c.object = g.draw.AddImageObject(c.x, c.y, 2.1f, c.x + c.w, c.y + c.h, 2.1f, 0);
     p.slots.push_back(std::move(c));
 }
 
-void SetUpPass(CKivDlg& dlg, const std::string& path)
+void SetUpPass(GameContext& g, const std::string& path)
 {
     // A malformed value in either reader leaves the set-up here; the caller
     // tells the player.
-    LoadTestIni(dlg, path);
-    LoadImageSets(dlg);
+    LoadTestIni(g, path);
+    LoadImageSets(g);
 
-    const bool begun = ChooseCurrentPass(dlg);
-    LayOutCollectionPanel(dlg);
-    LayOutSelectionBar(dlg);
+    const bool begun = ChooseCurrentPass(g);
+    LayOutCollectionPanel(g);
+    LayOutSelectionBar(g);
 
-    dlg.m_lastSel.clear();
-    LoadSavedObjects(dlg);
+    g.state.m_lastSel.clear();
+    LoadSavedObjects(g);
 
-    if (begun || EnemyAlive(dlg)) {
-        ResumePass(dlg);
+    if (begun || EnemyAlive(g)) {
+        ResumePass(g);
         return;
     }
-    ShowBar(dlg);
-    if (!dlg.m_collectionPanel.shown)
-        ShowPanel(dlg, dlg.m_collectionPanel);
+    ShowBar(g);
+    if (!g.state.m_collectionPanel.shown)
+        ShowPanel(g, g.state.m_collectionPanel);
 }

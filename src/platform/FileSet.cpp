@@ -1,0 +1,328 @@
+#include "platform/FileSet.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sstream>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+
+namespace {
+
+constexpr const char* kRecordHead = "tesmar save set 1";
+
+std::string ErrnoText()
+{
+    return std::strerror(errno);
+}
+
+std::string Hex(uint64_t v)
+{
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Written in place (it is not the target), flushed, so that once the record
+// names it its bytes are on the disk.
+bool WriteStaged(const std::string& native, std::string_view bytes, std::string* error)
+{
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error)
+            *error = ErrnoText();
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!ok && error)
+        *error = ErrnoText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        if (error)
+            *error = ErrnoText();
+    }
+    return ok;
+}
+
+// A rename is on the disk once its folder is flushed.
+void SyncFolder(const std::string& nativeFolder)
+{
+    const int fd = ::open(nativeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+struct RecordEntry {
+    std::string name;
+    uint64_t size = 0;
+    uint64_t checksum = 0;
+};
+
+std::string RecordText(const std::vector<RecordEntry>& entries)
+{
+    std::string body = std::string(kRecordHead) + "\n";
+    for (const RecordEntry& e : entries)
+        body += std::to_string(e.size) + " " + Hex(e.checksum) + " " + e.name + "\n";
+    return body + "end " + Hex(FileSetChecksum(body)) + "\n";
+}
+
+// False for a record that is not whole and ours (a torn or foreign file).
+bool ParseRecord(const std::string& text, std::vector<RecordEntry>& entries)
+{
+    const size_t endAt = text.rfind("end ");
+    if (endAt == std::string::npos || text.size() != endAt + 4 + 16 + 1 || text.back() != '\n')
+        return false;
+    const std::string body = text.substr(0, endAt);
+    if (text.compare(endAt + 4, 16, Hex(FileSetChecksum(body))) != 0)
+        return false;
+    std::istringstream in(body);
+    std::string line;
+    if (!std::getline(in, line) || line != kRecordHead)
+        return false;
+    while (std::getline(in, line)) {
+        RecordEntry e;
+        const size_t a = line.find(' ');
+        const size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
+        if (b == std::string::npos || b + 1 >= line.size())
+            return false;
+        try {
+            e.size = std::stoull(line.substr(0, a));
+            e.checksum = std::stoull(line.substr(a + 1, b - a - 1), nullptr, 16);
+        } catch (...) {
+            return false;
+        }
+        e.name = line.substr(b + 1);
+        // Only plain names of the folder: a record never points elsewhere.
+        if (e.name.find_first_of("/\\") != std::string::npos || e.name == "." || e.name == "..")
+            return false;
+        entries.push_back(std::move(e));
+    }
+    return !entries.empty();
+}
+
+bool Matches(const FileSystem& files, const std::string& gamePath, const RecordEntry& e)
+{
+    const int64_t size = files.FileSize(gamePath);
+    if (size < 0 || static_cast<uint64_t>(size) != e.size)
+        return false;
+    std::string bytes;
+    return files.ReadWhole(gamePath, bytes) && bytes.size() == e.size && FileSetChecksum(bytes) == e.checksum;
+}
+
+bool OurTemporary(const std::string& entry, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        if (entry.size() <= name.size() || strncasecmp(entry.c_str(), name.c_str(), name.size()) != 0)
+            continue;
+        const std::string rest = entry.substr(name.size());
+        if (rest == kFileSetStagedSuffix)
+            return true;
+        // WriteAtomic's "<target>.tmp-XXXXXX".
+        if (rest.size() == 11 && rest.compare(0, 5, ".tmp-") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Finishes the set of a commit record found in the folder; the record is
+// removed whatever it held.
+FileSetRecovery::Outcome FinishRecordedSet(const FileSystem& files, const std::string& folder, std::string& detail)
+{
+    const std::string recordPath = folder + kFileSetRecord;
+    std::string text;
+    if (!files.ReadWhole(recordPath, text))
+        return FileSetRecovery::Outcome::Nothing;
+    std::vector<RecordEntry> entries;
+    FileSetRecovery::Outcome outcome = FileSetRecovery::Outcome::Completed;
+    if (!ParseRecord(text, entries)) {
+        // Written by a rename, a record is whole or absent; a damaged one
+        // commits nothing, so the old files stay.
+        outcome = FileSetRecovery::Outcome::Dropped;
+        entries.clear();
+    }
+    // Every file must be found new, either still staged or already renamed;
+    // otherwise the set is left as it is rather than made a mix.
+    std::vector<bool> staged(entries.size(), false);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string target = folder + entries[i].name;
+        staged[i] = Matches(files, target + kFileSetStagedSuffix, entries[i]);
+        if (!staged[i] && !Matches(files, target, entries[i])) {
+            outcome = FileSetRecovery::Outcome::Damaged;
+            detail = entries[i].name + " matches neither its new copy nor the record of the last save";
+        }
+    }
+    if (outcome == FileSetRecovery::Outcome::Completed) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (!staged[i])
+                continue;
+            const std::string target = files.NativePath(folder + entries[i].name);
+            if (::rename((target + kFileSetStagedSuffix).c_str(), target.c_str()) != 0) {
+                detail = entries[i].name + ": " + ErrnoText();
+                return FileSetRecovery::Outcome::Damaged;  // the record stays for the next start
+            }
+        }
+        SyncFolder(files.NativePath(folder));
+    }
+    ::unlink(files.NativePath(recordPath).c_str());
+    SyncFolder(files.NativePath(folder));
+    return outcome;
+}
+
+}  // namespace
+
+uint64_t FileSetChecksum(std::string_view bytes)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+FileSet::FileSet(const FileSystem& files, std::string folder) : m_files(files), m_folder(std::move(folder)) {}
+
+void FileSet::Put(const std::string& name, std::string bytes)
+{
+    for (Entry& e : m_entries)
+        if (e.name == name) {
+            e.bytes = std::move(bytes);
+            return;
+        }
+    m_entries.push_back({name, std::move(bytes)});
+}
+
+std::string FileSet::Native(const std::string& name) const
+{
+    return m_files.NativePath(m_folder + name);
+}
+
+size_t FileSet::CommitSteps() const
+{
+    // Finish an earlier set; stage each file; write the record; rename each
+    // file; remove the record.
+    return 2 * m_entries.size() + 3;
+}
+
+bool FileSet::Commit(std::string* failedFile, std::string* error)
+{
+    return CommitUntil(CommitSteps(), failedFile, error);
+}
+
+bool FileSet::CommitUntil(size_t steps, std::string* failedFile, std::string* error)
+{
+    const size_t n = m_entries.size();
+    size_t step = 0;
+    auto fail = [&](const std::string& file, const std::string& why) {
+        if (failedFile)
+            *failedFile = m_folder + file;
+        if (error)
+            *error = why;
+        return false;
+    };
+    auto dropStaged = [&](size_t count) {
+        for (size_t i = 0; i < count && i < n; ++i)
+            ::unlink((Native(m_entries[i].name) + kFileSetStagedSuffix).c_str());
+    };
+
+    // A record left by an earlier commit whose last steps failed names a set
+    // that is already the newest; it is finished before this one begins.
+    if (step++ >= steps)
+        return true;
+    std::string detail;
+    if (FinishRecordedSet(m_files, m_folder, detail) == FileSetRecovery::Outcome::Damaged &&
+        m_files.FileExists(m_folder + kFileSetRecord))
+        return fail(kFileSetRecord, "an earlier save could not be finished: " + detail);
+
+    for (size_t i = 0; i < n; ++i) {
+        if (step++ >= steps)
+            return true;
+        std::string why;
+        if (!WriteStaged(Native(m_entries[i].name) + kFileSetStagedSuffix, m_entries[i].bytes, &why)) {
+            dropStaged(i + 1);
+            return fail(m_entries[i].name, why);
+        }
+    }
+
+    if (step++ >= steps)
+        return true;
+    std::vector<RecordEntry> record;
+    for (const Entry& e : m_entries)
+        record.push_back({e.name, e.bytes.size(), FileSetChecksum(e.bytes)});
+    std::string why;
+    if (!m_files.WriteAtomic(m_folder + kFileSetRecord, RecordText(record), &why)) {
+        dropStaged(n);
+        return fail(kFileSetRecord, why);
+    }
+    SyncFolder(m_files.NativePath(m_folder));
+
+    // From here on the new set is the save: a failure leaves the record, and
+    // the next start (or the next save) finishes the renames.
+    for (size_t i = 0; i < n; ++i) {
+        if (step++ >= steps)
+            return true;
+        const std::string target = Native(m_entries[i].name);
+        if (::rename((target + kFileSetStagedSuffix).c_str(), target.c_str()) != 0)
+            return fail(m_entries[i].name, ErrnoText());
+    }
+
+    if (step++ >= steps)
+        return true;
+    SyncFolder(m_files.NativePath(m_folder));
+    ::unlink(m_files.NativePath(m_folder + kFileSetRecord).c_str());
+    return true;
+}
+
+FileSetRecovery RecoverFileSet(const FileSystem& files, const std::string& folder,
+                               const std::vector<std::string>& names)
+{
+    FileSetRecovery result;
+    result.outcome = FinishRecordedSet(files, folder, result.detail);
+
+    std::vector<std::string> ours = names;
+    ours.push_back(kFileSetRecord);
+    const std::string nativeFolder = files.NativePath(folder);
+    DIR* dir = ::opendir(nativeFolder.c_str());
+    if (!dir)
+        return result;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir))
+        if (OurTemporary(entry->d_name, ours))
+            stale.push_back(entry->d_name);
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        if (::unlink((nativeFolder + "/" + name).c_str()) == 0) {
+            ++result.removedFiles;
+            // New files without a record belong to a save that never happened.
+            if (result.outcome == FileSetRecovery::Outcome::Nothing &&
+                name.size() > std::strlen(kFileSetStagedSuffix) &&
+                name.compare(name.size() - std::strlen(kFileSetStagedSuffix), std::string::npos,
+                             kFileSetStagedSuffix) == 0)
+                result.outcome = FileSetRecovery::Outcome::Dropped;
+        }
+    }
+    if (result.removedFiles)
+        SyncFolder(nativeFolder);
+    return result;
+}
