@@ -355,7 +355,10 @@ bool Canvas::DrawFile(const std::string& path)
         cairo_scale(m_cr, double(m_w) / std::max(1, pw), double(m_h) / std::max(1, ph));
         cairo_set_source_surface(m_cr, png, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
-        cairo_paint(m_cr);
+        // Stretched, the border pixels would fade into nothing: keep them full.
+        cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
+        cairo_rectangle(m_cr, 0, 0, pw, ph);
+        cairo_fill(m_cr);
         cairo_restore(m_cr);
     }
     cairo_surface_destroy(png);

@@ -11,7 +11,13 @@ class Pack {
 public:
     // `art`: a folder whose PNG or SVG files replace the generated picture of
     // the same name (bk1.svg stands for gameresource/proc/bk1.jpg).
-    explicit Pack(std::string root, std::string art = {}) : m_root(std::move(root)), m_art(std::move(art)) {}
+    explicit Pack(std::string root, std::string art = {}, std::string source = {})
+        : m_root(std::move(root)), m_art(std::move(art)), m_source(std::move(source))
+    {
+    }
+    // The content sources (campaign, music) the pack is made from.
+    const std::string& Source() const { return m_source; }
+    void Fail() { m_ok = false; }
     const std::string& Root() const { return m_root; }
     bool Ok() const { return m_ok; }
     int Files() const { return m_files; }
@@ -26,7 +32,7 @@ private:
     std::string Prepare(const std::string& rel);
     // The artist's picture for `rel` drawn at c's size, or c itself.
     const Canvas& Choose(const Canvas& c, const std::string& rel, Canvas& replacement);
-    std::string m_root, m_art;
+    std::string m_root, m_art, m_source;
     bool m_ok = true;
     int m_files = 0;
     int m_overrides = 0;

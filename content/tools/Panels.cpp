@@ -64,10 +64,12 @@ Canvas Cover()
 }
 
 // The label pictures: the game writes the number at about (40..59, 53) in
-// 38-pixel digits, and the money counter at (55, 57) in 24-pixel digits.
+// 38-pixel digits, and the money counter at (55, 57) in 24-pixel digits, in
+// the picture's own pixels; so these stay at 128 x 128 where the sprites are
+// drawn at twice their size.
 Canvas Label(bool counter)
 {
-    Canvas c(128, 128);
+    Canvas c(128, 128, {0, 0, 0, 0}, 1);
     c.RoundRectOutlined(4, 40, 120, 62, 16, kPaper, Rgba{160, 110, 40, 255}, 5);
     if (counter) {
         // A coin to the left of the number.

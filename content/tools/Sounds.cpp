@@ -2,6 +2,11 @@
 // keys 1 to 18), one card sound per kind (group 30000) and the creatures' own
 // sounds (their kind code as the group, the beatsound keys of test.ini).
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "Pack.h"
@@ -9,13 +14,103 @@
 
 namespace {
 
-Sound Loop(const std::vector<int>& melody, const std::vector<int>& bass, double beat, int wave)
+struct Voice {
+    int wave = 0;  // 0 sine, 1 square, 2 triangle, 3 noise
+    double volume = 0.5;
+    int steps = 1;
+    std::vector<std::string> notes;
+};
+
+struct LoopText {
+    int key = 0;
+    double beat = 0.2;
+    std::string name;
+    std::vector<Voice> voices;
+    int line = 0;
+};
+
+// Reads the loops file; a line it cannot read stops the build with its number.
+bool ReadLoops(const std::string& path, std::vector<LoopText>& loops)
 {
-    Sound s(melody.size() * beat);
-    s.Tune(melody, beat, 0.5, wave);
-    s.Tune(bass, beat * 2, 0.35, 2);
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "tesmar_content: cannot read " << path << '\n';
+        return false;
+    }
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first))
+            continue;
+        auto bad = [&](const char* why) {
+            std::cerr << path << ":" << n << ": " << why << '\n';
+            return false;
+        };
+        if (first == "loop") {
+            LoopText l;
+            l.line = n;
+            if (!(words >> l.key >> l.beat) || l.beat <= 0)
+                return bad("expected: loop KEY BEAT name");
+            std::getline(words, l.name);
+            loops.push_back(l);
+            continue;
+        }
+        if (loops.empty())
+            return bad("a voice before the first loop");
+        Voice v;
+        std::string wave, steps;
+        if (!(words >> wave >> v.volume >> steps) || steps.empty() || steps.back() != ':')
+            return bad("expected: VOICE WAVE VOLUME STEPS: notes");
+        v.steps = std::max(1, std::atoi(steps.c_str()));
+        const char* const waves[] = {"sine", "square", "triangle", "noise"};
+        v.wave = -1;
+        for (int w = 0; w < 4; ++w)
+            if (wave == waves[w])
+                v.wave = w;
+        if (v.wave < 0)
+            return bad("the wave is sine, square, triangle or noise");
+        for (std::string note; words >> note;)
+            v.notes.push_back(note);
+        if (v.notes.empty())
+            return bad("a voice without notes");
+        loops.back().voices.push_back(v);
+    }
+    return true;
+}
+
+Sound Loop(const LoopText& l)
+{
+    size_t steps = 0;
+    for (const Voice& v : l.voices)
+        steps = std::max(steps, v.notes.size() * size_t(v.steps));
+    Sound s(double(steps) * l.beat);
+    for (const Voice& v : l.voices)
+        for (size_t at = 0, i = 0; at < steps; at += size_t(v.steps), i = (i + 1) % v.notes.size()) {
+            const std::string& note = v.notes[i];
+            const double start = double(at) * l.beat, length = v.steps * l.beat * 0.95;
+            if (v.wave == 3 && note == "x")
+                s.Noise(start, std::min(length, 0.12), v.volume, 7, unsigned(at + 1));
+            else if (v.wave != 3 && note != ".")
+                s.Tone(start, length, MidiHz(std::atoi(note.c_str())), MidiHz(std::atoi(note.c_str())), v.volume,
+                       v.wave, 1.5);
+        }
     s.Normalise(0.6);
     return s;
+}
+
+template <class Save>
+void MakeMusic(Pack& pack, Save game)
+{
+    std::vector<LoopText> loops;
+    if (!ReadLoops(pack.Source() + "/music/loops.txt", loops)) {
+        pack.Fail();
+        return;
+    }
+    for (const LoopText& l : loops)
+        game(l.key, Loop(l));
 }
 
 Sound Blip(double f0, double f1, double length, int wave = 0, double decay = 4)
@@ -68,20 +163,8 @@ void MakeSounds(Pack& pack)
     game(17, Blip(400, 1200, 0.25, 1, 2));  // the bonus bag opens
     game(18, Blip(500, 150, 0.2, 1, 3));    // the seed is launched
 
-    // Music: short loops.
-    const std::vector<int> calm{72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, 0};
-    const std::vector<int> calmBass{48, 53, 48, 55, 48, 53, 55, 43};
-    game(4, Loop(calm, calmBass, 0.25, 2));  // opening, first part
-    const std::vector<int> rise{74, 78, 81, 86, 83, 81, 78, 74, 76, 79, 83, 88, 86, 83, 79, 0};
-    game(5, Loop(rise, {50, 55, 50, 57, 52, 55, 57, 45}, 0.22, 2));  // opening, second part
-    const std::vector<int> play{67, 0, 71, 74, 72, 0, 69, 71, 67, 0, 64, 67, 69, 71, 72, 0,
-                                67, 0, 71, 74, 76, 74, 72, 71, 69, 67, 66, 69, 67, 0, 0, 0};
-    game(6, Loop(play, {43, 43, 48, 48, 45, 45, 50, 50, 43, 43, 48, 48, 45, 50, 43, 43}, 0.18, 1));  // play
-    game(7, Loop({72, 76, 79, 84, 79, 84, 88, 0}, {48, 55, 48, 60}, 0.2, 2));             // pass won
-    game(8, Loop({69, 68, 67, 66, 65, 64, 63, 0}, {45, 44, 43, 40}, 0.35, 0));            // pass lost
-    game(9, Loop({84, 83, 84, 88, 91, 88, 84, 79, 81, 84, 88, 86, 84, 0, 84, 0}, {48, 53, 55, 48, 53, 55, 48, 48}, 0.16, 2));  // finale 2
-    game(10, Loop({72, 72, 79, 79, 81, 81, 79, 0}, {48, 53, 48, 55}, 0.2, 1));           // finale 1
-    game(11, Loop({67, 69, 71, 74, 71, 69, 67, 64, 62, 64, 67, 69, 67, 0, 0, 0}, {43, 40, 36, 38, 43, 40, 38, 43}, 0.24, 2));  // loading, collection
+    // Music: the loops of content/music/loops.txt.
+    MakeMusic(pack, game);
 
     // Every unit kind has its own voice: the wave, the pitch and its glide, and
     // a touch of noise set it apart; the card and the shot use the same voice.

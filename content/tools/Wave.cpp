@@ -63,7 +63,11 @@ void Sound::Noise(double start, double length, double volume, double decay, unsi
         const float white = float(int32_t(state >> 8) - (1 << 23)) / float(1 << 23);
         low += (white - low) * 0.35f;
         const double u = double(i) / count;
-        samples[from + i] += float(volume * std::exp(-decay * u) * low);
+        // A few milliseconds of fade at both ends: a hit that starts or ends
+        // at full strength clicks, most of all where a loop joins its start.
+        const double t = double(i) / kSampleRate, length = double(count) / kSampleRate;
+        const double edges = std::min({1.0, t / 0.003, (length - t) / 0.005});
+        samples[from + i] += float(volume * edges * std::exp(-decay * u) * low);
     }
 }
 

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     // Sprites, panels and scenes are laid out on their old grid and drawn at
     // twice its size, so they stay sharp on large and hi-DPI screens.
     SetDefaultScale(2);
-    Pack pack(out, source + "/art");
+    Pack pack(out, source + "/art", source);
     pack.Copy(source + "/campaign/test.ini", "test.ini");
     MakeCreatures(pack);
     MakeEffects(pack);

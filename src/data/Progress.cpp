@@ -114,7 +114,7 @@ void SaveProgress(GameContext& g, const std::string& path)
         text.swap(edited);
     }
     std::string rects, actions;
-    EncodeSavedObjects(g, rects, actions);
+    EncodeSavedObjects(g.state, rects, actions);
     FileSet set(*files, folder);
     set.Put("grect.dat", std::move(rects));
     set.Put("gaction.dat", std::move(actions));

@@ -114,10 +114,10 @@ bool ForEachSaveRecord(const GameContext& g, const std::string& path, size_t rec
 
 }  // namespace
 
-void EncodeSavedObjects(const GameContext& g, std::string& rects, std::string& actions)
+void EncodeSavedObjects(const GameState& state, std::string& rects, std::string& actions)
 {
     int32_t n = 0;
-    for (const ObjectRecord& o : g.state.m_objects) {
+    for (const ObjectRecord& o : state.m_objects) {
         if (o.isFree != 0)
             continue;
         EncodeObjectRecord(o, rects);
@@ -131,7 +131,7 @@ void EncodeSavedObjects(const GameContext& g, std::string& rects, std::string& a
 void SaveObjects(GameContext& g)
 {
     std::string rects, actions;
-    EncodeSavedObjects(g, rects, actions);
+    EncodeSavedObjects(g.state, rects, actions);
     const FileSystem* files = g.platform.files;
     if (!files) {
         ReportSaveFailure(g, GrectPath(g), "no file system");

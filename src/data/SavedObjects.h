@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 struct GameContext;
+struct GameState;
 struct ObjectRecord;
 constexpr size_t kObjectFileRecordSize = 164;
 constexpr size_t kActionFileRecordSize = 20;
 void EncodeObjectRecord(const ObjectRecord& r, std::string& out);      // appends 164 bytes
 void DecodeObjectRecord(const unsigned char* bytes, ObjectRecord& r);  // reads 164 bytes
 // The two save files' bytes for the objects in use, in pool order.
-void EncodeSavedObjects(const GameContext& g, std::string& rects, std::string& actions);
+void EncodeSavedObjects(const GameState& state, std::string& rects, std::string& actions);
 void SaveObjects(GameContext& g);  // both files, replaced together
 void LoadSavedObjects(GameContext& g);
 

@@ -171,7 +171,7 @@ void SeedFlight(GameContext& g)
     seed.cx += seed.vector[0];
     seed.cy += seed.vector[1];
     seed.cz += seed.vector[2];
-    const int j = FindEnemyAt(g, seed.cx, seed.cy);
+    const int j = FindEnemyAt(g.state, seed.cx, seed.cy);
     if (j >= 0) {
         HitEnemy(g, g.state.m_objects[j]);
     } else {
@@ -180,10 +180,10 @@ void SeedFlight(GameContext& g)
     }
 }
 
-int FindEnemyAt(const GameContext& g, float x, float y)
+int FindEnemyAt(const GameState& state, float x, float y)
 {
-    for (size_t i = 0; i < g.state.m_objects.size(); ++i) {
-        const ObjectRecord& o = g.state.m_objects[i];
+    for (size_t i = 0; i < state.m_objects.size(); ++i) {
+        const ObjectRecord& o = state.m_objects[i];
         if (o.isFree == 0 && o.friend_ < 0 && o.x1 <= x && x <= o.x2 && o.y1 <= y && y <= o.y2)
             return static_cast<int>(i);
     }

@@ -1,8 +1,9 @@
 #pragma once
 struct GameContext;
+struct GameState;
 void CannonUpkeep(GameContext& g);
 void SeedFlight(GameContext& g);
 void AimCannon(GameContext& g, float x, float y);
 double SignedAngle(double ux, double uy, double vx, double vy);
 void FireCannon(GameContext& g);
-int FindEnemyAt(const GameContext& g, float x, float y);
+int FindEnemyAt(const GameState& state, float x, float y);

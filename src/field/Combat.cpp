@@ -26,9 +26,9 @@ static bool InReach(const ObjectRecord& a, const ObjectRecord& j)
     return false;  // four or five directions never reach anything
 }
 
-bool CanAttack(const GameContext& g, int a)
+bool CanAttack(const GameState& state, int a)
 {
-    const auto& pool = g.state.m_objects;
+    const auto& pool = state.m_objects;
     const ObjectRecord& att = pool[a];
     if (att.beattimes <= 0)
         return false;
@@ -47,9 +47,9 @@ bool CanAttack(const GameContext& g, int a)
     return true;
 }
 
-int FindBlocker(const GameContext& g, int a)
+int FindBlocker(const GameState& state, int a)
 {
-    const auto& pool = g.state.m_objects;
+    const auto& pool = state.m_objects;
     const ObjectRecord& att = pool[a];
     for (size_t j = 0; j < pool.size(); ++j) {
         const ObjectRecord& o = pool[j];

@@ -33,7 +33,7 @@ static bool Walk(GameContext& g, int i)
 {
     ObjectRecord& o = g.state.m_objects[i];
     if (o.friend_ < 0) {
-        const int t = FindBlocker(g, i);
+        const int t = FindBlocker(g.state, i);
         if (t >= 0) {
             if (o.targetId == 0)
                 o.targetId = g.state.m_objects[t].objectId;
@@ -114,7 +114,7 @@ void CreatureStep(GameContext& g, int i)
         return;
     }
     g.state.m_objects[i].stepMs = 0;
-    const bool canAttack = CanAttack(g, i);
+    const bool canAttack = CanAttack(g.state, i);
     ObjectRecord& o = g.state.m_objects[i];
 
     if (canAttack && o.attackState == 0 && !o.weapon.empty()) {

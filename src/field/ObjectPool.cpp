@@ -14,10 +14,10 @@ void ShowPicture(GameContext& g, int32_t objectId, int32_t group, int32_t key)
         g.draw.SetObjectImage(objectId, image);
 }
 
-int FirstFreeSlot(const GameContext& g)
+int FirstFreeSlot(const GameState& state)
 {
-    for (size_t i = 0; i < g.state.m_objects.size(); ++i)
-        if (g.state.m_objects[i].isFree == 1)
+    for (size_t i = 0; i < state.m_objects.size(); ++i)
+        if (state.m_objects[i].isFree == 1)
             return static_cast<int>(i);
     return -1;
 }
@@ -44,7 +44,7 @@ static void PlaceRect(ObjectRecord& o, float x1, float y1, float z1, float x2, f
 int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, float z1, float x2, float y2,
                              float z2, int32_t side)
 {
-    const int slot = FirstFreeSlot(g);
+    const int slot = FirstFreeSlot(g.state);
     const ObjectRecord* kind = nullptr;
     for (const ObjectRecord& k : g.state.m_kinds)
         if (k.code == code) {
@@ -77,11 +77,11 @@ int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, f
     return g.state.m_objects.back().objectId;
 }
 
-bool IsCellTaken(const GameContext& g, int32_t x, int32_t y)
+bool IsCellTaken(const GameState& state, int32_t x, int32_t y)
 {
     if (x < 0 || x > 5)
         return true;
-    for (const ObjectRecord& o : g.state.m_objects)
+    for (const ObjectRecord& o : state.m_objects)
         if (std::fabs(o.x1 - static_cast<float>(x)) < 0.0001 && std::fabs(o.y1 - static_cast<float>(y)) < 0.0001 &&
             o.isFree == 0 && o.friend_ == 1)
             return true;

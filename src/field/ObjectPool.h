@@ -1,13 +1,14 @@
 #pragma once
 #include <cstdint>
 struct GameContext;
+struct GameState;
 struct ObjectRecord;
 int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, float z1, float x2, float y2,
                              float z2, int32_t side);
-bool IsCellTaken(const GameContext& g, int32_t x, int32_t y);
+bool IsCellTaken(const GameState& state, int32_t x, int32_t y);
 void StepObjects(GameContext& g);
 // Index of the first free slot of the pool, or -1.
-int FirstFreeSlot(const GameContext& g);
+int FirstFreeSlot(const GameState& state);
 
 // Codes that get the creature step; 10000 and 20000 have steps of their own,
 // every other code is not stepped at all.

@@ -56,9 +56,9 @@ bool IsPanelBusy(const Panel& p)
     return false;
 }
 
-int32_t KindPrice(const GameContext& g, int32_t code)
+int32_t KindPrice(const GameState& state, int32_t code)
 {
-    for (const ObjectRecord& k : g.state.m_kinds)
+    for (const ObjectRecord& k : state.m_kinds)
         if (k.code == code)
             return k.createstar;
     return 60;
@@ -93,13 +93,13 @@ void FillPanel(GameContext& g, Panel& p, const std::vector<int32_t>& codes)
             s.variant = 0;
             s.x = cx, s.y = cy, s.w = grid.cw, s.h = grid.ch;
             s.locked = 0;
-            s.price = KindPrice(g, code);
+            s.price = KindPrice(g.state, code);
         } else {
             PanelSlot s;
             s.kind = code;
             s.variant = 0;
             s.x = cx, s.y = cy, s.w = grid.cw, s.h = grid.ch;
-            s.price = KindPrice(g, code);
+            s.price = KindPrice(g.state, code);
             s.object = g.draw.AddImageObject(cx, cy, 2.0f, cx + grid.cw, cy + grid.ch, 2.0f, 0);
             const size_t at = i < p.slots.size() ? i : p.slots.size();
             p.slots.insert(p.slots.begin() + static_cast<std::ptrdiff_t>(at), std::move(s));

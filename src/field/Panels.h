@@ -2,13 +2,14 @@
 #include <cstdint>
 #include <vector>
 struct GameContext;
+struct GameState;
 struct Panel;
 void FillPanel(GameContext& g, Panel& p, const std::vector<int32_t>& codes);
 void ShowPanel(GameContext& g, Panel& p);
 void CompactPanel(GameContext& g, Panel& p);
 void FollowPointer(GameContext& g, Panel& p);
 bool UnlockSlot(GameContext& g, Panel& p, int i);
-int32_t KindPrice(const GameContext& g, int32_t code);
+int32_t KindPrice(const GameState& state, int32_t code);
 void ClearField(GameContext& g);
 void StepPanels(GameContext& g);
 bool IsPanelBusy(const Panel& p);
@@ -36,7 +37,7 @@ PanelGrid GridOf(const Panel& p);
 // The next column's x: one step of card width + 0.025, in float.
 float NextColumnX(float cx, float cw);
 // The label picture's image id for bar slot k (0 when none or k beyond 6).
-int32_t PriceLabelImage(const GameContext& g, int k);
+int32_t PriceLabelImage(const GameState& state, int k);
 // Every label of the bar again: blank under an empty slot, else its price
 // when the label picture exists.
 void RedrawPriceLabels(GameContext& g, Panel& bar);

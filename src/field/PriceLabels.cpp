@@ -16,11 +16,11 @@ int32_t PriceLabelX(int digits)
     return static_cast<int32_t>((128 - 19.487179487179485 * digits) * 0.5 + 0.5 + 5.0);
 }
 
-int32_t PriceLabelImage(const GameContext& g, int k)
+int32_t PriceLabelImage(const GameState& state, int k)
 {
     if (k < 0 || k > 6)
         return 0;
-    return FindImage(g.state, 50000, 50006 + k);
+    return FindImage(state, 50000, 50006 + k);
 }
 
 bool DrawPriceLabel(GameContext& g, Panel& bar, int k)
@@ -28,7 +28,7 @@ bool DrawPriceLabel(GameContext& g, Panel& bar, int k)
     // Slots beyond the seventh have no label picture at all.
     if (k < 0 || k > 6 || k >= static_cast<int>(bar.slots.size()))
         return false;
-    const int32_t image = PriceLabelImage(g, k);
+    const int32_t image = PriceLabelImage(g.state, k);
     const std::string text = std::to_string(bar.slots[k].price);
     g.draw.DrawTextOnImage(image, text, 255, 0, 0, PriceLabelX(static_cast<int>(text.size())), 53, "Arial",
                                    38);
@@ -43,7 +43,7 @@ void RedrawPriceLabels(GameContext& g, Panel& bar)
     for (int k = 0; k < n && k < static_cast<int>(bar.labels.size()); ++k) {
         if (bar.slots[k].kind == 0)
             g.draw.SetObjectImage(bar.labels[k].object, 0);
-        else if (k <= 6 && PriceLabelImage(g, k) > 0)
+        else if (k <= 6 && PriceLabelImage(g.state, k) > 0)
             DrawPriceLabel(g, bar, k);
     }
 }

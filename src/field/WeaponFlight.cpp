@@ -9,9 +9,9 @@
 #include "game/GameContext.h"
 #include "sound/SoundTable.h"
 
-int FindHitTarget(const GameContext& g, int i)
+int FindHitTarget(const GameState& state, int i)
 {
-    const auto& pool = g.state.m_objects;
+    const auto& pool = state.m_objects;
     const ObjectRecord& w = pool[i];
     for (size_t j = 0; j < pool.size(); ++j) {
         const ObjectRecord& o = pool[j];
@@ -23,10 +23,10 @@ int FindHitTarget(const GameContext& g, int i)
     return -1;
 }
 
-std::vector<int> CollectSplashVictims(const GameContext& g, float x1, float y1, float x2, float y2, int32_t side)
+std::vector<int> CollectSplashVictims(const GameState& state, float x1, float y1, float x2, float y2, int32_t side)
 {
     std::vector<int> victims;
-    const auto& pool = g.state.m_objects;
+    const auto& pool = state.m_objects;
     for (size_t j = 0; j < pool.size(); ++j) {
         const ObjectRecord& o = pool[j];
         // Code 1 is never hurt by an explosion.
@@ -37,9 +37,9 @@ std::vector<int> CollectSplashVictims(const GameContext& g, float x1, float y1, 
     return victims;
 }
 
-int FindCreatureById(const GameContext& g, int32_t id)
+int FindCreatureById(const GameState& state, int32_t id)
 {
-    const auto& pool = g.state.m_objects;
+    const auto& pool = state.m_objects;
     for (size_t j = 0; j < pool.size(); ++j)
         if (pool[j].isFree == 0 && pool[j].objectId == id && pool[j].code < 9999)
             return static_cast<int>(j);
@@ -97,7 +97,7 @@ static void Explode(GameContext& g, int i, int target)
     w.frames = w.bomb;  // keeps its ownerId: the explosion still counts as the creature's weapon
 
     const std::vector<int> victims =
-        CollectSplashVictims(g, static_cast<float>(w.x1 + 0.0001), static_cast<float>(w.y1 + 0.0001),
+        CollectSplashVictims(g.state, static_cast<float>(w.x1 + 0.0001), static_cast<float>(w.y1 + 0.0001),
                              static_cast<float>(w.x2 - 0.0001), static_cast<float>(w.y2 - 0.0001), w.friend_);
     for (int k : victims) {
         const ObjectRecord& shot = g.state.m_objects[i];
@@ -108,7 +108,7 @@ static void Explode(GameContext& g, int i, int target)
                 victim.pauseMs = shot.beatslow;
             // A victim standing over the creature that fired, or hit after
             // that creature died, keeps its own frames.
-            const int owner = FindCreatureById(g, shot.ownerId);
+            const int owner = FindCreatureById(g.state, shot.ownerId);
             if (owner >= 0 && !BoxesOverlap(victim, g.state.m_objects[owner])) {
                 victim.frames.clear();
                 ApplyBeatStyle(g, i, k);
@@ -129,7 +129,7 @@ void WeaponStep(GameContext& g, int i)
         return;
     }
     g.draw.SetObjectRect(w.objectId, w.x1, w.y1, w.z1, w.x2, w.y2, w.z2);
-    const int target = FindHitTarget(g, i);
+    const int target = FindHitTarget(g.state, i);
     if (target >= 0) {
         Explode(g, i, target);
         return;

@@ -53,7 +53,7 @@ void ResetKeepingStorage(ObjectRecord& o)
 template <typename Fill>
 int PlaceInPool(GameContext& g, Fill&& fill)
 {
-    const int slot = FirstFreeSlot(g);
+    const int slot = FirstFreeSlot(g.state);
     if (slot >= 0) {
         ObjectRecord& o = g.state.m_objects[slot];
         const int32_t keepId = o.objectId;

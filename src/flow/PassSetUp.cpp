@@ -62,7 +62,7 @@ void LayOutCollectionPanel(GameContext& g)
         s.x = cx, s.y = cy, s.w = grid.cw, s.h = grid.ch;
         s.kind = cards[i];
         s.variant = 0;
-        s.price = KindPrice(g, s.kind);
+        s.price = KindPrice(g.state, s.kind);
         p.slots.push_back(s);
         cx = NextColumnX(cx, grid.cw);
     }
@@ -133,7 +133,7 @@ void ResumePass(GameContext& g)
          ++k) {
         PanelSlot& s = bar.slots[k];
         s.kind = restore[k];
-        s.price = KindPrice(g, s.kind);
+        s.price = KindPrice(g.state, s.kind);
         g.draw.SetObjectImage(s.object, s.kind == 0 ? 0 : FindImage(g.state, s.kind, 0));
         UnlockSlot(g, bar, k);
     }

@@ -174,17 +174,17 @@ void UpdateHover(GameContext& g, Panel& p, float x, float y)
     p.hoverIndex = j;
 }
 
-int32_t KindCoolTime(const GameContext& g, int32_t kind)
+int32_t KindCoolTime(const GameState& state, int32_t kind)
 {
-    for (const ObjectRecord& k : g.state.m_kinds)
+    for (const ObjectRecord& k : state.m_kinds)
         if (k.code == kind)
             return k.createtime;
     return 3;
 }
 
-bool RefreshKindStats(const GameContext& g, int32_t kind, ObjectRecord& unit)
+bool RefreshKindStats(const GameState& state, int32_t kind, ObjectRecord& unit)
 {
-    for (const ObjectRecord& k : g.state.m_kinds)
+    for (const ObjectRecord& k : state.m_kinds)
         if (k.code == kind) {
             unit.beattimes = k.beattimes;
             unit.eatstar = k.eatstar;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 struct GameContext;
+struct GameState;
 struct Panel;
 struct ObjectRecord;
 struct SlotPos { int index = -1; float x = 0, y = 0; };
@@ -14,5 +15,5 @@ bool LockSlot(GameContext& g, Panel& p, int i);
 void PickCard(GameContext& g, Panel& p, int i);
 void SendCard(GameContext& g, Panel& p, int i, float fromX, float fromY, float toX, float toY);
 void UpdateHover(GameContext& g, Panel& p, float x, float y);
-int32_t KindCoolTime(const GameContext& g, int32_t kind);
-bool RefreshKindStats(const GameContext& g, int32_t kind, ObjectRecord& unit);
+int32_t KindCoolTime(const GameState& state, int32_t kind);
+bool RefreshKindStats(const GameState& state, int32_t kind, ObjectRecord& unit);

@@ -112,7 +112,7 @@ void DropPickedCard(GameContext& g)
     // The pointer's last move decides the cell, not the press itself.
     const int32_t col = static_cast<int32_t>(g.state.m_fMouseX);
     const int32_t row = static_cast<int32_t>(g.state.m_fMouseY);
-    if (IsCellTaken(g, col, row))
+    if (IsCellTaken(g.state, col, row))
         return;
     CreateObjectFromKind(g, p, static_cast<float>(col), static_cast<float>(row), 0.0f,
                          static_cast<float>(col + 1), static_cast<float>(row + 1), 0.0f, 1);
@@ -120,7 +120,7 @@ void DropPickedCard(GameContext& g)
     if (i < 0)
         return;
     PanelSlot& s = bar.slots[i];
-    s.coolTotal = static_cast<int32_t>(static_cast<int64_t>(KindCoolTime(g, p)) * 20);
+    s.coolTotal = static_cast<int32_t>(static_cast<int64_t>(KindCoolTime(g.state, p)) * 20);
     s.coolLeft = s.coolTotal / 5;
     s.coolStep = s.h / 5;
     LockSlot(g, bar, i);
@@ -136,7 +136,7 @@ bool RefillAt(GameContext& g, double x, double y)
             continue;
         if (o.beattimes > 0 || o.eatstar <= 0)
             return false;
-        RefreshKindStats(g, o.code, o);
+        RefreshKindStats(g.state, o.code, o);
         SpendMoney(g, o.eatstar);
         ShowMoney(g, g.state.m_nMoney, true);
         o.hungryShown = 0;

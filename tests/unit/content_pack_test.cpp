@@ -82,6 +82,34 @@ TEST(ContentPack, GameSoundsCoverEveryKeyTheGamePlays)
     EXPECT_LT(WaveLengthMs(fixture::ReadFile(kPack + "/gameresource/sound/game/s_20000_13.wav")), 500);
 }
 
+// The 16-bit mono samples of a wave file the generator wrote (its data chunk
+// follows a 44-byte header).
+std::vector<int> Samples(const std::string& bytes)
+{
+    std::vector<int> out;
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+        out.push_back(int16_t(uint16_t(uint8_t(bytes[i])) | uint16_t(uint8_t(bytes[i + 1])) << 8));
+    return out;
+}
+
+// A music loop is played over and over: its end must meet its start without a
+// step, or every turn clicks.
+TEST(ContentPack, MusicLoopsJoinTheirStartWithoutAClick)
+{
+    for (int key : {4, 5, 6, 7, 8, 9, 10, 11}) {
+        const std::vector<int> s =
+            Samples(fixture::ReadFile(kPack + "/gameresource/sound/game/s_20000_" + std::to_string(key) + ".wav"));
+        ASSERT_GT(s.size(), 22050u) << key;  // over a second
+        int loudest = 0;
+        for (int v : s)
+            loudest = std::max(loudest, std::abs(v));
+        EXPECT_GT(loudest, 8000) << key << " is all but silent";
+        EXPECT_LE(std::abs(s.front()), 160) << key;
+        EXPECT_LE(std::abs(s.back()), 160) << key;
+        EXPECT_LE(std::abs(s.back() - s.front()), 160) << key;
+    }
+}
+
 TEST(ContentPack, EveryKindHasItsCardAndCardSoundAndEveryRewardIsAKind)
 {
     FileSystem files(kPack);
