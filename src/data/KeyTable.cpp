@@ -49,6 +49,28 @@ void ReadPairList(const std::string& value, PairList& list, bool atFront, const 
         Raise(where, "odd number of pieces", value);
 }
 
+// direction_shots...: each pair is one firing direction and its number of
+// shots, {value = direction code, extra = shot count, key 0}, the form the
+// firing reads. (Read as frames, {value = shots, key = direction}, no unit
+// with this key ever fired a shot.)
+void ReadDirectionList(const std::string& value, PairList& list, const KeyPlace& where)
+{
+    const size_t count = CountPieces(value, '_');
+    if (count < 2)
+        return;
+    list.reserve(list.size() + count / 2);
+    size_t i = 0;
+    int32_t direction = 0;
+    ForEachPiece(value, '_', [&](std::string_view piece) {
+        if (i++ % 2 == 0)
+            direction = ReadInt(piece);
+        else
+            list.push_back(PairEntry{direction, ReadInt(piece), 0});
+    });
+    if (count % 2 != 0)
+        Raise(where, "odd number of pieces", value);
+}
+
 #define INT_ROW(key, field) \
     {key, [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace&) { k.field = ReadInt(v); }}
 #define FLOAT_ROW(key, field) \
@@ -96,7 +118,8 @@ const Row kRows[] = {
     INT_ROW("eatstar", eatstar),
     INT_ROW("createstar", createstar),
     INT_ROW("createtime", createtime),
-    LIST_ROW("weapondirnum", weapondirnum, false),
+    {"weapondirnum", [](const std::string& v, ObjectRecord& k, ProgressTargets&, const KeyPlace& w) {
+         ReadDirectionList(v, k.weapondirnum, w); }},
     {"getanimal", [](const std::string& v, ObjectRecord&, ProgressTargets& t, const KeyPlace&) {
          const size_t count = CountPieces(v, '_');
          if (count < 2)

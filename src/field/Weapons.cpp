@@ -144,14 +144,25 @@ static void FireShots(GameContext& g, int i)
         return;
     }
     int dx = 1, dy = 0;
+    bool shot = false;
     for (size_t e = 0; e < g.state.m_objects[i].weapondirnum.size(); ++e) {
         const PairEntry entry = g.state.m_objects[i].weapondirnum[e];
         DirectionOf(entry.value, dx, dy);
         const int32_t shots = std::min(entry.extra, kMaxShotsPerDirection);
         for (int32_t j = 0; j < shots; ++j) {
             g.state.m_objects[i].liveWeapons += 1;
+            shot = true;
             shoot(j, bx1 + j * dx, by1 + j * dy, bx2 + j * dx, by2 + j * dy, static_cast<float>(dx),
                   static_cast<float>(dy), 0.0f);
+        }
+    }
+    // Only the end of a shot releases the unit; with every count 0 there is
+    // none to end, and the unit would stay in its attack for good.
+    if (!shot && !g.state.m_oldRules.weapondirnumAsFrames) {
+        ObjectRecord& c = g.state.m_objects[i];
+        if (c.liveWeapons <= 0) {
+            c.ownerId = 0;
+            c.attackState = 0;
         }
     }
 }

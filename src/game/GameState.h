@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/ObjectRecord.h"
+#include "game/OldRules.h"
 #include "game/Panel.h"
 #include "sound/SoundEntry.h"
 
@@ -61,4 +62,5 @@ struct GameState {
     // Our own additions.
     bool m_bSaveFailureShown = false;  // a failed save is reported once per run
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
+    OldRules m_oldRules;               // all off: tests switch one on to compare
 };

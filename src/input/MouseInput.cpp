@@ -40,6 +40,26 @@ int CountCardsInBar(const Panel& bar)
     return n;
 }
 
+// The cards the player can pick once the pass starts: the carrier is no card
+// of the bar, least of all while it flies a card back to the collection
+// panel, where it would never land once the panel is gone.
+bool BarHasCardToPlay(const GameState& state)
+{
+    if (state.m_oldRules.startCountsCarrier)
+        return CountCardsInBar(state.m_selectionBar) > 0;
+    for (const PanelSlot& s : state.m_selectionBar.slots)
+        if (!s.carrier && s.kind > 0)
+            return true;
+    return false;
+}
+
+// Units stand on the five rows of the field, y from 0 up to 5; the column is
+// the cell test's to judge.
+bool OnTheRows(const GameState& state, float y)
+{
+    return state.m_oldRules.placeInAnyRow || (y >= 0 && y < 5);
+}
+
 // Every click on the visitor pays, wherever the press falls it sounds.
 void PressOnVisitor(GameContext& g, double x, double y)
 {
@@ -77,7 +97,7 @@ void PressOnCollectionPanel(GameContext& g, float x, float y)
                 SendCard(g, panel, j, card.x, card.y, k.x, k.y);
             LockSlot(g, panel, j);
         } else if (card.role == 1) {
-            if (CountCardsInBar(bar) == 0)
+            if (!BarHasCardToPlay(g.state))
                 return;
             HidePanel(g, panel, false);
             g.state.m_bPlaying = true;
@@ -112,7 +132,7 @@ void DropPickedCard(GameContext& g)
     // The pointer's last move decides the cell, not the press itself.
     const int32_t col = static_cast<int32_t>(g.state.m_fMouseX);
     const int32_t row = static_cast<int32_t>(g.state.m_fMouseY);
-    if (IsCellTaken(g.state, col, row))
+    if (!OnTheRows(g.state, g.state.m_fMouseY) || IsCellTaken(g.state, col, row))
         return;
     CreateObjectFromKind(g, p, static_cast<float>(col), static_cast<float>(row), 0.0f,
                          static_cast<float>(col + 1), static_cast<float>(row + 1), 0.0f, 1);

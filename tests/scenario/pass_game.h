@@ -25,6 +25,7 @@ inline Point Centre(const PanelSlot& s)
 struct Game {
     fixture::GameFolder folder;
     std::unique_ptr<fixture::Run> run;
+    OldRules oldRules;  // given to the dialog before the pass set-up reads test.ini
 
     // The pictures every pass needs: the panels' backgrounds and buttons, the
     // cover, the seven label pictures, and the cards of `kinds`.
@@ -47,6 +48,7 @@ struct Game {
         CKivDlg& dlg = Dialog();
         dlg.KillTimer(5);
         dlg.m_nOpeningFrame = 49;
+        dlg.m_oldRules = oldRules;
         SetUpPass(dlg, dlg.m_strIniPath);
         return dlg;
     }

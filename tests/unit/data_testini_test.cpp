@@ -142,7 +142,12 @@ TEST(DataTestIniReading, ListValuesAndTheirErrors)
         {SectionKind::Kind, "destroy", "1_10_2_20_3", &ObjectRecord::destroy, {{20, 0, 2}, {10, 0, 1}},
          "odd number of pieces"},
         {SectionKind::Kind, "Normal", "4_x", &ObjectRecord::normal, {{0, 0, 4}}, ""},
-        {SectionKind::Kind, "weapondirnum", "1_3", &ObjectRecord::weapondirnum, {{3, 0, 1}}, ""},
+        // Directions and shot counts: {direction, shots, 0}, as the firing reads them.
+        {SectionKind::Kind, "weapondirnum", "1_3", &ObjectRecord::weapondirnum, {{1, 3, 0}}, ""},
+        {SectionKind::Kind, "weapondirnum", "2_1_9_2", &ObjectRecord::weapondirnum, {{2, 1, 0}, {9, 2, 0}}, ""},
+        {SectionKind::Kind, "weapondirnum", "1", &ObjectRecord::weapondirnum, none, ""},
+        {SectionKind::Kind, "weapondirnum", "1_3_2", &ObjectRecord::weapondirnum, {{1, 3, 0}},
+         "test.ini:12: [c201] weapondirnum: odd number of pieces in \"1_3_2\""},
     };
     for (const auto& c : cases) {
         const KeyRun run(c.section, c.key, c.value);

@@ -109,8 +109,28 @@ TEST(FieldWeaponsFire, RectanglesAndDirectionsOfTheShots)
         EXPECT_EQ(rects, c.rects) << c.what;
         EXPECT_EQ(vectors, c.vectors) << c.what;
         EXPECT_EQ(w.at(i).liveWeapons, c.liveWeapons) << c.what;
-        EXPECT_EQ(w.at(i).attackState, 2);
+        // A firing that made no shot has nothing whose end would release the
+        // unit: it is idle again at once.
+        EXPECT_EQ(w.at(i).attackState, c.liveWeapons > 0 ? 2 : 0) << c.what;
         EXPECT_EQ(w.at(i).beattimes, 1);
+    }
+}
+
+TEST(FieldWeaponsFire, AFiringWithoutAShotLeavesTheUnitIdleNotLocked)
+{
+    struct Case {
+        bool oldRules;
+        int32_t attackState;
+    } cases[] = {{false, 0}, {true, 2}};  // the old rule left the attack running for good
+    for (const Case& c : cases) {
+        World w;
+        w.d().m_oldRules.weapondirnumAsFrames = c.oldRules;
+        const int i = PutShooter(w, 0.5f, 10030, {{3, 0, 1}});  // "1_3" as it used to be read
+        Fire(w.d(), i);
+        EXPECT_EQ(w.pool().size(), 1u);
+        EXPECT_EQ(w.at(i).liveWeapons, 0);
+        EXPECT_EQ(w.at(i).attackState, c.attackState) << c.oldRules;
+        EXPECT_EQ(w.at(i).beattimes, 1);  // the attack was made and counted either way
     }
 }
 

@@ -1,0 +1,280 @@
+// Four rules that gave plainly wrong results, played through the mouse: each
+// scenario runs once as the game plays now and once with the old rule
+// switched back on, so the test shows what changed and that the old rule
+// really gave the fault.
+#include <gtest/gtest.h>
+
+#include "field/Panels.h"
+#include "scenario/pass_game.h"
+
+namespace {
+
+using passgame::Centre;
+using passgame::Game;
+
+// Unit 3 shoots three shots straight ahead ("1_3": direction 1, three shots);
+// the enemy stands still in row 3 with plenty of hit points.
+constexpr const char* kShooterIni =
+    "[c3]\nfriend=1\ncreatestar=50\ncreatetime=1\nnormal=1_50\nbeataction=1_50\nweapon=10030_50\n"
+    "bomb=1_50\nweaponspeed=1\nweapontimeunit=0\nbombtimeunit=0\nattackbnd=10\nbeattimes=100\nbeat=1\n"
+    "antibeat=50\nweapondirnum=1_3\n"
+    "[c201]\nfriend=-1\nantibeat=100\ntimeunit=0\ndestroy=1_50\nnormal=1_50\n"
+    "[pass1]\ng1=201_1_3_8\nenco=0\n"
+    "[setting]\ngetanimal=_3\npassnum=1\nscrproc=0\nmoney=200\n";
+
+// Unit 3 costs 50; the enemy comes late, so the field stays quiet.
+constexpr const char* kQuietIni =
+    "[c3]\nfriend=1\ncreatestar=50\ncreatetime=1\nnormal=1_50\n"
+    "[c201]\nfriend=-1\nantibeat=5\ntimeunit=0\ndestroy=1_50\nnormal=1_50\n"
+    "[pass1]\ng1=201_2000_3_10\nenco=0\n"
+    "[setting]\ngetanimal=_3\npassnum=1\nscrproc=0\nmoney=200\n";
+
+int SlotOfKind(const Panel& p, int32_t kind)
+{
+    for (size_t i = 0; i < p.slots.size(); ++i)
+        if (!p.slots[i].carrier && p.slots[i].kind == kind)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int StartButton(const Panel& p)
+{
+    for (size_t i = 0; i < p.slots.size(); ++i)
+        if (p.slots[i].role == 1)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int LiveUnits(const CKivDlg& dlg)
+{
+    int n = 0;
+    for (const ObjectRecord& o : dlg.m_objects)
+        if (o.isFree == 0 && o.friend_ == 1)
+            ++n;
+    return n;
+}
+
+// Sends card 3 up into the bar and waits for it to land.
+void ChooseCardThree(Game& g)
+{
+    CKivDlg& dlg = g.Dialog();
+    const int card = SlotOfKind(dlg.m_collectionPanel, 3);
+    ASSERT_GE(card, 0);
+    g.Press(Centre(dlg.m_collectionPanel.slots[card]));
+    g.Ticks(10);
+    ASSERT_EQ(dlg.m_selectionBar.slots[0].kind, 3);
+}
+
+// Chooses card 3 and starts the pass.
+void StartWithCardThree(Game& g)
+{
+    ChooseCardThree(g);
+    CKivDlg& dlg = g.Dialog();
+    g.Press(Centre(dlg.m_collectionPanel.slots[StartButton(dlg.m_collectionPanel)]));
+    ASSERT_TRUE(dlg.m_bPlaying);
+}
+
+// --- weapondirnum ---------------------------------------------------------
+
+struct ShooterRun {
+    std::vector<PairEntry> directions;  // the unit's weapondirnum as read
+    int mostShotsAtOnce = 0;            // most shot objects on the field in one tick
+    int mostLiveWeapons = 0;
+    int attackStateAtEnd = 0;
+    int attacksMade = 0;                // beattimes spent
+};
+
+ShooterRun PlayShooter(bool oldRules)
+{
+    Game g;
+    g.oldRules.weapondirnumAsFrames = oldRules;
+    g.Pictures({3, 201});
+    CKivDlg& dlg = g.Open(kShooterIni);
+    ShooterRun r;
+    StartWithCardThree(g);
+    g.Press(Centre(dlg.m_selectionBar.slots[0]));
+    g.Move({2.5, 2.5});
+    g.Press({2.5, 2.5});
+    EXPECT_EQ(LiveUnits(dlg), 1);
+    const ObjectRecord& unit = dlg.m_objects[0];
+    r.directions = unit.weapondirnum;
+    for (int tick = 0; tick < 60; ++tick) {
+        g.Ticks(1);
+        int shots = 0;
+        for (const ObjectRecord& o : dlg.m_objects)
+            if (o.isFree == 0 && o.code == 10000)
+                ++shots;
+        r.mostShotsAtOnce = std::max(r.mostShotsAtOnce, shots);
+        r.mostLiveWeapons = std::max(r.mostLiveWeapons, dlg.m_objects[0].liveWeapons);
+    }
+    r.attackStateAtEnd = dlg.m_objects[0].attackState;
+    r.attacksMade = 100 - dlg.m_objects[0].beattimes;
+    return r;
+}
+
+TEST(MendedRules, WeapondirnumFiresItsShotsAndTheUnitAttacksAgain)
+{
+    const ShooterRun now = PlayShooter(false);
+    EXPECT_EQ(now.directions, (std::vector<PairEntry>{{1, 3, 0}}));
+    EXPECT_EQ(now.mostShotsAtOnce, 3);
+    EXPECT_EQ(now.mostLiveWeapons, 3);
+    EXPECT_GT(now.attacksMade, 1);  // released by its shots, it attacks again
+
+    // The old reading: {value 3, extra 0, key 1} is direction 3 with no shot;
+    // the one attack never ends and the unit never attacks again.
+    const ShooterRun before = PlayShooter(true);
+    EXPECT_EQ(before.directions, (std::vector<PairEntry>{{3, 0, 1}}));
+    EXPECT_EQ(before.mostShotsAtOnce, 0);
+    EXPECT_EQ(before.mostLiveWeapons, 0);
+    EXPECT_EQ(before.attackStateAtEnd, 2);
+    EXPECT_EQ(before.attacksMade, 1);
+}
+
+// --- the start button while a card flies back ---------------------------
+
+TEST(MendedRules, StartIsRefusedWhileTheOnlyCardFliesBack)
+{
+    for (const bool oldRules : {false, true}) {
+        SCOPED_TRACE(oldRules ? "old rule" : "now");
+        Game g;
+        g.oldRules.startCountsCarrier = oldRules;
+        g.Pictures({3, 201});
+        CKivDlg& dlg = g.Open(kQuietIni);
+        Panel& panel = dlg.m_collectionPanel;
+        Panel& bar = dlg.m_selectionBar;
+        ChooseCardThree(g);
+        g.Press(Centre(bar.slots[0]));  // give it back: the carrier takes it
+        ASSERT_TRUE(IsPanelBusy(bar));
+        g.Press(Centre(panel.slots[StartButton(panel)]));
+
+        if (!oldRules) {
+            // Refused like a start with an empty bar: the card lands, its price
+            // comes back, and the pass can be started properly later.
+            EXPECT_FALSE(dlg.m_bPlaying);
+            EXPECT_TRUE(panel.shown);
+            g.Ticks(10);
+            EXPECT_FALSE(IsPanelBusy(bar));
+            EXPECT_FALSE(panel.slots[SlotOfKind(panel, 3)].locked);
+            EXPECT_EQ(dlg.m_nMoney, 250);
+            StartWithCardThree(g);
+            EXPECT_FALSE(IsPanelBusy(bar));
+            continue;
+        }
+        // The old rule started the pass: the carrier never lands, the bar
+        // stays busy, and a press on the field places a unit for nothing.
+        EXPECT_TRUE(dlg.m_bPlaying);
+        EXPECT_FALSE(panel.shown);
+        g.Ticks(20);
+        EXPECT_TRUE(IsPanelBusy(bar));
+        g.Move({2.5, 2.5});
+        g.Press({2.5, 2.5});
+        EXPECT_EQ(LiveUnits(dlg), 1);
+        EXPECT_EQ(dlg.m_objects[0].code, 3);
+        EXPECT_EQ(dlg.m_nMoney, 200);
+    }
+}
+
+// --- placing off the field --------------------------------------------------
+
+TEST(MendedRules, PlacementOutsideTheFiveRowsIsRefused)
+{
+    struct Case {
+        double y;
+        bool placed;      // now
+        bool placedOld;   // by the old rule
+        float y1;         // where the old rule put it
+    } cases[] = {
+        {0.0, true, true, 0.0f},
+        {4.99, true, true, 4.0f},
+        {5.0, false, true, 5.0f},     // "row 6", over the selection bar
+        {5.7, false, true, 5.0f},
+        {-0.5, false, true, 0.0f},    // below the field, cut to row 1
+        {-1.5, false, true, -1.0f},   // below the field
+    };
+    for (const Case& c : cases)
+        for (const bool oldRules : {false, true}) {
+            SCOPED_TRACE("y " + std::to_string(c.y) + (oldRules ? ", old rule" : ", now"));
+            Game g;
+            g.oldRules.placeInAnyRow = oldRules;
+            g.Pictures({3, 201});
+            CKivDlg& dlg = g.Open(kQuietIni);
+            StartWithCardThree(g);
+            const PanelSlot& card = dlg.m_selectionBar.slots[0];
+            g.Press(Centre(card));
+            ASSERT_TRUE(IsPanelBusy(dlg.m_selectionBar));
+            g.Move({2.5, c.y});
+            g.Press({2.5, c.y});
+            EXPECT_FALSE(IsPanelBusy(dlg.m_selectionBar));  // the card is dropped either way
+            const bool placed = oldRules ? c.placedOld : c.placed;
+            ASSERT_EQ(LiveUnits(dlg), placed ? 1 : 0);
+            EXPECT_EQ(dlg.m_nMoney, placed ? 150 : 200);
+            EXPECT_EQ(static_cast<bool>(card.locked), placed);
+            if (placed) {
+                EXPECT_EQ(dlg.m_objects[0].y1, c.y1);
+            }
+            EXPECT_FALSE(dlg.m_bClickUsed);  // a dropped card never fires the cannon
+        }
+}
+
+// --- the cannon before the first play tick ----------------------------------
+
+struct CannonRun {
+    int ticksFlying = 0;    // ticks the first seed flew before it was spent
+    bool spent = false;
+    int launchSounds = 0;   // launches after the first (sound 20000/18)
+    int32_t money = 0;
+};
+
+CannonRun FireBeforeTheFirstTick(bool oldStartAim)
+{
+    Game g;
+    g.Pictures({3, 201});
+    g.folder.Picture("gameresource/proc/pao.png");
+    g.folder.Picture("gameresource/proc/guazi.png");
+    g.folder.Picture("gameresource/proc/guazi1.png");
+    g.folder.Picture("gameresource/proc/guazi2.png");
+    CKivDlg& dlg = g.Open(kQuietIni);
+    if (oldStartAim)
+        for (float& v : dlg.m_cannon.vector)
+            v = 0;  // the aim the cannon used to start with
+    StartWithCardThree(g);
+    CannonRun r;
+    EXPECT_EQ(dlg.m_cannon.code, 0);  // no play tick yet
+    g.Press({-0.5, 0.5});             // fires the first seed
+    EXPECT_EQ(dlg.m_seed.stepMs, 1);
+    for (int tick = 0; tick < 30 && dlg.m_seed.stepMs == 1; ++tick) {
+        g.Ticks(1);
+        ++r.ticksFlying;
+    }
+    r.spent = dlg.m_seed.stepMs == 0;
+    g.Press({-0.5, 0.5});
+    g.Press({-0.5, 0.5});
+    int launches = 0;
+    for (const auto& call : g.run->Calls("PlaySoundEntry"))
+        if (call.args.rfind("20000, 18,", 0) == 0)
+            ++launches;
+    r.launchSounds = launches;
+    r.money = dlg.m_nMoney;
+    return r;
+}
+
+TEST(MendedRules, TheCannonStartsAimedAlongItsLane)
+{
+    // Now: straight along the lane, one unit a tick; the seed leaves the field
+    // past x 10 and the next press launches it again.
+    const CannonRun now = FireBeforeTheFirstTick(false);
+    EXPECT_TRUE(now.spent);
+    EXPECT_EQ(now.ticksFlying, 11);
+    EXPECT_EQ(now.launchSounds, 1);
+    EXPECT_EQ(now.money, 200 - 5 - 5 - 5);
+
+    // The old start aim (0, 0, 0): the seed stands at the cannon for good, and
+    // every later press costs 5 and fires nothing.
+    const CannonRun before = FireBeforeTheFirstTick(true);
+    EXPECT_FALSE(before.spent);
+    EXPECT_EQ(before.ticksFlying, 30);
+    EXPECT_EQ(before.launchSounds, 0);
+    EXPECT_EQ(before.money, 200 - 5 - 5 - 5);
+}
+
+}  // namespace
