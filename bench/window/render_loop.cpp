@@ -63,6 +63,8 @@ int main(int argc, char** argv)
             const float x = static_cast<float>(i * 37 % 750) / 100.0f, y = static_cast<float>(i * 53 % 540) / 100.0f;
             objects.push_back(ctrl.AddImageObject(x, y, 1.0f + i % 7, x + size, y + size, 1.0f + i % 7, image));
         }
+        // The first frame makes the textures, as the anchor does before its clock starts.
+        window.Renderer().Draw(ctrl.Scene());
         const Uint64 start = SDL_GetTicks64(), end = start + static_cast<Uint64>(seconds * 1000);
         long frames = 0;
         SDL_Event e;
