@@ -9,7 +9,7 @@ PACKAGES += python3
 # The window benchmarks run the game and their bare SDL anchors on a virtual display.
 PACKAGES += xvfb xauth xdotool
 
-.PHONY: all deps configure build run test bench check clean
+.PHONY: all deps configure build run test bench check balance clean
 
 all: build
 
@@ -39,6 +39,10 @@ test: build
 
 check: build
 	$(BUILD)/tesmar --check --resources $(BUILD)/resources
+
+balance: build
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --no-units
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESMAR_TESTS=OFF -DTESMAR_BENCH=ON

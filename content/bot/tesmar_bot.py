@@ -28,7 +28,7 @@ import tempfile
 OPENING_MS = 11000   # the opening and the loading step
 CHOOSE_MS = 1000     # a card flies from the collection panel to the bar
 CYCLE_MS = 1000      # the bot looks at the field once a second
-LIMIT_MS = 420000    # a pass that is neither won nor lost by then counts as lost
+LIMIT_MS = 300000    # a pass that is neither won nor lost by then counts as lost
 START_BUTTON = (3.0, 0.25)
 
 # The bot's taste in kinds, best first, by the role it plays them in.

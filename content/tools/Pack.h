@@ -3,6 +3,7 @@
 // pack. Every routine writes its files below the pack's folder and returns
 // false (with a message on standard error) when a file cannot be written.
 
+#include <atomic>
 #include <string>
 
 #include "Canvas.h"
@@ -33,9 +34,10 @@ private:
     // The artist's picture for `rel` drawn at c's size, or c itself.
     const Canvas& Choose(const Canvas& c, const std::string& rel, Canvas& replacement);
     std::string m_root, m_art, m_source;
-    bool m_ok = true;
-    int m_files = 0;
-    int m_overrides = 0;
+    std::atomic<bool> m_ok = true;
+    // Parts of the pack are drawn on several threads at once.
+    std::atomic<int> m_files = 0;
+    std::atomic<int> m_overrides = 0;
 };
 
 // A creature's picture in one pose. Units face right, enemies face left.

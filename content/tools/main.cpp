@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "Pack.h"
 
@@ -46,16 +47,21 @@ int main(int argc, char** argv)
     SetDefaultScale(2);
     Pack pack(out, source + "/art", source);
     pack.Copy(source + "/campaign/test.ini", "test.ini");
+    // The big scenes on a second thread: the pack is built on every fresh
+    // build, and CI builds on two cores.
+    std::thread scenes([&pack] {
+        MakeBackgrounds(pack);
+        MakeSequences(pack);
+    });
     MakeCreatures(pack);
     MakeEffects(pack);
     MakePanels(pack);
     MakeVisitorAndBonus(pack);
-    MakeBackgrounds(pack);
-    MakeSequences(pack);
     MakeFramePictures(pack);
     MakeCannon(pack);
     MakeCursors(pack);
     MakeSounds(pack);
+    scenes.join();
     bool iconsOk = true;
     if (!icons.empty()) {
         Pack iconPack(icons, source + "/art");

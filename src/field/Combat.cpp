@@ -1,76 +1,41 @@
 #include "field/Combat.h"
 
-#include <cmath>
+#include <vector>
 
 #include "field/ObjectPool.h"
 #include "game/GameContext.h"
 #include "game/ImageTable.h"
+#include "game/PoolScans.h"
 #include "sound/SoundTable.h"
-
-static bool InLaneOf(const ObjectRecord& a, const ObjectRecord& j)
-{
-    return j.y1 <= a.cy && a.cy <= j.y2;
-}
-
-static bool InReach(const ObjectRecord& a, const ObjectRecord& j)
-{
-    const size_t directions = a.weapondirnum.size();
-    if (directions <= 3)
-        return InLaneOf(a, j) && std::fabs(a.cx - j.x1) <= a.attackbnd;
-    if (directions >= 6) {
-        // Distance from a's centre to j's lower-left corner; the bound is strict.
-        const double dx = a.cx - j.x1;
-        const double dy = a.cy - j.y1;
-        return a.attackbnd > std::sqrt(dx * dx + dy * dy);
-    }
-    return false;  // four or five directions never reach anything
-}
 
 bool CanAttack(const GameState& state, int a)
 {
+    const PoolIndex& index = state.m_poolIndex;
     const auto& pool = state.m_objects;
-    const ObjectRecord& att = pool[a];
-    if (att.beattimes <= 0)
-        return false;
-    bool found = false;
-    for (size_t j = 0; j < pool.size() && !found; ++j) {
-        const ObjectRecord& o = pool[j];
-        if (static_cast<int>(j) != a && o.isFree == 0 && o.friend_ != att.friend_ && o.code >= 1 && o.code < 10000)
-            found = InReach(att, o);
-    }
-    if (!found)
+    const bool inReach = index.InForce() ? index.AnyInReach(pool, a) : scan::AnyInReach(pool, a);
+    if (!inReach)
         return false;
     // One attack at a time: no shot or strike of its own may still be in play.
-    for (const ObjectRecord& o : pool)
-        if (o.isFree == 0 && (o.code == 10000 || o.code == 20000) && o.ownerId == att.objectId)
-            return false;
-    return true;
+    const int32_t self = pool[a].objectId;
+    return !(index.InForce() ? index.HasLiveWeapon(pool, self) : scan::HasLiveWeapon(pool, self));
 }
 
 int FindBlocker(const GameState& state, int a)
 {
-    const auto& pool = state.m_objects;
-    const ObjectRecord& att = pool[a];
-    for (size_t j = 0; j < pool.size(); ++j) {
-        const ObjectRecord& o = pool[j];
-        if (static_cast<int>(j) != a && o.isFree == 0 && o.friend_ != att.friend_ && o.code < 10000 &&
-            o.antibeat > 0 && InLaneOf(att, o) && std::fabs(att.cx - o.cx) <= 0.8)
-            return static_cast<int>(j);
-    }
-    return -1;
+    const PoolIndex& index = state.m_poolIndex;
+    return index.InForce() ? index.FindBlocker(state.m_objects, a) : scan::FindBlocker(state.m_objects, a);
 }
 
 int HitObjectById(GameContext& g, int32_t id, int8_t damage)
 {
+    const PoolIndex& index = g.state.m_poolIndex;
     auto& pool = g.state.m_objects;
-    for (size_t j = 0; j < pool.size(); ++j) {
+    const int j = index.InForce() ? index.FindLiveById(pool, id) : scan::FindLiveById(pool, id);
+    if (j >= 0) {
         ObjectRecord& o = pool[j];
-        if (o.isFree == 0 && o.objectId == id) {
-            o.antibeat = static_cast<int8_t>(o.antibeat - damage);
-            return static_cast<int>(j);
-        }
+        o.antibeat = static_cast<int8_t>(o.antibeat - damage);
     }
-    return -1;
+    return j;
 }
 
 void MeleeHit(GameContext& g, int a)
@@ -84,19 +49,23 @@ void MeleeHit(GameContext& g, int a)
 void StrikeArea(GameContext& g, int a, int8_t damage)
 {
     auto& pool = g.state.m_objects;
-    for (size_t j = 0; j < pool.size(); ++j) {
-        if (static_cast<int>(j) == a)
-            continue;
+    // What a hit changes (hit points, pause, frames) decides nobody else's
+    // place under the strike, so the victims can be found first.
+    std::vector<int> victims;
+    const PoolIndex& index = g.state.m_poolIndex;
+    if (index.InForce())
+        index.CollectStruck(pool, a, victims);
+    else
+        scan::CollectStruck(pool, a, victims);
+    for (int j : victims) {
         const ObjectRecord& s = pool[a];
         ObjectRecord& o = pool[j];
-        if (o.isFree != 0 || o.friend_ == s.friend_ || o.code >= 9999 || !InLaneOf(s, o) || !(s.x1 <= o.cx && o.cx <= s.x2))
-            continue;
         // A strike never kills by itself: the victim dies at its own next step
         // if it is then below 0.
         o.antibeat = static_cast<int8_t>(o.antibeat - damage);
         if (s.beatslow > 0 && o.pauseMs == 0)
             o.pauseMs = s.beatslow;
-        ApplyBeatStyle(g, a, static_cast<int>(j));
+        ApplyBeatStyle(g, a, j);
     }
 }
 
@@ -146,4 +115,5 @@ void Death(GameContext& g, int victim, int killer)
     v.normal.clear();
     // Death frames play from the last entry of `destroy` to the first.
     v.frames = v.destroy;
+    TouchSlot(g.state, victim);
 }

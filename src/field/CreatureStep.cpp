@@ -47,10 +47,12 @@ static bool Walk(GameContext& g, int i)
         return true;
     }
     MoveAlongVector(o, o.speed);
+    TouchSlot(g.state, i);
     if (o.x1 < 0) {
         // The loss puts x1 alone back on the line; the rest keeps the move.
         if (g.hooks.passLost)
             g.hooks.passLost(g, i);
+        TouchSlot(g.state, i);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "field/Weapons.h"
 #include "game/GameContext.h"
 #include "game/ImageTable.h"
+#include "game/PoolScans.h"
 
 void ShowPicture(GameContext& g, int32_t objectId, int32_t group, int32_t key)
 {
@@ -16,10 +17,14 @@ void ShowPicture(GameContext& g, int32_t objectId, int32_t group, int32_t key)
 
 int FirstFreeSlot(const GameState& state)
 {
-    for (size_t i = 0; i < state.m_objects.size(); ++i)
-        if (state.m_objects[i].isFree == 1)
-            return static_cast<int>(i);
-    return -1;
+    if (state.m_poolIndex.InForce())
+        return state.m_poolIndex.FirstFreeSlot();
+    return scan::FirstFreeSlot(state.m_objects);
+}
+
+void TouchSlot(GameState& state, int i)
+{
+    state.m_poolIndex.Touch(state.m_objects, i);
 }
 
 // The default picture is looked up by (code, 0) directly: FindImage would
@@ -66,6 +71,7 @@ int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, f
         o.friend_ = side;
         g.draw.SetObjectImage(o.objectId, picture);
         g.draw.SetObjectRect(o.objectId, o.x1, o.y1, o.z1, o.x2, o.y2, o.z2);
+        TouchSlot(g.state, slot);
         return o.objectId;
     }
 
@@ -74,6 +80,7 @@ int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, f
     o.friend_ = side;
     o.objectId = g.draw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, picture);
     g.state.m_objects.push_back(std::move(o));
+    TouchSlot(g.state, static_cast<int>(g.state.m_objects.size()) - 1);
     return g.state.m_objects.back().objectId;
 }
 
@@ -109,8 +116,25 @@ bool PaceStep(ObjectRecord& o)
     return true;
 }
 
+namespace {
+
+// The pool index is in force for one pass over the pool, however it ends.
+class IndexedPass {
+public:
+    explicit IndexedPass(GameState& state) : m_index(state.m_poolIndex) { m_index.Begin(state.m_objects); }
+    ~IndexedPass() { m_index.End(); }
+    IndexedPass(const IndexedPass&) = delete;
+    IndexedPass& operator=(const IndexedPass&) = delete;
+
+private:
+    PoolIndex& m_index;
+};
+
+}  // namespace
+
 void StepObjects(GameContext& g)
 {
+    const IndexedPass pass(g.state);
     // The bound is read again at every visit: shots and strikes fired during
     // the pass are appended and get their first visit in this same pass. No
     // reference into the pool is held across a step, because a step that

@@ -9,6 +9,10 @@ bool IsCellTaken(const GameState& state, int32_t x, int32_t y);
 void StepObjects(GameContext& g);
 // Index of the first free slot of the pool, or -1.
 int FirstFreeSlot(const GameState& state);
+// Tells the pool index that slot i was created, reused, moved, freed or
+// changed code, side or owner; every such change made during a pass over the
+// pool is told before the next search.
+void TouchSlot(GameState& state, int i);
 
 // Codes that get the creature step; 10000 and 20000 have steps of their own,
 // every other code is not stepped at all.

@@ -1,49 +1,34 @@
 // The life of shots and effects after they were made: flight, hit and
 // explosion, the effect frames, and the release of the creature that fired.
-#include <cmath>
-
 #include "field/Combat.h"
 #include "field/CreatureStep.h"
 #include "field/ObjectPool.h"
 #include "field/Weapons.h"
 #include "game/GameContext.h"
+#include "game/PoolScans.h"
 #include "sound/SoundTable.h"
 
 int FindHitTarget(const GameState& state, int i)
 {
-    const auto& pool = state.m_objects;
-    const ObjectRecord& w = pool[i];
-    for (size_t j = 0; j < pool.size(); ++j) {
-        const ObjectRecord& o = pool[j];
-        // Any object of another side counts, shots and effects included.
-        if (static_cast<int>(j) != i && o.isFree == 0 && o.friend_ != w.friend_ && o.y1 <= w.cy && w.cy <= o.y2 &&
-            std::fabs(w.cx - o.cx) <= 0.5)
-            return static_cast<int>(j);
-    }
-    return -1;
+    const PoolIndex& index = state.m_poolIndex;
+    return index.InForce() ? index.FindHitTarget(state.m_objects, i) : scan::FindHitTarget(state.m_objects, i);
 }
 
 std::vector<int> CollectSplashVictims(const GameState& state, float x1, float y1, float x2, float y2, int32_t side)
 {
     std::vector<int> victims;
-    const auto& pool = state.m_objects;
-    for (size_t j = 0; j < pool.size(); ++j) {
-        const ObjectRecord& o = pool[j];
-        // Code 1 is never hurt by an explosion.
-        if (o.isFree == 0 && o.friend_ != side && o.code > 1 && o.code < 9999 && o.x2 >= x1 && o.x1 <= x2 &&
-            o.y2 >= y1 && o.y1 <= y2)
-            victims.push_back(static_cast<int>(j));
-    }
+    const PoolIndex& index = state.m_poolIndex;
+    if (index.InForce())
+        index.CollectSplashVictims(state.m_objects, x1, y1, x2, y2, side, victims);
+    else
+        scan::CollectSplashVictims(state.m_objects, x1, y1, x2, y2, side, victims);
     return victims;
 }
 
 int FindCreatureById(const GameState& state, int32_t id)
 {
-    const auto& pool = state.m_objects;
-    for (size_t j = 0; j < pool.size(); ++j)
-        if (pool[j].isFree == 0 && pool[j].objectId == id && pool[j].code < 9999)
-            return static_cast<int>(j);
-    return -1;
+    const PoolIndex& index = state.m_poolIndex;
+    return index.InForce() ? index.FindCreatureById(state.m_objects, id) : scan::FindCreatureById(state.m_objects, id);
 }
 
 bool BoxesOverlap(const ObjectRecord& a, const ObjectRecord& b)
@@ -51,18 +36,34 @@ bool BoxesOverlap(const ObjectRecord& a, const ObjectRecord& b)
     return b.x1 <= a.x2 && a.x1 <= b.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
+// Returns true when slot j was the one that ends the release.
+static bool ReleaseOne(GameState& state, int j)
+{
+    ObjectRecord& o = state.m_objects[j];
+    o.liveWeapons -= 1;
+    if (o.liveWeapons > 0)
+        return false;
+    o.ownerId = 0;
+    o.attackState = 0;
+    TouchSlot(state, j);
+    return true;
+}
+
 void ReleaseWeapon(GameContext& g, int32_t id)
 {
-    for (ObjectRecord& o : g.state.m_objects) {
-        if (o.isFree != 0 || o.objectId != id)
-            continue;
-        o.liveWeapons -= 1;
-        if (o.liveWeapons <= 0) {
-            o.ownerId = 0;
-            o.attackState = 0;
-            return;
-        }
+    GameState& state = g.state;
+    const PoolIndex& index = state.m_poolIndex;
+    if (index.InForce()) {
+        // The list of slots is not changed before the release ends.
+        if (const std::vector<int>* slots = index.SlotsWithId(id))
+            for (int j : *slots)
+                if (scan::HasId(state.m_objects[j], id) && ReleaseOne(state, j))
+                    return;
+        return;
     }
+    for (size_t j = 0; j < state.m_objects.size(); ++j)
+        if (scan::HasId(state.m_objects[j], id) && ReleaseOne(state, static_cast<int>(j)))
+            return;
 }
 
 // The object's slot becomes free and its picture hidden; the creature that
@@ -75,6 +76,7 @@ static void EndWeapon(GameContext& g, int i)
     o.stepMs = 0;
     ReleaseWeapon(g, o.ownerId);
     g.state.m_objects[i].ownerId = 0;
+    TouchSlot(g.state, i);
 }
 
 static void Explode(GameContext& g, int i, int target)
@@ -95,6 +97,7 @@ static void Explode(GameContext& g, int i, int target)
     w.beataction.clear();
     w.normal.clear();
     w.frames = w.bomb;  // keeps its ownerId: the explosion still counts as the creature's weapon
+    TouchSlot(g.state, i);
 
     const std::vector<int> victims =
         CollectSplashVictims(g.state, static_cast<float>(w.x1 + 0.0001), static_cast<float>(w.y1 + 0.0001),
@@ -124,6 +127,7 @@ void WeaponStep(GameContext& g, int i)
     ObjectRecord& w = g.state.m_objects[i];
     w.stepMs = 0;
     MoveAlongVector(w, w.weaponspeed);
+    TouchSlot(g.state, i);
     if (w.x1 > 10 || w.x1 < 0 || w.y2 > 5 || w.y2 < 0) {
         EndWeapon(g, i);
         return;

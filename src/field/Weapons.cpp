@@ -60,13 +60,16 @@ int PlaceInPool(GameContext& g, Fill&& fill)
         ResetKeepingStorage(o);
         fill(o);
         o.objectId = keepId;
+        TouchSlot(g.state, slot);
         return slot;
     }
     ObjectRecord o;
     fill(o);
     o.objectId = g.draw.AddImageObject(o.x1, o.y1, o.z1, o.x2, o.y2, o.z2, 0);
     g.state.m_objects.push_back(std::move(o));
-    return static_cast<int>(g.state.m_objects.size()) - 1;
+    const int appended = static_cast<int>(g.state.m_objects.size()) - 1;
+    TouchSlot(g.state, appended);
+    return appended;
 }
 
 // After each shot or strike the firing creature shows the picture of the

@@ -11,6 +11,7 @@
 #include "game/ObjectRecord.h"
 #include "game/OldRules.h"
 #include "game/Panel.h"
+#include "game/PoolIndex.h"
 #include "sound/SoundEntry.h"
 
 struct GameState {
@@ -63,4 +64,5 @@ struct GameState {
     bool m_bSaveFailureShown = false;  // a failed save is reported once per run
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
     OldRules m_oldRules;               // all off: tests switch one on to compare
+    PoolIndex m_poolIndex;             // answers the combat searches during a pass over the pool
 };

@@ -44,10 +44,13 @@ std::vector<Include> ReadIncludes(const std::filesystem::path& root)
             i = text.find_first_not_of(" \t", i + 1);
             if (i == std::string::npos || text.compare(i, 7, "include") != 0)
                 continue;
-            const size_t open = text.find('"', i + 7);
-            const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+            const size_t open = text.find_first_of("\"<", i + 7);
+            if (open == std::string::npos)
+                continue;
+            const bool system = text[open] == '<';
+            const size_t close = text.find(system ? '>' : '"', open + 1);
             if (close != std::string::npos)
-                out.push_back({file, line, text.substr(open + 1, close - open - 1)});
+                out.push_back({file, line, text.substr(open + 1, close - open - 1), system});
         }
     }
     return out;
@@ -69,6 +72,11 @@ std::vector<std::string> LayerProblems(const std::vector<Include>& includes, con
     for (const Include& inc : includes) {
         const std::string where = inc.file + ":" + std::to_string(inc.line) + ": includes " + inc.target;
         const std::string from = FolderOf(inc.file);
+        if (inc.system) {
+            if (inc.target.rfind("SDL", 0) == 0 && from != "platform/sdl" && from != "main")
+                problems.push_back(where + " (SDL outside platform/sdl/ and main/)");
+            continue;
+        }
         const std::string to = FolderOf(inc.target);
         const int rf = Rank(order, from), rt = Rank(order, to);
         if (rf < 0)
@@ -88,7 +96,7 @@ std::vector<std::string> FolderLoops(const std::vector<Include>& includes)
     std::map<std::string, std::set<std::string>> edges;
     for (const Include& inc : includes) {
         const std::string from = FolderOf(inc.file), to = FolderOf(inc.target);
-        if (from != to)
+        if (!inc.system && from != to)
             edges[from].insert(to);
     }
     // Depth-first search; a back edge to a folder on the current path closes a loop.

@@ -1,5 +1,6 @@
 // The folders of src/ stay in layers: each includes only itself and the
-// folders below it, and no two folders include one another in a loop.
+// folders below it, no two folders include one another in a loop, and only
+// the SDL implementations and the executable include SDL.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +70,11 @@ TEST(Layers, ProblemsOfSmallTrees)
         {"the dialog's header from the SDL window",
          {{"platform/sdl/W.cpp", "#  include \"app/CKivDlg.h\"\n"}},
          "platform/sdl/W.cpp:1: includes app/CKivDlg.h (the dialog's header outside app/ and main/)\n", ""},
+        {"SDL in the game core and in its own places",
+         {{"draw/Scene.cpp", "#include <SDL.h>\n#include <vector>\n"},
+          {"platform/sdl/R.cpp", "#include <SDL_image.h>\n"},
+          {"main/W.cpp", "#include <SDL.h>\n"}},
+         "draw/Scene.cpp:1: includes SDL.h (SDL outside platform/sdl/ and main/)\n", ""},
         {"a folder outside the order",
          {{"extra/X.cpp", "#include \"game/S.h\"\n"}, {"game/S.cpp", "#include \"misc/M.h\"\n"}},
          "extra/X.cpp:1: includes game/S.h (folder 'extra' is not in the order of layers)\n"
