@@ -134,7 +134,11 @@ class Bench:
                 self.press(1.5, 4.1)      # the first card of the collection panel
                 time.sleep(1.5)
                 self.press(3.0, 0.25)     # the start button
-                time.sleep(3.0)
+                time.sleep(1.5)
+                self.press(1.1, 5.7)      # the card in the bar, then a unit placed with it
+                time.sleep(0.3)
+                self.press(0.5, 2.5)
+                time.sleep(2.0)
                 play = cpu_share(p.pid, self.seconds)
                 memory = peak_mb(p.pid)
             finally:

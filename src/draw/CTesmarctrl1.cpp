@@ -225,6 +225,10 @@ bool CTesmarctrl1::AddFrameImage(const std::string& path)
 {
     auto picture = m_images && m_files ? m_images->Decode(m_files->NativePath(path)) : nullptr;
     const bool ok = picture != nullptr;
+    // Frame pictures are large and seldom all shown: the window reads one
+    // again from its file when it first shows it.
+    if (picture)
+        picture->ReleasePixels();
     m_scene.framePaths.push_back(path);
     m_scene.framePictures.push_back(std::move(picture));
     TRACE("AddFrameImage", B(ok), S(path));

@@ -110,6 +110,21 @@ TEST(SceneRenderer, DrawsPicturesAfterLettingTheirPixelsGo)
     EXPECT_EQ(c.At(3.5, 0.5), 0u);
 }
 
+TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
+{
+    Canvas c;
+    const int32_t red = c.Picture("red.png", 0xff0000ff);
+    fixture::WritePicture(c.dir / "frame.png", 4, 4, 0x0000ffff);
+    ASSERT_TRUE(c.ctrl.AddFrameImage(".\\frame.png"));
+    EXPECT_EQ(c.ctrl.Scene().framePictures[0]->pixels, nullptr) << "not kept in memory until shown";
+    c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, red);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kRed);
+    c.ctrl.SetFrameImage(red, 0);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue) << "the frame picture shown instead";
+}
+
 TEST(SceneRenderer, TheBackgroundFillsTheWindowUnderEverything)
 {
     Canvas c;

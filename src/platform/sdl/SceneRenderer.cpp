@@ -104,7 +104,13 @@ SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>&
         return nullptr;
     auto it = m_pictures.find(picture.get());
     if (it == m_pictures.end()) {
-        CachedPicture c{picture, MakeTexture(*picture, picture->pixels.get(), nullptr)};
+        // Pixels already let go are read again from the picture's file.
+        std::shared_ptr<const uint32_t> pixels = picture->pixels;
+        if (!pixels)
+            if (auto again = DecodePictureFile(picture->source))
+                if (again->width == picture->width && again->height == picture->height)
+                    pixels = again->pixels;
+        CachedPicture c{picture, MakeTexture(*picture, pixels.get(), nullptr)};
         // The texture holds the picture now; its decoded pixels are not needed.
         if (c.texture)
             picture->ReleasePixels();
