@@ -8,6 +8,7 @@ PACKAGES += libcairo2-dev librsvg2-dev
 PACKAGES += python3
 # The window benchmarks run the game and their bare SDL anchors on a virtual display.
 PACKAGES += xvfb xauth xdotool
+PACKAGES += gettext
 
 .PHONY: all deps configure build run test bench check balance clean
 

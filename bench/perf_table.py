@@ -94,7 +94,7 @@ class Bench:
     # Where a scene position lands in the window, as the game maps it.
     def pixel(self, x, y):
         width, height = self.screen
-        x1, y1, x2, y2 = -0.2001, -0.2001, 8.0, 6.2
+        x1, y1, x2, y2 = -1.2, -0.2, 10.4, 6.325  # the backdrop, which holds the start-up view box
         scale = min(width / (x2 - x1), height / (y2 - y1))
         left = (width - (x2 - x1) * scale) / 2 - x1 * scale
         top = (height - (y2 - y1) * scale) / 2 + y2 * scale

@@ -65,6 +65,7 @@ int main(int argc, char** argv)
         }
         // The first frame makes the textures, as the anchor does before its clock starts.
         window.Renderer().Draw(ctrl.Scene());
+        SDL_RenderPresent(window.Sdl());
         const Uint64 start = SDL_GetTicks64(), end = start + static_cast<Uint64>(seconds * 1000);
         long frames = 0;
         SDL_Event e;
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
             for (int32_t o : objects)
                 ctrl.MoveObjectBy(o, 0.01f, 0, 0);
             window.Renderer().Draw(ctrl.Scene());
+            SDL_RenderPresent(window.Sdl());
             ++frames;
         }
         const double elapsed = (SDL_GetTicks64() - start) / 1000.0;

@@ -1,5 +1,7 @@
 #include "Pack.h"
 
+#include "platform/sdl/Backdrop.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -86,10 +88,10 @@ void Pack::Copy(const std::string& from, const std::string& rel)
 
 FieldMap::FieldMap(int width, int height)
 {
-    // The view the game fits at start-up: x -0.2001..8, y -0.2001..6.2, kept
-    // in proportion and centred in the window.
-    const double vx1 = -0.2001, vy1 = -0.2001, vx2 = 8.0, vy2 = 6.2;
-    scale = std::min(width / (vx2 - vx1), height / (vy2 - vy1));
-    left = (width - (vx2 - vx1) * scale) * 0.5 - vx1 * scale;
-    top = (height - (vy2 - vy1) * scale) * 0.5 + vy2 * scale;
+    // The window shows the backdrop's rectangle of the scene, and stretches
+    // every background picture over it: one scene unit is width / (x2 - x1)
+    // pixels (the pictures are 16:9 like the backdrop).
+    scale = width / (backdrop::kX2 - backdrop::kX1);
+    left = -backdrop::kX1 * scale;
+    top = backdrop::kY2 * height / (backdrop::kY2 - backdrop::kY1);
 }

@@ -67,11 +67,13 @@ void MakeFramePictures(Pack& pack);
 void MakeCannon(Pack& pack);
 void MakeCursors(Pack& pack);
 void MakeSounds(Pack& pack);
+void MakeRefusalSounds(Pack& pack);
 // The desktop icon in the hicolor sizes, below its own folder (not the pack).
 void MakeIcons(Pack& icons);
 
-// The play field as the window shows it at 16:9: scene units to pixels of a
-// picture of the given size stretched over the whole window.
+// Scene units to pixels of a background picture of the given size: the window
+// stretches every background over the backdrop's rectangle of the scene
+// (platform/sdl/Backdrop.h), so cells drawn with this map sit on the field's.
 struct FieldMap {
     double scale, left, top;
     FieldMap(int width, int height);

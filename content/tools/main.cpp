@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     MakeCannon(pack);
     MakeCursors(pack);
     MakeSounds(pack);
+    MakeRefusalSounds(pack);
     scenes.join();
     bool iconsOk = true;
     if (!icons.empty()) {

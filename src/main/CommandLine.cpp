@@ -51,8 +51,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
         error = "--headless and --check do not go together";
         return false;
     }
-    if (!headless && (cl.script || cl.trace)) {
-        error = "--script and --trace need --headless";
+    if (!headless && cl.script) {
+        error = "--script needs --headless";
         return false;
     }
     cl.mode = headless ? CommandLine::Mode::Headless : check ? CommandLine::Mode::Check : CommandLine::Mode::Window;
@@ -61,7 +61,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
 
 const char* UsageText()
 {
-    return "Usage: tesmar [--resources DIR] [--documents DIR]\n"
+    return "Usage: tesmar [--resources DIR] [--documents DIR] [--trace FILE]\n"
            "       tesmar --headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]\n"
            "       tesmar --check [--resources DIR]\n"
            "\n"
@@ -75,6 +75,7 @@ const char* UsageText()
            "  --headless       no window: play a script on a virtual clock\n"
            "  --script FILE    the script to play (- for standard input; default: none)\n"
            "  --trace FILE     write every drawing, sound, timer and message-box call as JSON lines\n"
+           "                   (in the window also where the scene lands: ViewMapping records)\n"
            "  --check          check test.ini and the picture folders, report every problem\n"
            "  --help           this text\n"
            "  --version        the version\n";

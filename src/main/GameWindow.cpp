@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "app/CKivDlg.h"
 
 GameWindow::~GameWindow()
@@ -19,11 +21,12 @@ bool GameWindow::Open(const std::string& title, std::string& error)
     SDL_Rect area{};
     if (SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0) {
         // Placed at (0, 0), not at the work area's corner, with the work area's size.
-        m_window = SDL_CreateWindow(title.c_str(), 0, 0, area.w, area.h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+        m_window = SDL_CreateWindow(title.c_str(), 0, 0, area.w, area.h,
+                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (!m_window)
         m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) {
         error = SDL_GetError();
         return false;
@@ -69,11 +72,45 @@ bool KeyMessage(int sdlKey, bool ctrl, WindowMessage& msg)
     return true;
 }
 
+void GameWindow::SetFullscreen(bool on)
+{
+    if (m_window)
+        SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool GameWindow::Fullscreen() const
+{
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+ViewMapping GameWindow::Mapping(const SceneModel& scene) const
+{
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_renderer, &dw, &dh);
+    return ViewMapping::Of(ViewTransform::ForWindow(scene, dw, dh), ViewTransform::Shown(scene), ww, wh, dw, dh);
+}
+
+void GameWindow::PointToPixel(int x, int y, double& px, double& py) const
+{
+    // Events come in screen points; on a hi-DPI screen the drawable has more pixels.
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_renderer, &dw, &dh);
+    px = ww > 0 && dw > 0 ? x * double(dw) / ww : x;
+    py = wh > 0 && dh > 0 ? y * double(dh) / wh : y;
+}
+
 void GameWindow::Mouse(const SDL_Event& event, CKivDlg& dlg)
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    const ViewTransform view = ViewTransform::Fit(dlg.m_ctrlDraw.Scene(), w, h);
+    const ViewTransform view = ViewTransform::ForWindow(dlg.m_ctrlDraw.Scene(), w, h);
+    double px = 0, py = 0;
+    auto scene = [&](int x, int y) {
+        PointToPixel(x, y, px, py);
+        return std::pair{view.SceneX(px), view.SceneY(py)};
+    };
     const SDL_Keymod mod = SDL_GetModState();
     const int16_t shift = static_cast<int16_t>(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) |
                                                ((mod & KMOD_ALT) ? 4 : 0));
@@ -84,14 +121,14 @@ void GameWindow::Mouse(const SDL_Event& event, CKivDlg& dlg)
         const Uint32 held = event.motion.state;
         const int16_t buttons = static_cast<int16_t>(((held & SDL_BUTTON_LMASK) ? 1 : 0) |
                                                      ((held & SDL_BUTTON_RMASK) ? 2 : 0));
-        dlg.OnMouseMoveCtrl(buttons, shift, event.motion.x, event.motion.y, view.SceneX(event.motion.x),
-                            view.SceneY(event.motion.y), 0.0);
+        const auto [sx, sy] = scene(event.motion.x, event.motion.y);
+        dlg.OnMouseMoveCtrl(buttons, shift, event.motion.x, event.motion.y, sx, sy, 0.0);
     } else if (event.type == SDL_MOUSEBUTTONDOWN) {
-        dlg.OnMouseDownCtrl(buttonCode(event.button.button), shift, event.button.x, event.button.y,
-                            view.SceneX(event.button.x), view.SceneY(event.button.y), 0.0);
+        const auto [sx, sy] = scene(event.button.x, event.button.y);
+        dlg.OnMouseDownCtrl(buttonCode(event.button.button), shift, event.button.x, event.button.y, sx, sy, 0.0);
     } else if (event.type == SDL_MOUSEBUTTONUP) {
-        dlg.OnMouseUpCtrl(buttonCode(event.button.button), shift, event.button.x, event.button.y,
-                          view.SceneX(event.button.x), view.SceneY(event.button.y), 0.0);
+        const auto [sx, sy] = scene(event.button.x, event.button.y);
+        dlg.OnMouseUpCtrl(buttonCode(event.button.button), shift, event.button.x, event.button.y, sx, sy, 0.0);
     }
 }
 

@@ -9,12 +9,14 @@
 #include <string>
 
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/ViewMapping.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
 class CKivDlg;
 struct WindowMessage;
+struct SceneModel;
 
 class GameWindow {
 public:
@@ -26,7 +28,16 @@ public:
     // False with `error` set when no window can be opened.
     bool Open(const std::string& title, std::string& error);
     SDL_Window* Window() const { return m_window; }
+    SDL_Renderer* Sdl() const { return m_renderer; }
     SceneRenderer& Renderer() { return *m_scene; }
+
+    // Desktop fullscreen on or off (off: the window as it was opened).
+    void SetFullscreen(bool on);
+    bool Fullscreen() const;
+    // Where the scene lands in the window now.
+    ViewMapping Mapping(const SceneModel& scene) const;
+    // A position of an event (screen points) in drawable pixels.
+    void PointToPixel(int x, int y, double& px, double& py) const;
 
     // Hands one event to the dialog. Returns false when the event asks the
     // window to close (close button, Alt+F4, end of the session).

@@ -116,5 +116,5 @@ int main(int argc, char** argv)
         if (!ec)
             documents = absolute.string();
     }
-    return RunWindowedGame(WindowResources(cl), documents);
+    return RunWindowedGame(WindowResources(cl), documents, cl.trace);
 }

@@ -19,14 +19,14 @@ struct Canvas {
     FileSystem files{dir.path()};
     SdlImageDecoder decoder;
     CTesmarctrl1 ctrl;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 80, 60, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::unique_ptr<SceneRenderer> scene = std::make_unique<SceneRenderer>(renderer);
 
     Canvas()
     {
         ctrl.Attach(&decoder, &files, nullptr);
-        // 10 pixels a unit: scene (0, 0)..(8, 6) fills the 80 x 60 surface.
+        // The backdrop's rectangle fills the 16:9 surface.
         SceneModel& s = ctrl.Scene();
         s.viewX1 = 0, s.viewY1 = 0, s.viewX2 = 8, s.viewY2 = 6;
     }
@@ -41,11 +41,15 @@ struct Canvas {
         fixture::WritePicture(dir / name, 4, 4, rgba);
         return ctrl.LoadImageFile(".\\" + name);
     }
-    void Draw() { scene->Draw(ctrl.Scene()); }
+    void Draw()
+    {
+        scene->Draw(ctrl.Scene());
+        SDL_RenderPresent(renderer);
+    }
     // The colour at a scene position, as 0xRRGGBB.
     uint32_t At(double x, double y)
     {
-        const int px = static_cast<int>(x * 10), py = static_cast<int>(60 - y * 10);
+        const int px = static_cast<int>(scene->View().PixelX(x)), py = static_cast<int>(scene->View().PixelY(y));
         const uint32_t v = static_cast<const uint32_t*>(surface->pixels)[py * surface->pitch / 4 + px];
         Uint8 r = 0, g = 0, b = 0;
         SDL_GetRGB(v, surface->format, &r, &g, &b);
@@ -54,6 +58,7 @@ struct Canvas {
 };
 
 constexpr uint32_t kRed = 0xff0000, kBlue = 0x0000ff;
+constexpr uint32_t kNothing = uint32_t(kBorder.r) << 16 | uint32_t(kBorder.g) << 8 | kBorder.b;
 
 TEST(SceneRenderer, KeepsTheZOrderAsObjectsChangeDepth)
 {
@@ -80,7 +85,7 @@ TEST(SceneRenderer, KeepsTheZOrderAsObjectsChangeDepth)
     EXPECT_EQ(c.At(2.5, 2.5), kRed) << "a hidden object leaves the list";
     c.ctrl.RemoveObject(a);
     c.Draw();
-    EXPECT_EQ(c.At(2.5, 2.5), 0u) << "nothing left: black";
+    EXPECT_EQ(c.At(2.5, 2.5), kNothing) << "nothing left";
 }
 
 TEST(SceneRenderer, DrawsPicturesAfterLettingTheirPixelsGo)
@@ -107,7 +112,7 @@ TEST(SceneRenderer, DrawsPicturesAfterLettingTheirPixelsGo)
     EXPECT_EQ(c.scene->TextureCount(), 2u);
     c.ctrl.SetObjectImage(a, 0);
     c.Draw();
-    EXPECT_EQ(c.At(3.5, 0.5), 0u);
+    EXPECT_EQ(c.At(3.5, 0.5), kNothing);
 }
 
 TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
@@ -125,7 +130,7 @@ TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
     EXPECT_EQ(c.At(2, 2), kBlue) << "the frame picture shown instead";
 }
 
-TEST(SceneRenderer, TheBackgroundFillsTheWindowUnderEverything)
+TEST(SceneRenderer, TheBackgroundFillsTheBackdropUnderEverything)
 {
     Canvas c;
     fixture::WritePicture(c.dir / "bk.png", 8, 6, 0x00ff00ff);
@@ -133,12 +138,12 @@ TEST(SceneRenderer, TheBackgroundFillsTheWindowUnderEverything)
     c.ctrl.AddImageObject(1, 1, 1, 2, 2, 1, red);
     c.ctrl.SetBackgroundImage(".\\bk.png");
     c.Draw();
-    EXPECT_EQ(c.At(0.1, 0.1), 0x00ff00u);
-    EXPECT_EQ(c.At(7.9, 5.9), 0x00ff00u);
+    EXPECT_EQ(c.At(-1.0, 0.0), 0x00ff00u);
+    EXPECT_EQ(c.At(10.2, 6.1), 0x00ff00u);
     EXPECT_EQ(c.At(1.5, 1.5), kRed);
     c.ctrl.SetBackgroundImage(".\\missing.png");
     c.Draw();
-    EXPECT_EQ(c.At(0.1, 0.1), 0u) << "a background that cannot be read shows black";
+    EXPECT_EQ(c.At(-1.0, 0.0), kNothing) << "a background that cannot be read shows nothing";
     EXPECT_EQ(c.At(1.5, 1.5), kRed);
 }
 

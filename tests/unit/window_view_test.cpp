@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "draw/SceneModel.h"
+#include "platform/sdl/Backdrop.h"
+#include "platform/sdl/OverlayLayout.h"
+#include "platform/sdl/ViewMapping.h"
 #include "platform/sdl/ViewTransform.h"
 
 namespace {
@@ -91,6 +94,114 @@ TEST(WindowViewFit, DegenerateBoxGivesAFiniteView)
     const ViewTransform v = ViewTransform::Fit(1, 1, 1, 1, 0, 0, 640, 480);
     EXPECT_TRUE(std::isfinite(v.scale));
     EXPECT_NEAR(v.SceneX(v.PixelX(1.0)), 1.0, 1e-6);
+}
+
+// What the game window shows: the backdrop, whatever the window's shape.
+struct Screen {
+    const char* name;
+    int width, height;
+};
+
+class WindowShownTest : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(WindowShownTest, TheWholeFieldTheCannonAndTheBarAreShownWithTheAspectKept)
+{
+    const Screen sc = GetParam();
+    const SceneModel scene = StartUpView(0, 0);
+    const SceneRect shown = ViewTransform::Shown(scene);
+    EXPECT_EQ(shown, (SceneRect{backdrop::kX1, backdrop::kY1, backdrop::kX2, backdrop::kY2}))
+        << "the start-up box lies within the backdrop";
+    const ViewTransform v = ViewTransform::ForWindow(scene, sc.width, sc.height);
+    // The field x 0..10, y 0..5, the cannon at x -1 and the bar up to y 6.25 are inside the window.
+    for (const auto& [x, y] : {std::pair{-1.0, 0.0}, {0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}, {0.0, 6.25}, {6.0, 6.25}}) {
+        EXPECT_GE(v.PixelX(x), -1e-6) << x;
+        EXPECT_LE(v.PixelX(x), sc.width + 1e-6) << x;
+        EXPECT_GE(v.PixelY(y), -1e-6) << y;
+        EXPECT_LE(v.PixelY(y), sc.height + 1e-6) << y;
+    }
+    // The backdrop fills the window one way and is centred the other way
+    // (letterbox or pillarbox), one scale for both directions.
+    const ViewMapping m = ViewMapping::Of(v, shown, sc.width, sc.height, sc.width, sc.height);
+    const bool fillsWidth = std::abs(m.right - m.left - sc.width) < 1e-6;
+    const bool fillsHeight = std::abs(m.bottom - m.top - sc.height) < 1e-6;
+    EXPECT_TRUE(fillsWidth || fillsHeight);
+    EXPECT_NEAR(m.left, sc.width - m.right, 1e-6);
+    EXPECT_NEAR(m.top, sc.height - m.bottom, 1e-6);
+    EXPECT_NEAR((m.right - m.left) / (m.bottom - m.top), 16.0 / 9.0, 1e-9);
+}
+
+TEST_P(WindowShownTest, BackgroundCellsLandOnTheFieldCells)
+{
+    // A background picture is stretched over the backdrop: a picture's pixel
+    // at a fraction of its size lands at the same fraction of the backdrop's
+    // pixels. A cell corner painted where the backdrop's mapping puts scene
+    // (c, r) must be the pixel the scene's objects use for (c, r).
+    const Screen sc = GetParam();
+    const ViewTransform v = ViewTransform::ForWindow(StartUpView(0, 0), sc.width, sc.height);
+    const double left = v.PixelX(backdrop::kX1), right = v.PixelX(backdrop::kX2);
+    const double top = v.PixelY(backdrop::kY2), bottom = v.PixelY(backdrop::kY1);
+    for (int c = 0; c <= 10; ++c)
+        for (int r = 0; r <= 5; ++r) {
+            const double fx = (c - backdrop::kX1) / (backdrop::kX2 - backdrop::kX1);
+            const double fy = (backdrop::kY2 - r) / (backdrop::kY2 - backdrop::kY1);
+            EXPECT_NEAR(left + fx * (right - left), v.PixelX(c), 1e-6);
+            EXPECT_NEAR(top + fy * (bottom - top), v.PixelY(r), 1e-6);
+        }
+}
+
+TEST_P(WindowShownTest, MenuItemsStackInsideTheSceneAndAreFoundAgainByTheirPixels)
+{
+    const Screen sc = GetParam();
+    const ViewTransform v = ViewTransform::ForWindow(StartUpView(0, 0), sc.width, sc.height);
+    for (int i = 0; i < 5; ++i) {
+        const PixelBox b = overlay::MenuItem(v, i, 5);
+        EXPECT_EQ(overlay::MenuItemAt(v, 5, b.x + b.w / 2, b.y + b.h / 2), i);
+        EXPECT_GE(b.y, v.PixelY(backdrop::kY2));
+        EXPECT_LE(b.y + b.h, v.PixelY(backdrop::kY1));
+        if (i > 0) {
+            const PixelBox above = overlay::MenuItem(v, i - 1, 5);
+            EXPECT_GT(b.y, above.y + above.h);
+        }
+    }
+    EXPECT_EQ(overlay::MenuItemAt(v, 5, 1, 1), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShownTest,
+                         ::testing::Values(Screen{"wide16x9", 1280, 720}, Screen{"wide16x10", 1920, 1200},
+                                           Screen{"qhd", 2560, 1440}, Screen{"four3", 1024, 768},
+                                           Screen{"ultrawide21x9", 2560, 1080}, Screen{"hidpi", 3840, 2400},
+                                           Screen{"portrait", 720, 1280}, Screen{"tiny", 160, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowShown, ALargerViewBoxIsShownWholeAtTheBackdropsShape)
+{
+    SceneModel scene = StartUpView(0, 0);
+    scene.viewX1 = -5;
+    scene.viewX2 = 20;
+    const SceneRect r = ViewTransform::Shown(scene);
+    EXPECT_LE(r.x1, -5);
+    EXPECT_GE(r.x2, 20);
+    EXPECT_LE(r.y1, backdrop::kY1);
+    EXPECT_GE(r.y2, backdrop::kY2);
+    EXPECT_NEAR((r.x2 - r.x1) / (r.y2 - r.y1), 16.0 / 9.0, 1e-9);
+    // A nonsense box (reversed) is ignored.
+    scene.viewX1 = 30;
+    EXPECT_EQ(ViewTransform::Shown(scene), (SceneRect{backdrop::kX1, backdrop::kY1, backdrop::kX2, backdrop::kY2}));
+}
+
+TEST(WindowShown, TheMappingRecordNamesSceneRectPixelsAndSizes)
+{
+    const ViewTransform v = ViewTransform::ForWindow(StartUpView(0, 0), 2560, 1600);
+    const ViewMapping m = ViewMapping::Of(v, ViewTransform::Shown(StartUpView(0, 0)), 1280, 800, 2560, 1600);
+    const std::vector<TraceValue> args = m.TraceArgs();
+    ASSERT_EQ(args.size(), 12u);
+    EXPECT_EQ(std::get<double>(args[0]), backdrop::kX1);
+    EXPECT_NEAR(std::get<double>(args[4]), 0.0, 1e-9);      // fills the width
+    EXPECT_NEAR(std::get<double>(args[5]), 80.0, 1e-9);     // (1600 - 1440) / 2
+    EXPECT_NEAR(std::get<double>(args[7]), 1520.0, 1e-9);
+    EXPECT_EQ(std::get<int64_t>(args[8]), 1280);
+    EXPECT_EQ(std::get<int64_t>(args[11]), 1600);
+    EXPECT_FALSE(m == ViewMapping::Of(v, ViewTransform::Shown(StartUpView(0, 0)), 1280, 800, 1280, 800));
 }
 
 }  // namespace

@@ -12,11 +12,24 @@ RealClock::RealClock(TimerQueue& timers) : m_timers(timers), m_start(SDL_GetTick
 
 int64_t RealClock::Elapsed() const
 {
-    return static_cast<int64_t>(SDL_GetTicks64() - m_start);
+    return static_cast<int64_t>((m_paused ? m_pausedAt : SDL_GetTicks64()) - m_start);
+}
+
+void RealClock::Pause(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    if (paused)
+        m_pausedAt = SDL_GetTicks64();
+    else
+        m_start += SDL_GetTicks64() - m_pausedAt;  // the paused stretch never happened
+    m_paused = paused;
 }
 
 void RealClock::FireDue(const std::function<void(int)>& onTimer, int64_t budgetMs)
 {
+    if (m_paused)
+        return;
     const int64_t began = Elapsed();
     for (;;) {
         // The clock is moved to the real time before each tick, so what the
@@ -35,7 +48,7 @@ void RealClock::FireDue(const std::function<void(int)>& onTimer, int64_t budgetM
 int64_t RealClock::UntilNext() const
 {
     const auto& running = m_timers.Running();
-    if (running.empty())
+    if (m_paused || running.empty())
         return -1;
     int64_t next = running.front().due;
     for (const auto& t : running)

@@ -11,8 +11,12 @@ class TimerQueue;
 class RealClock {
 public:
     explicit RealClock(TimerQueue& timers);
-    // Milliseconds since the clock was made.
+    // Milliseconds since the clock was made, not counting the time it was paused.
     int64_t Elapsed() const;
+    // A paused clock stands still and fires nothing; the timers go on from
+    // where they stood when it resumes.
+    void Pause(bool paused);
+    bool Paused() const { return m_paused; }
     // Fires every timer due now, one after the other; a tick that re-arms its
     // timer is due again only a period later, measured from the real time at
     // which it fired. Stops early once `budgetMs` have gone by, so the window
@@ -24,4 +28,6 @@ public:
 private:
     TimerQueue& m_timers;
     uint64_t m_start;
+    bool m_paused = false;
+    uint64_t m_pausedAt = 0;
 };

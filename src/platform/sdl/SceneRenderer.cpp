@@ -8,6 +8,7 @@
 #include "draw/SceneModel.h"
 #include "platform/ImageDecoder.h"
 #include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/Backdrop.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ float Channel(float v)
     // Line colours come as 0..1; larger values are read as 0..255.
     const float c = v > 1.0f ? v / 255.0f : v;
     return std::clamp(c, 0.0f, 1.0f);
-}
-
-// Where the background goes: over the whole window.
-SDL_Rect BackgroundRect(int w, int h)
-{
-    return SDL_Rect{0, 0, w, h};
 }
 
 bool Opaque(const Picture& picture)
@@ -35,6 +30,12 @@ bool Opaque(const Picture& picture)
 }
 
 }  // namespace
+
+SDL_FRect BackdropPixels(const ViewTransform& view)
+{
+    const float left = float(view.PixelX(backdrop::kX1)), top = float(view.PixelY(backdrop::kY2));
+    return SDL_FRect{left, top, float(view.PixelX(backdrop::kX2)) - left, float(view.PixelY(backdrop::kY1)) - top};
+}
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : m_renderer(renderer)
 {
@@ -173,7 +174,9 @@ SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
 
 void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
 {
-    const SDL_Rect at = BackgroundRect(w, h);
+    const SDL_FRect area = BackdropPixels(m_view);
+    const SDL_Rect at{int(std::lround(area.x)), int(std::lround(area.y)), int(std::lround(area.w)),
+                      int(std::lround(area.h))};
     if (scene.backgroundFile != m_backgroundFile || at.w != m_backgroundW || at.h != m_backgroundH) {
         if (m_background)
             SDL_DestroyTexture(m_background);
@@ -207,8 +210,8 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
         if (m_background)
             SDL_SetTextureBlendMode(m_background, m_backgroundOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    if (!m_backgroundOpaque || at.x > 0 || at.y > 0 || at.w < w || at.h < h || !m_background) {
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    if (!m_backgroundOpaque || at.x > 0 || at.y > 0 || at.x + at.w < w || at.y + at.h < h || !m_background) {
+        SDL_SetRenderDrawColor(m_renderer, kBorder.r, kBorder.g, kBorder.b, 255);
         SDL_RenderClear(m_renderer);
     }
     if (m_background)
@@ -286,7 +289,7 @@ void SceneRenderer::Draw(const SceneModel& scene)
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    m_view = ViewTransform::Fit(scene, w, h);
+    m_view = ViewTransform::ForWindow(scene, w, h);
 
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     DrawBackground(scene, w, h);
@@ -302,5 +305,4 @@ void SceneRenderer::Draw(const SceneModel& scene)
             DrawObject(texture, *item.object);
         }
     }
-    SDL_RenderPresent(m_renderer);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Draws the drawing control's scene model into the window: the background,
-// then the picture objects and lines in z order (ties by id) through the
-// fitted view. A frame is one pass over a flat list kept in that order, made
-// again only when something drawn comes, goes or changes its z. Textures are
-// made once per picture and again only when what an image shows changes (its
-// texts or frame); the background is scaled to the window once, not each frame.
+// Draws the drawing control's scene model into the window: a border colour,
+// the background stretched over the backdrop's rectangle of the scene, then
+// the picture objects and lines in z order (ties by id) through the fitted
+// view. A frame is one pass over a flat list kept in that order, made again
+// only when something drawn comes, goes or changes its z. Textures are made
+// once per picture and again only when what an image shows changes (its
+// texts or frame); the background is scaled to its rectangle once, not each frame.
 
 #include <cstdint>
 #include <memory>
@@ -16,12 +17,22 @@
 #include "platform/sdl/ViewTransform.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 struct SDL_Texture;
 struct SceneModel;
 struct SceneImage;
 struct SceneObject;
 struct SceneLine;
 struct Picture;
+
+// The colour around the scene where the window's shape differs from it.
+struct BorderColour {
+    unsigned char r, g, b;
+};
+constexpr BorderColour kBorder{24, 32, 22};
+
+// Where the backdrop (and so every background picture) lands, in pixels.
+SDL_FRect BackdropPixels(const ViewTransform& view);
 
 class SceneRenderer {
 public:
@@ -30,7 +41,7 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws the whole scene and presents it.
+    // Draws the scene; the caller adds its overlays and presents the frame.
     void Draw(const SceneModel& scene);
     // The view of the last frame drawn (for mapping the mouse).
     const ViewTransform& View() const { return m_view; }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include "platform/sdl/SoundPrefetch.h"
 
 SdlAudioDevice::SdlAudioDevice()
@@ -107,4 +109,20 @@ void SdlAudioDevice::Free(int handle)
     Stop(handle);
     Mix_FreeChunk(chunk);
     m_chunks[handle] = nullptr;
+}
+
+void SdlAudioDevice::PauseAll(bool paused)
+{
+    if (!m_open)
+        return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+void SdlAudioDevice::SetVolume(int percent)
+{
+    if (m_open)
+        Mix_MasterVolume(std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100);
 }

@@ -29,6 +29,11 @@ public:
     void Free(int handle) override;
     void Prefetch(const std::vector<std::string>& nativePaths) override;
 
+    // The window's own controls, outside the game's calls: pausing keeps every
+    // sound where it was; the volume (0 mutes) applies to all that plays.
+    void PauseAll(bool paused);
+    void SetVolume(int percent);
+
 private:
     Mix_Chunk* Chunk(int handle) const;
     bool m_open = false;

@@ -1,0 +1,101 @@
+#include "main/GameFacts.h"
+
+#include "app/CKivDlg.h"
+#include "data/KeyTable.h"
+#include "field/ObjectPool.h"
+#include "field/Panels.h"
+#include "input/CardOps.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+bool Inside(const PanelSlot& s, double x, double y)
+{
+    return s.x < x && x < s.x + s.w && s.y < y && y < s.y + s.h;
+}
+
+}  // namespace
+
+KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath)
+{
+    KindTexts texts;
+    const IniDocument doc = ini.Load(iniPath);
+    for (const IniSection& section : doc.sections) {
+        if (ClassifySection(section.name) != SectionKind::Kind)
+            continue;
+        const int32_t code = SectionCode(section.name);
+        if (texts.count(code))
+            continue;
+        KindText t;
+        for (const IniKey& key : section.keys) {
+            if (!IsDescriptionKey(key.name))
+                continue;
+            (key.name.size() == 4 ? t.name : t.about) = key.value;
+        }
+        texts[code] = t;
+    }
+    return texts;
+}
+
+PlayFacts ReadPlayFacts(const CKivDlg& dlg)
+{
+    PlayFacts f;
+    f.playing = dlg.m_bPlaying;
+    f.passNum = dlg.m_nPassNum;
+    f.enemiesToCome = static_cast<int>(dlg.m_curPass.spawns.size());
+    return f;
+}
+
+std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, double x, double y)
+{
+    for (const Panel* panel : {&dlg.m_collectionPanel, &dlg.m_selectionBar}) {
+        if (!panel->shown)
+            continue;
+        for (const PanelSlot& s : panel->slots) {
+            if (s.carrier || s.role != 0 || s.kind <= 0 || !Inside(s, x, y))
+                continue;
+            CardFacts c;
+            c.kind = s.kind;
+            c.price = KindPrice(dlg, s.kind);
+            c.box = {s.x, s.y, s.w, s.h};
+            const auto t = texts.find(s.kind);
+            c.name = t != texts.end() && !t->second.name.empty() ? t->second.name : "Kind " + std::to_string(s.kind);
+            if (t != texts.end())
+                c.about = t->second.about;
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+RefusalFacts PredictRefusal(const CKivDlg& dlg, int16_t button, double x, double y)
+{
+    RefusalFacts r;
+    const Panel& bar = dlg.m_selectionBar;
+    if (button != 1 || dlg.m_kinds.empty() || dlg.m_collectionPanel.shown || !bar.shown)
+        return r;
+    if (!IsPanelBusy(bar)) {
+        const int k = HitSlot(bar, static_cast<float>(x), static_cast<float>(y));
+        if (k < 0)
+            return r;
+        const PanelSlot& s = bar.slots[k];
+        if (s.kind <= 0)
+            return r;
+        r.where = {s.x, s.y, s.w, s.h};
+        if (s.locked)
+            r.why = Refusal::CoolDown;
+        else if (s.price > dlg.m_nMoney)
+            r.why = Refusal::Money;
+        return r;
+    }
+    if (PickedKind(bar) <= 0)
+        return r;
+    // The game drops the card on the cell of the pointer's last move.
+    const int32_t col = static_cast<int32_t>(dlg.m_fMouseX);
+    const int32_t row = static_cast<int32_t>(dlg.m_fMouseY);
+    if (!IsCellTaken(dlg, col, row))
+        return r;
+    r.why = col < 0 || col > 5 ? Refusal::OutsideColumns : Refusal::TakenCell;
+    r.where = {static_cast<float>(col), static_cast<float>(row), 1, 1};
+    return r;
+}

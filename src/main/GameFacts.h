@@ -1,0 +1,55 @@
+#pragma once
+// What the window tells the player, read from the game state without
+// changing it: the pass and the enemies still to come, the card under the
+// pointer with its kind's name, price and one-line description, and whether
+// a press is about to be refused (and why).
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+class CKivDlg;
+class IniService;
+
+// The optional `name` and `about` keys of the kind sections.
+struct KindText {
+    std::string name;
+    std::string about;
+};
+using KindTexts = std::map<int32_t, KindText>;
+// From the game's test.ini (a game-style path, as the dialog keeps it). The
+// first section of a code wins, as in the kind table.
+KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath);
+
+struct PlayFacts {
+    bool playing = false;
+    int32_t passNum = 0;
+    int enemiesToCome = 0;  // the entries of the pass's schedule not yet sent in
+};
+PlayFacts ReadPlayFacts(const CKivDlg& dlg);
+
+// A scene rectangle: x, y the lower-left corner.
+struct CardBox {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+struct CardFacts {
+    int32_t kind = 0;
+    int32_t price = 0;
+    std::string name;   // the kind's name, else "Kind <code>"
+    std::string about;  // may be empty
+    CardBox box;
+};
+// The card of the collection panel or the selection bar under the scene
+// position, when one is shown there.
+std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, double x, double y);
+
+enum class Refusal { None, Money, CoolDown, TakenCell, OutsideColumns };
+struct RefusalFacts {
+    Refusal why = Refusal::None;
+    CardBox where;  // the card or the cell
+};
+// What a press of `button` at (x, y) is about to be refused for, judged
+// before the game handles it, by the same tests the game makes.
+RefusalFacts PredictRefusal(const CKivDlg& dlg, int16_t button, double x, double y);

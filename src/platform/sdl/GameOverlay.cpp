@@ -1,0 +1,251 @@
+#include "platform/sdl/GameOverlay.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/Backdrop.h"
+
+namespace {
+
+const char* const kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+constexpr unsigned kWhite = 0xFFFFFFFF;
+constexpr unsigned kSoft = 0xDDE8D0FF;
+constexpr unsigned kGold = 0xFFD75AFF;
+constexpr unsigned kPanelFill = 0x1E2A1CE8;
+constexpr unsigned kPanelLine = 0xC8B47AFF;
+constexpr unsigned kDim = 0x00000090;
+constexpr unsigned kRefusal = 0xE8322AFF;
+
+SDL_Color Colour(unsigned rgba)
+{
+    return SDL_Color{Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), Uint8(rgba)};
+}
+
+SDL_FRect Rect(const PixelBox& b)
+{
+    return SDL_FRect{float(b.x), float(b.y), float(b.w), float(b.h)};
+}
+
+}  // namespace
+
+GameOverlay::GameOverlay(SDL_Renderer* renderer) : m_renderer(renderer)
+{
+    m_ttf = TTF_Init() == 0;
+}
+
+GameOverlay::~GameOverlay()
+{
+    for (auto& [key, w] : m_texts)
+        if (w.texture)
+            SDL_DestroyTexture(w.texture);
+    for (auto& [key, font] : m_fonts)
+        if (font)
+            TTF_CloseFont(font);
+    if (m_ttf)
+        TTF_Quit();
+}
+
+TTF_Font* GameOverlay::Font(int size, bool bold)
+{
+    const auto key = std::make_pair(size, bold);
+    if (auto it = m_fonts.find(key); it != m_fonts.end())
+        return it->second;
+    TTF_Font* font = m_ttf ? TTF_OpenFont(bold ? kBold : kRegular, size) : nullptr;
+    if (!font && m_ttf && bold)
+        font = TTF_OpenFont(kRegular, size);
+    m_fonts[key] = font;
+    return font;
+}
+
+const GameOverlay::Written& GameOverlay::Text(const std::string& text, int size, bool bold, unsigned colour)
+{
+    static const Written none;
+    const auto key = std::make_tuple(text, size, bold, colour);
+    if (auto it = m_texts.find(key); it != m_texts.end())
+        return it->second;
+    if (m_texts.size() > 256) {
+        // Texts change (counters, notices): keep the cache from growing without end.
+        for (auto& [k, w] : m_texts)
+            if (w.texture)
+                SDL_DestroyTexture(w.texture);
+        m_texts.clear();
+    }
+    TTF_Font* font = Font(size, bold);
+    if (!font || text.empty())
+        return none;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), Colour(colour));
+    if (!s)
+        return none;
+    Written w;
+    w.texture = SDL_CreateTextureFromSurface(m_renderer, s);
+    w.w = s->w;
+    w.h = s->h;
+    SDL_FreeSurface(s);
+    return m_texts[key] = w;
+}
+
+int GameOverlay::Line(const std::string& text, double x, double y, int size, bool bold, unsigned colour, bool centre)
+{
+    const Written& w = Text(text, size, bold, colour);
+    if (!w.texture)
+        return 0;
+    const SDL_FRect at{float(centre ? x - w.w / 2.0 : x), float(y), float(w.w), float(w.h)};
+    SDL_RenderCopyF(m_renderer, w.texture, nullptr, &at);
+    return w.w;
+}
+
+void GameOverlay::Fill(const PixelBox& box, unsigned rgba)
+{
+    const SDL_Color c = Colour(rgba);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect r = Rect(box);
+    SDL_RenderFillRectF(m_renderer, &r);
+}
+
+void GameOverlay::Panel(const PixelBox& box)
+{
+    Fill(box, kPanelFill);
+    const SDL_Color c = Colour(kPanelLine);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    for (int i = 0; i < 2; ++i) {
+        const SDL_FRect r{float(box.x + i), float(box.y + i), float(box.w - 2 * i), float(box.h - 2 * i)};
+        SDL_RenderDrawRectF(m_renderer, &r);
+    }
+}
+
+void GameOverlay::Draw(const ViewTransform& view, int pixelWidth, int pixelHeight, const OverlayContent& c)
+{
+    DrawPages(view, pixelWidth, pixelHeight, c);
+    // Notices stay readable over every page.
+    const double line = overlay::LineHeight(view);
+    const int size = std::max(10, int(line * 0.62));
+    const PixelBox scene{view.PixelX(backdrop::kX1), view.PixelY(backdrop::kY2),
+                         view.PixelX(backdrop::kX2) - view.PixelX(backdrop::kX1),
+                         view.PixelY(backdrop::kY1) - view.PixelY(backdrop::kY2)};
+    for (size_t i = 0; i < c.notices.size(); ++i) {
+        const std::string& n = c.notices[c.notices.size() - 1 - i];
+        const Written& w = Text(n, size, false, kWhite);
+        const PixelBox b{scene.x + (scene.w - w.w) / 2 - line * 0.4, scene.y + scene.h - (i + 1) * line * 1.3 - line * 0.3,
+                         w.w + line * 0.8, line * 1.1};
+        Panel(b);
+        Line(n, b.x + line * 0.4, b.y + (b.h - w.h) / 2, size, false, kWhite);
+    }
+
+}
+
+void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixelHeight, const OverlayContent& c)
+{
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    const double line = overlay::LineHeight(view);
+    const int size = std::max(10, int(line * 0.62));
+    const int big = size * 3;
+    const PixelBox scene{view.PixelX(backdrop::kX1), view.PixelY(backdrop::kY2),
+                         view.PixelX(backdrop::kX2) - view.PixelX(backdrop::kX1),
+                         view.PixelY(backdrop::kY1) - view.PixelY(backdrop::kY2)};
+    const PixelBox window{0, 0, double(pixelWidth), double(pixelHeight)};
+
+    // The red sign of a refused press: a flash over the card or the cell, fading.
+    for (const OverlayFlash& f : c.flashes) {
+        const double a = std::clamp(f.strength, 0.0, 1.0);
+        const PixelBox b{view.PixelX(f.x), view.PixelY(f.y + f.h), f.w * view.scale, f.h * view.scale};
+        Fill(b, (kRefusal & 0xFFFFFF00u) | unsigned(110 * a));
+        const SDL_Color r = Colour(kRefusal);
+        SDL_SetRenderDrawColor(m_renderer, r.r, r.g, r.b, Uint8(255 * a));
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FRect e{float(b.x + i), float(b.y + i), float(b.w - 2 * i), float(b.h - 2 * i)};
+            SDL_RenderDrawRectF(m_renderer, &e);
+        }
+    }
+
+    if (!c.hud.empty()) {
+        const Written& w = Text(c.hud, size, true, kWhite);
+        const PixelBox b{scene.x + scene.w - w.w - line * 1.2, scene.y + line * 0.3, w.w + line * 0.8, line * 1.1};
+        Panel(b);
+        Line(c.hud, b.x + line * 0.4, b.y + (b.h - w.h) / 2, size, true, kWhite);
+    }
+
+    if (c.tooltip) {
+        const OverlayTooltip& t = *c.tooltip;
+        const int wTitle = Text(t.title, size, true, kGold).w;
+        const int wPrice = Text(t.price, size, false, kWhite).w;
+        const int wAbout = t.about.empty() ? 0 : Text(t.about, size, false, kSoft).w;
+        const int rows = t.about.empty() ? 2 : 3;
+        const double w = std::max({wTitle, wPrice, wAbout}) + line * 0.8, h = rows * line + line * 0.4;
+        // Below the card when there is room (the bar is at the top), else above it.
+        double x = view.PixelX(t.anchorX), y = view.PixelY(t.anchorY) + line * 0.2;
+        x = std::clamp(x, window.x, std::max(window.x, window.w - w));
+        y = std::clamp(y, window.y, std::max(window.y, window.h - h));
+        Panel({x, y, w, h});
+        Line(t.title, x + line * 0.4, y + line * 0.2, size, true, kGold);
+        Line(t.price, x + line * 0.4, y + line * 1.2, size, false, kWhite);
+        if (!t.about.empty())
+            Line(t.about, x + line * 0.4, y + line * 2.2, size, false, kSoft);
+    }
+
+    if (!c.errorText.empty()) {
+        Fill(window, 0x000000C0);
+        // The message in lines, as it came (it names the file, line, section and key).
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (start <= c.errorText.size()) {
+            const size_t end = c.errorText.find('\n', start);
+            lines.push_back(c.errorText.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        const double top = scene.y + line * 2;
+        Line("Tesmar", scene.x + scene.w / 2, top, size * 2, true, kGold, true);
+        for (size_t i = 0; i < lines.size(); ++i)
+            Line(lines[i], scene.x + scene.w / 2, top + line * (3 + i * 1.2), size, false, kWhite, true);
+        const PixelBox q = overlay::QuitButton(view);
+        Panel(q);
+        Line(c.button, q.x + q.w / 2, q.y + (q.h - Text(c.button, size, true, kWhite).h) / 2, size, true, kWhite, true);
+        return;
+    }
+
+    switch (c.screen) {
+    case PauseMenu::Screen::Playing:
+        break;
+    case PauseMenu::Screen::Paused: {
+        Fill(window, kDim);
+        const double y = scene.y + scene.h * 0.38;
+        Line("Paused", scene.x + scene.w / 2, y, big, true, kGold, true);
+        Line("Press P or Space to resume, Esc for the menu", scene.x + scene.w / 2, y + big * 1.4, size, false,
+             kWhite, true);
+        break;
+    }
+    case PauseMenu::Screen::Menu: {
+        Fill(window, kDim);
+        const int n = int(c.menuLabels.size());
+        const PixelBox first = overlay::MenuItem(view, 0, n), last = overlay::MenuItem(view, n - 1, n);
+        Panel({first.x - line, first.y - line * 2.6, first.w + 2 * line, last.y + last.h - first.y + line * 3.6});
+        Line("Tesmar", first.x + first.w / 2, first.y - line * 2.2, size * 2, true, kGold, true);
+        for (int i = 0; i < n; ++i) {
+            const PixelBox b = overlay::MenuItem(view, i, n);
+            Fill(b, i == c.selected ? 0x5A8C3CFF : 0x2E4028FF);
+            const Written& w = Text(c.menuLabels[i], size, true, kWhite);
+            Line(c.menuLabels[i], b.x + b.w / 2, b.y + (b.h - w.h) / 2, size, true, kWhite, true);
+        }
+        break;
+    }
+    case PauseMenu::Screen::Help: {
+        Fill(window, kDim);
+        const double w = std::min(scene.w * 0.8, line * 34);
+        const double h = (c.helpLines.size() + 2) * line * 1.05;
+        const PixelBox b{scene.x + (scene.w - w) / 2, scene.y + (scene.h - h) / 2, w, h};
+        Panel(b);
+        for (size_t i = 0; i < c.helpLines.size(); ++i) {
+            const bool heading = i == 0;
+            Line(c.helpLines[i], b.x + line * 0.8, b.y + line * (0.6 + i * 1.05), heading ? size + 2 : size, heading,
+                 heading ? kGold : kWhite);
+        }
+        break;
+    }
+    }
+}

@@ -1,0 +1,50 @@
+#include "platform/sdl/OverlayLayout.h"
+
+#include <algorithm>
+
+#include "platform/sdl/Backdrop.h"
+
+namespace overlay {
+
+namespace {
+
+double CentreX(const ViewTransform& view)
+{
+    return view.PixelX((backdrop::kX1 + backdrop::kX2) * 0.5);
+}
+
+double CentreY(const ViewTransform& view)
+{
+    return view.PixelY((backdrop::kY1 + backdrop::kY2) * 0.5);
+}
+
+}  // namespace
+
+double LineHeight(const ViewTransform& view)
+{
+    // Readable on a small window, yet the menu's column still fits the scene.
+    return std::min(std::max(14.0, view.scale / 3), view.scale * 0.55);
+}
+
+PixelBox MenuItem(const ViewTransform& view, int index, int count)
+{
+    const double h = LineHeight(view) * 1.8, gap = h * 0.25, w = LineHeight(view) * 12;
+    const double total = count * h + (count - 1) * gap;
+    return PixelBox{CentreX(view) - w / 2, CentreY(view) - total / 2 + index * (h + gap), w, h};
+}
+
+PixelBox QuitButton(const ViewTransform& view)
+{
+    const double h = LineHeight(view) * 1.8, w = LineHeight(view) * 6;
+    return PixelBox{CentreX(view) - w / 2, view.PixelY(backdrop::kY1) - h * 2.5, w, h};
+}
+
+int MenuItemAt(const ViewTransform& view, int count, double px, double py)
+{
+    for (int i = 0; i < count; ++i)
+        if (MenuItem(view, i, count).Contains(px, py))
+            return i;
+    return -1;
+}
+
+}  // namespace overlay

@@ -1,0 +1,128 @@
+#include "platform/sdl/PauseMenu.h"
+
+PlayerCommand PauseMenu::Show(Screen screen)
+{
+    const bool wasPaused = Paused();
+    m_screen = screen;
+    if (screen == Screen::Menu)
+        m_selected = 0;
+    if (wasPaused == Paused())
+        return PlayerCommand::None;
+    return Paused() ? PlayerCommand::Pause : PlayerCommand::Resume;
+}
+
+PlayerCommand PauseMenu::Activate(Item item)
+{
+    switch (item) {
+    case Item::Resume:
+        return Show(Screen::Playing);
+    case Item::Sound:
+        return PlayerCommand::ToggleSound;
+    case Item::Fullscreen:
+        return PlayerCommand::ToggleFullscreen;
+    case Item::Help:
+        m_beforeHelp = Screen::Menu;
+        return Show(Screen::Help);
+    case Item::Quit:
+        return PlayerCommand::Quit;
+    }
+    return PlayerCommand::None;
+}
+
+PlayerCommand PauseMenu::Key(PlayerKey key)
+{
+    // The hotkeys work on every screen.
+    switch (key) {
+    case PlayerKey::F11:
+    case PlayerKey::AltEnter:
+        return PlayerCommand::ToggleFullscreen;
+    case PlayerKey::F12:
+        return PlayerCommand::Screenshot;
+    case PlayerKey::M:
+        return PlayerCommand::ToggleSound;
+    default:
+        break;
+    }
+    switch (m_screen) {
+    case Screen::Playing:
+        if (key == PlayerKey::P || key == PlayerKey::Space)
+            return Show(Screen::Paused);
+        if (key == PlayerKey::Escape)
+            return Show(Screen::Menu);
+        if (key == PlayerKey::F1) {
+            m_beforeHelp = Screen::Playing;
+            return Show(Screen::Help);
+        }
+        return PlayerCommand::None;
+    case Screen::Paused:
+        if (key == PlayerKey::P || key == PlayerKey::Space)
+            return Show(Screen::Playing);
+        if (key == PlayerKey::Escape)
+            return Show(Screen::Menu);
+        if (key == PlayerKey::F1) {
+            m_beforeHelp = Screen::Paused;
+            return Show(Screen::Help);
+        }
+        return PlayerCommand::None;
+    case Screen::Menu:
+        if (key == PlayerKey::Escape || key == PlayerKey::P || key == PlayerKey::Space)
+            return Show(Screen::Playing);
+        if (key == PlayerKey::Up)
+            m_selected = (m_selected + int(kItems.size()) - 1) % int(kItems.size());
+        else if (key == PlayerKey::Down)
+            m_selected = (m_selected + 1) % int(kItems.size());
+        else if (key == PlayerKey::Enter)
+            return Activate(kItems[m_selected]);
+        else if (key == PlayerKey::F1) {
+            m_beforeHelp = Screen::Menu;
+            return Show(Screen::Help);
+        }
+        return PlayerCommand::None;
+    case Screen::Help:
+        if (key == PlayerKey::Other || key == PlayerKey::Up || key == PlayerKey::Down)
+            return PlayerCommand::None;
+        return Show(m_beforeHelp);
+    }
+    return PlayerCommand::None;
+}
+
+PlayerCommand PauseMenu::ClickItem(int index)
+{
+    if (m_screen != Screen::Menu || index < 0 || index >= int(kItems.size()))
+        return PlayerCommand::None;
+    m_selected = index;
+    return Activate(kItems[index]);
+}
+
+PlayerCommand PauseMenu::ClickElsewhere()
+{
+    // A click on the help page closes it; on the pause notice nothing: only
+    // the keys resume, so a stray click cannot start the game behind it.
+    if (m_screen == Screen::Help)
+        return Show(m_beforeHelp);
+    return PlayerCommand::None;
+}
+
+PlayerCommand PauseMenu::FocusLost()
+{
+    if (m_screen != Screen::Playing)
+        return PlayerCommand::None;
+    return Show(Screen::Paused);
+}
+
+std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen)
+{
+    switch (item) {
+    case PauseMenu::Item::Resume:
+        return "Resume";
+    case PauseMenu::Item::Sound:
+        return soundOn ? "Sound: on" : "Sound: off";
+    case PauseMenu::Item::Fullscreen:
+        return fullscreen ? "Fullscreen: on" : "Fullscreen: off";
+    case PauseMenu::Item::Help:
+        return "Help";
+    case PauseMenu::Item::Quit:
+        return "Quit";
+    }
+    return "";
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the player's keys and clicks do around the game: pause, the Esc menu,
+// the help page and the hotkeys. Plain logic, no SDL: the window turns its
+// events into keys, menu clicks and focus changes, and carries out the
+// commands this returns. While anything but play is showing, the game is
+// paused and no click reaches it.
+
+#include <array>
+#include <string>
+
+enum class PlayerKey { P, Space, Escape, Up, Down, Enter, F1, F11, AltEnter, F12, M, Other };
+
+enum class PlayerCommand {
+    None,
+    Pause,             // the game clock, timers and sound stop
+    Resume,            // ...and go on again
+    ToggleSound,
+    ToggleFullscreen,
+    Screenshot,
+    Quit,              // the closing order, with its save
+};
+
+class PauseMenu {
+public:
+    enum class Screen { Playing, Paused, Menu, Help };
+    enum class Item { Resume, Sound, Fullscreen, Help, Quit };
+    static constexpr std::array<Item, 5> kItems{Item::Resume, Item::Sound, Item::Fullscreen, Item::Help, Item::Quit};
+
+    Screen Showing() const { return m_screen; }
+    bool Paused() const { return m_screen != Screen::Playing; }
+    int Selected() const { return m_selected; }
+
+    PlayerCommand Key(PlayerKey key);
+    // A click on the menu's item `index` (0 = Resume ... 4 = Quit).
+    PlayerCommand ClickItem(int index);
+    // A click anywhere while paused or on the help page: it never reaches the game.
+    PlayerCommand ClickElsewhere();
+    // The window lost the keyboard focus: playing stops until the player resumes.
+    PlayerCommand FocusLost();
+
+private:
+    PlayerCommand Show(Screen screen);
+    PlayerCommand Activate(Item item);
+    Screen m_screen = Screen::Playing;
+    Screen m_beforeHelp = Screen::Playing;
+    int m_selected = 0;
+};
+
+// The label of a menu item as the player sees it, with the current state.
+std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen);

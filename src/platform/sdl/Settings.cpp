@@ -1,0 +1,112 @@
+#include "platform/sdl/Settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+std::string Trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return "";
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool ReadSwitch(const std::string& v, bool fallback)
+{
+    if (v == "on" || v == "1" || v == "true")
+        return true;
+    if (v == "off" || v == "0" || v == "false")
+        return false;
+    return fallback;
+}
+
+}  // namespace
+
+Settings Settings::Parse(const std::string& text)
+{
+    Settings s;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+        if (key == "sound")
+            s.soundOn = ReadSwitch(value, s.soundOn);
+        else if (key == "fullscreen")
+            s.fullscreen = ReadSwitch(value, s.fullscreen);
+        else if (key == "volume") {
+            char* end = nullptr;
+            const long v = std::strtol(value.c_str(), &end, 10);
+            if (end != value.c_str() && *end == '\0' && v >= 0 && v <= 100)
+                s.volume = int(v);
+        }
+    }
+    return s;
+}
+
+std::string Settings::Text() const
+{
+    return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11).\n") +
+           "sound=" + (soundOn ? "on" : "off") + "\nvolume=" + std::to_string(volume) +
+           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\n";
+}
+
+std::string SettingsPath()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path base;
+    if (config && *config && std::filesystem::path(config).is_absolute())
+        base = config;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".config";
+    else
+        return "";
+    return (base / "tesmar" / "settings.ini").string();
+}
+
+Settings LoadSettings(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Settings{};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Settings::Parse(text.str());
+}
+
+bool SaveSettings(const std::string& path, const Settings& settings, std::string& error)
+{
+    namespace fs = std::filesystem;
+    if (path.empty()) {
+        error = "no config folder (neither XDG_CONFIG_HOME nor HOME is set)";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << settings.Text();
+        out.flush();
+        if (!out) {
+            error = "cannot write " + temp;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        error = "cannot rename " + temp + " to " + path + ": " + ec.message();
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The player's own choices that outlive a run: sound on or off, the volume,
+// fullscreen. Kept in a small file of `key=value` lines in the XDG config
+// folder ($XDG_CONFIG_HOME/tesmar/settings.ini, else ~/.config/tesmar/),
+// never in the game's test.ini. A missing or damaged file gives the defaults;
+// a line it does not know is ignored.
+
+#include <string>
+
+struct Settings {
+    bool soundOn = true;
+    int volume = 100;  // percent
+    bool fullscreen = false;
+
+    bool operator==(const Settings&) const = default;
+
+    static Settings Parse(const std::string& text);
+    std::string Text() const;
+};
+
+// The settings file's path; empty when neither XDG_CONFIG_HOME nor HOME is set.
+std::string SettingsPath();
+Settings LoadSettings(const std::string& path);
+// Written to a temporary file and renamed over the old one; false with
+// `error` set when it could not be written.
+bool SaveSettings(const std::string& path, const Settings& settings, std::string& error);

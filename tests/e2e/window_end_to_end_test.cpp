@@ -1,0 +1,438 @@
+// The real game in a real window: tesmar runs on a small content folder under
+// its own Xvfb X server, at two screen shapes, and is played with xdotool the
+// way a player would (skip the opening, send a card up, start, place a unit,
+// pause and resume with P, quit from the Esc menu). The window's trace says
+// where the scene lands; the game's own F12 screenshots show that the panel,
+// the placed unit and the pause overlay are where that mapping puts them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/OverlayLayout.h"
+#include "platform/sdl/ViewTransform.h"
+#include "support/Fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Only a guard against a game that never gets there; no speed is measured.
+constexpr auto kPatience = std::chrono::seconds(60);
+
+std::optional<std::string> FindTool(const std::string& name)
+{
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
+        if (fs::exists(fs::path(dir) / name))
+            return (fs::path(dir) / name).string();
+    return std::nullopt;
+}
+
+// Starts a program with extra environment, its output into a log file.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
+            const std::string& log, int keepFd = -1)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    for (const auto& [k, v] : env)
+        setenv(k.c_str(), v.c_str(), 1);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (out >= 0) {
+        dup2(out, 1);
+        dup2(out, 2);
+    }
+    for (int fd = 3; fd < 256; ++fd)
+        if (fd != keepFd && fd != out)
+            close(fd);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+}
+
+int RunTool(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
+            const std::string& log)
+{
+    const pid_t pid = Spawn(argv, env, log);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Record {
+    int64_t t = 0;
+    std::string op;
+    std::string args;  // as written, without the brackets
+};
+
+std::vector<Record> ReadTrace(const std::string& path)
+{
+    std::vector<Record> records;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto op = line.find("\"op\": \"");
+        const auto args = line.find("\"args\": [");
+        const auto ret = line.rfind("], \"ret\"");
+        if (op == std::string::npos || args == std::string::npos || ret == std::string::npos || !line.ends_with("}"))
+            continue;  // a line still being written
+        Record r;
+        r.t = std::atoll(line.c_str() + 6);
+        r.op = line.substr(op + 7, line.find('"', op + 7) - op - 7);
+        r.args = line.substr(args + 9, ret - args - 9);
+        records.push_back(r);
+    }
+    return records;
+}
+
+std::vector<double> Numbers(const std::string& args)
+{
+    std::vector<double> v;
+    std::istringstream in(args);
+    std::string part;
+    while (std::getline(in, part, ','))
+        v.push_back(std::atof(part.c_str()));
+    return v;
+}
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+::testing::AssertionResult Near(Rgb got, Rgb want, int tolerance, const std::string& what)
+{
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": got (" << got.r << ", " << got.g << ", " << got.b
+                                         << "), want about (" << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+struct Picture {
+    SDL_Surface* surface = nullptr;
+    explicit Picture(const std::string& path)
+    {
+        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Picture()
+    {
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+    Rgb At(double x, double y) const
+    {
+        const int px = std::clamp(int(x), 0, surface->w - 1), py = std::clamp(int(y), 0, surface->h - 1);
+        const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch + px * 4;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+// The fixture's colours: each picture one plain colour, so a pixel says what it shows.
+constexpr uint32_t kPanelColour = 0x3060C0FF;
+constexpr uint32_t kBarColour = 0xE0C040FF;
+constexpr uint32_t kUnitColour = 0xFF00FFFF;
+constexpr uint32_t kFieldColour = 0x40A040FF;
+const Rgb kPanel{0x30, 0x60, 0xC0}, kUnit{0xFF, 0x00, 0xFF}, kField{0x40, 0xA0, 0x40}, kBorder{24, 32, 22};
+
+void WriteContent(const fixture::GameFolder& folder)
+{
+    folder.Write("test.ini",
+                 "[c3]\nname=Pea pod\nabout=Shoots along its lane.\nfriend=1\ncreatestar=50\ncreatetime=1\n"
+                 "normal=1_50\n"
+                 "[c201]\nfriend=-1\nantibeat=100\ntimeunit=0\nnormal=1_50\n"
+                 "[pass1]\ng1=201_5000_3_10\nenco=0\n"
+                 "[setting]\ngetanimal=_3\npassnum=1\nscrproc=0\nmoney=500\n");
+    const std::string res = folder.resources();
+    fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50001.png", 4, 4, kPanelColour);
+    fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50002.png", 4, 4, 0x208020FF);
+    fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50003.png", 4, 4, 0x30A030FF);
+    fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50004.png", 4, 4, kBarColour);
+    fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50005.png", 4, 4, 0x00000080);
+    for (int key = 50006; key <= 50012; ++key)
+        fixture::WritePicture(res + "/gameresource/gameimgs/d_50000_" + std::to_string(key) + ".png", 4, 4, 0xFFFFFFFF);
+    for (int key : {0, 1})
+        fixture::WritePicture(res + "/gameresource/gameimgs/c_3_" + std::to_string(key) + ".png", 4, 4, kUnitColour);
+    fixture::WritePicture(res + "/gameresource/gameimgs/c_201_1.png", 4, 4, 0x804020FF);
+    fixture::WritePicture(res + "/gameresource/proc/bk1.jpg", 64, 36, kFieldColour);
+}
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+class WindowEndToEnd : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override
+    {
+        xvfb = FindTool("Xvfb");
+        xdotool = FindTool("xdotool");
+        if (!xvfb || !xdotool)
+            GTEST_SKIP() << "Xvfb or xdotool is not installed (make test installs xvfb and xdotool)";
+        WriteContent(folder);
+        log = folder.dir / "log.txt";
+        trace = folder.dir / "trace.jsonl";
+        StartServer();
+    }
+    void TearDown() override
+    {
+        if (game > 0) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+        }
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+
+    void StartServer()
+    {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const Shape s = GetParam();
+        server = Spawn({*xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                        std::to_string(s.width) + "x" + std::to_string(s.height) + "x24", "-nolisten", "tcp"},
+                       {}, log, fds[1]);
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&p, 1, 30000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start; its log:\n" << fixture::ReadFile(log);
+        display = ":" + number;
+    }
+
+    std::vector<std::pair<std::string, std::string>> Env() const
+    {
+        return {{"DISPLAY", display},
+                {"XDG_CONFIG_HOME", folder.dir / "config"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"LANGUAGE", ""},
+                {"LC_ALL", "C.UTF-8"}};
+    }
+    void StartGame()
+    {
+        game = Spawn({std::string(TESMAR_BINARY_DIR) + "/tesmar", "--resources", folder.resources(), "--documents",
+                      folder.documents(), "--trace", trace},
+                     Env(), log);
+    }
+    void Tool(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), *xdotool);
+        EXPECT_EQ(RunTool(args, Env(), log), 0) << "xdotool failed: " << fixture::ReadFile(log);
+    }
+
+    // Waits until the trace holds what `done` looks for; false when the game never got there.
+    template <typename Pred>
+    bool WaitFor(Pred done)
+    {
+        const auto until = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < until) {
+            if (done(ReadTrace(trace)))
+                return true;
+            if (waitpid(game, nullptr, WNOHANG) == game) {
+                game = 0;
+                return done(ReadTrace(trace));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    static size_t Count(const std::vector<Record>& r, const std::string& op, const std::string& args = "")
+    {
+        size_t n = 0;
+        for (const Record& x : r)
+            if (x.op == op && (args.empty() || x.args == args))
+                ++n;
+        return n;
+    }
+    // Waits for `ticks` more main ticks of the game clock.
+    bool Ticks(size_t ticks)
+    {
+        const size_t from = Count(ReadTrace(trace), "OnTimer", "7");
+        return WaitFor([&](const auto& r) { return Count(r, "OnTimer", "7") >= from + ticks; });
+    }
+
+    // The last view mapping: scene position to pixel.
+    ViewTransform View()
+    {
+        std::vector<double> m;
+        for (const Record& r : ReadTrace(trace))
+            if (r.op == "ViewMapping")
+                m = Numbers(r.args);
+        EXPECT_EQ(m.size(), 12u);
+        if (m.size() != 12)
+            return {};
+        mapping = m;
+        return ViewTransform::Fit(m[0], m[1], m[2], m[3], 0, 0, int(m[10]), int(m[11]));
+    }
+    void Click(double sx, double sy)
+    {
+        const ViewTransform v = View();
+        // One command: the pointer's move reaches the game before the press.
+        Tool({"mousemove", std::to_string(int(v.PixelX(sx))), std::to_string(int(v.PixelY(sy))), "click", "1"});
+    }
+    void Key(const std::string& name) { Tool({"key", name}); }
+    std::string Screenshot()
+    {
+        const size_t before = Count(ReadTrace(trace), "Screenshot");
+        Key("F12");
+        std::string path;
+        EXPECT_TRUE(WaitFor([&](const auto& r) {
+            size_t n = 0;
+            for (const Record& x : r)
+                if (x.op == "Screenshot" && ++n > before)
+                    path = x.args.substr(1, x.args.size() - 2);
+            return !path.empty();
+        })) << "no screenshot was written";
+        return path;
+    }
+
+    fixture::GameFolder folder;
+    std::optional<std::string> xvfb, xdotool;
+    std::string display, log, trace;
+    std::vector<double> mapping;
+    pid_t server = 0, game = 0;
+};
+
+TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
+{
+    const Shape shape = GetParam();
+    StartGame();
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "ViewMapping") > 0 && Count(r, "OnTimer", "5") > 0; }))
+        << "the game did not open its window; log:\n" << fixture::ReadFile(log);
+    const ViewTransform view = View();
+    // The scene fills the screen one way and is centred the other, at 16:9.
+    EXPECT_EQ(mapping[8], shape.width);
+    EXPECT_EQ(mapping[9], shape.height);
+    EXPECT_NEAR((mapping[6] - mapping[4]) / (mapping[7] - mapping[5]), 16.0 / 9.0, 1e-6);
+    EXPECT_NEAR(mapping[4], shape.width - mapping[6], 1e-6);
+    EXPECT_NEAR(mapping[5], shape.height - mapping[7], 1e-6);
+
+    Click(5, 3);  // skips the opening
+    ASSERT_TRUE(WaitFor([](const auto& r) {
+        for (const Record& x : r)
+            if (x.op == "SetBackgroundImage" && x.args.find("bk1.jpg") != std::string::npos)
+                return true;
+        return false;
+    })) << "the pass was never set up; log:\n" << fixture::ReadFile(log);
+    ASSERT_TRUE(Ticks(10));
+
+    {
+        // The collection panel where the mapping puts x 0..6, y 0..5; the field picture beside it.
+        const Picture shot(Screenshot());
+        ASSERT_NE(shot.surface, nullptr);
+        EXPECT_EQ(shot.surface->w, int(mapping[10]));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(3.0), view.PixelY(2.5)), kPanel, 24, "the panel's middle"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(5.8), view.PixelY(0.3)), kPanel, 24, "the panel's corner"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(8.5), view.PixelY(2.5)), kField, 40, "the field right of the panel"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(10.3), view.PixelY(0.5)), kField, 40, "the field's right edge"));
+        if (mapping[5] >= 4) {  // a letterbox: the border above and below the scene
+            EXPECT_TRUE(Near(shot.At(shape.width / 2.0, mapping[5] / 2), kBorder, 6, "the letterbox"));
+        }
+    }
+
+    Click(1.5, 4.1);  // the card of kind 3 flies up into the bar
+    ASSERT_TRUE(Ticks(25));
+    Click(3.0, 0.25);  // the start button
+    ASSERT_TRUE(Ticks(5));
+    Click(1.1, 5.7);  // picks the card in the bar
+    ASSERT_TRUE(Ticks(2));
+    Click(0.5, 2.5);  // and places the unit in column 0, row 2
+    ASSERT_TRUE(WaitFor([](const auto& r) {
+        for (const Record& x : r)
+            if ((x.op == "AddImageObject" || x.op == "SetObjectRect") && x.args.starts_with("0, 2, ") &&
+                x.args.find(", 1, 3, ") != std::string::npos)
+                return true;
+        return false;
+    })) << "no unit was placed in the cell";
+    ASSERT_TRUE(Ticks(2));
+
+    Rgb fieldBeforePause;
+    {
+        const Picture shot(Screenshot());
+        ASSERT_NE(shot.surface, nullptr);
+        EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(2.5)), kUnit, 24, "the placed unit"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(1.5)), kField, 40, "the cell below the unit"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(3.0), view.PixelY(2.5)), kField, 40, "where the panel was"));
+        fieldBeforePause = shot.At(view.PixelX(8.5), view.PixelY(2.5));
+    }
+
+    Key("p");
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "true") == 1; }));
+    {
+        const Picture shot(Screenshot());
+        ASSERT_NE(shot.surface, nullptr);
+        // The pause overlay dims the whole picture and stays on it.
+        const Rgb dim = shot.At(view.PixelX(8.5), view.PixelY(2.5));
+        const auto darker = [](int v) { return v * 111 / 255; };
+        EXPECT_TRUE(Near(dim, {darker(fieldBeforePause.r), darker(fieldBeforePause.g), darker(fieldBeforePause.b)}, 6,
+                         "the field under the pause overlay"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(2.5)), {111, 0, 111}, 12, "the unit under the overlay"));
+    }
+    // While paused the game clock stood still: no tick between the pause and its screenshot.
+    {
+        const std::vector<Record> r = ReadTrace(trace);
+        bool paused = false;
+        int ticksWhilePaused = 0;
+        for (const Record& x : r) {
+            if (x.op == "WindowPaused")
+                paused = x.args == "true";
+            else if (paused && x.op == "OnTimer")
+                ++ticksWhilePaused;
+        }
+        EXPECT_EQ(ticksWhilePaused, 0);
+    }
+    Key("p");
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "false") == 1; }));
+    ASSERT_TRUE(Ticks(3)) << "the game goes on after P";
+
+    // Esc opens the menu; its last item quits with the closing order's save.
+    Key("Escape");
+    const PixelBox quit = overlay::MenuItem(view, 4, 5);
+    Tool({"mousemove", std::to_string(int(quit.x + quit.w / 2)), std::to_string(int(quit.y + quit.h / 2)), "click",
+          "1"});
+    int status = -1;
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (game > 0 && std::chrono::steady_clock::now() < until) {
+        if (waitpid(game, &status, WNOHANG) == game) {
+            game = 0;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(game, 0) << "the menu's Quit did not close the game";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string saved = fixture::ReadFile(folder.dataDir() + "/test.ini");
+    EXPECT_NE(saved.find("money=450"), std::string::npos) << "the unit's price was saved:\n" << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowEndToEnd,
+                         ::testing::Values(Shape{"wide16x9", 1280, 720}, Shape{"square4x3", 1024, 768}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,174 @@
+// What the window reads from the game to tell the player: the kinds' names
+// and descriptions, the card under the pointer, the pass and the enemies to
+// come, and why a press is about to be refused. Each prediction is checked
+// against what the game then does with the same press.
+#include <gtest/gtest.h>
+
+#include "field/Panels.h"
+#include "input/CardOps.h"
+#include "main/GameFacts.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "scenario/pass_game.h"
+
+namespace {
+
+using passgame::Centre;
+using passgame::Game;
+
+// Unit 3 costs 50 and cools for one second; 8 is too dear; 12 has no words.
+constexpr const char* kIni =
+    "[c3]\nName=Pea pod\nabout=Shoots peas along its lane.\nfriend=1\ncreatestar=50\ncreatetime=1\nnormal=1_50\n"
+    "[c3]\nname=A second c3 section\n"
+    "[c8]\nname=Thorn pod\ncreatestar=900\n"
+    "[c12]\ncreatestar=5\ncreatetime=2\n"
+    "[c201]\nname=Grub\nfriend=-1\nantibeat=100\ntimeunit=0\nnormal=1_50\n"
+    "[pass1]\ng1=201_400_3_10\ng2=201_400_3_10\nenco=0\n"
+    "[setting]\ngetanimal=_3_8_12\npassnum=1\nscrproc=0\nmoney=200\n";
+
+int LiveUnits(const CKivDlg& dlg)
+{
+    int n = 0;
+    for (const ObjectRecord& o : dlg.m_objects)
+        if (o.isFree == 0 && o.friend_ == 1)
+            ++n;
+    return n;
+}
+
+struct WindowFacts : ::testing::Test {
+    Game g;
+    CKivDlg* dlg = nullptr;
+    KindTexts texts;
+
+    void SetUp() override
+    {
+        g.Pictures({3, 8, 12, 201});
+        dlg = &g.Open(kIni);
+        texts = ReadKindTexts(*dlg->platform().ini, dlg->m_strIniPath);
+    }
+    // Sends the collection panel's cards 1..3 up and starts the pass.
+    void Start()
+    {
+        Panel& panel = dlg->m_collectionPanel;
+        for (int i = 1; i <= 3; ++i) {
+            g.Press(Centre(panel.slots[i]));
+            g.Ticks(14);
+        }
+        for (const PanelSlot& s : panel.slots)
+            if (s.role == 1)
+                g.Press(Centre(s));
+        g.Ticks(2);
+        ASSERT_TRUE(dlg->m_bPlaying);
+    }
+    const PanelSlot& BarCard(int32_t kind) { return dlg->m_selectionBar.slots[FindCardByKind(dlg->m_selectionBar, kind)]; }
+};
+
+TEST_F(WindowFacts, KindTextsComeFromTheFirstSectionOfACode)
+{
+    ASSERT_EQ(texts.count(3), 1u);
+    EXPECT_EQ(texts[3].name, "Pea pod");  // the key's case does not matter
+    EXPECT_EQ(texts[3].about, "Shoots peas along its lane.");
+    EXPECT_EQ(texts[8].name, "Thorn pod");
+    EXPECT_EQ(texts[8].about, "");
+    EXPECT_EQ(texts[12].name, "");
+    EXPECT_EQ(texts[201].name, "Grub");
+    EXPECT_EQ(texts.count(1), 0u) << "[pass1] and [setting] are no kinds";
+}
+
+TEST_F(WindowFacts, TheCardUnderThePointerNamesItsKindAndPrice)
+{
+    const Panel& panel = dlg->m_collectionPanel;
+    struct Case {
+        int slot;
+        int32_t kind;
+        int32_t price;
+        const char* name;
+    };
+    for (const Case c : {Case{1, 3, 50, "Pea pod"}, Case{2, 8, 900, "Thorn pod"}, Case{3, 12, 5, "Kind 12"}}) {
+        const auto p = Centre(panel.slots[c.slot]);
+        const auto card = CardUnder(*dlg, texts, p.x, p.y);
+        ASSERT_TRUE(card.has_value()) << "slot " << c.slot;
+        EXPECT_EQ(card->kind, c.kind);
+        EXPECT_EQ(card->price, c.price);
+        EXPECT_EQ(card->name, c.name);
+        EXPECT_EQ(card->box.x, panel.slots[c.slot].x);
+    }
+    // The start button, the empty card and the field show no tooltip.
+    for (const PanelSlot& s : panel.slots)
+        if (s.role == 1 || s.kind == 0) {
+            const auto p = Centre(s);
+            EXPECT_FALSE(CardUnder(*dlg, texts, p.x, p.y).has_value());
+        }
+    EXPECT_FALSE(CardUnder(*dlg, texts, 8.5, 2.5).has_value());
+}
+
+TEST_F(WindowFacts, PassAndEnemiesToCome)
+{
+    EXPECT_FALSE(ReadPlayFacts(*dlg).playing);
+    Start();
+    PlayFacts f = ReadPlayFacts(*dlg);
+    EXPECT_TRUE(f.playing);
+    EXPECT_EQ(f.passNum, 1);
+    EXPECT_EQ(f.enemiesToCome, 2);
+    g.Ticks(420);  // the first grub comes in
+    EXPECT_EQ(ReadPlayFacts(*dlg).enemiesToCome, 1);
+}
+
+TEST_F(WindowFacts, RefusalsArePredictedAsTheGameThenRefuses)
+{
+    Start();
+    const int money = dlg->m_nMoney;
+    // Too dear: the game does not pick the card.
+    {
+        const auto p = Centre(BarCard(8));
+        const RefusalFacts r = PredictRefusal(*dlg, 1, p.x, p.y);
+        EXPECT_EQ(r.why, Refusal::Money);
+        EXPECT_EQ(r.where.x, BarCard(8).x);
+        g.Press(p);
+        EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
+    }
+    // Affordable: no refusal, and the game picks it; then a free cell: placed.
+    {
+        const auto p = Centre(BarCard(3));
+        EXPECT_EQ(PredictRefusal(*dlg, 1, p.x, p.y).why, Refusal::None);
+        g.Press(p);
+        EXPECT_TRUE(IsPanelBusy(dlg->m_selectionBar));
+        EXPECT_EQ(PickedKind(dlg->m_selectionBar), 3);
+        g.Move({0.5, 2.5});
+        EXPECT_EQ(PredictRefusal(*dlg, 1, 0.5, 2.5).why, Refusal::None);
+        g.Press({0.5, 2.5});
+        EXPECT_EQ(LiveUnits(*dlg), 1);
+        EXPECT_EQ(dlg->m_nMoney, money - 50);
+    }
+    // Cooling down: refused, not picked. The right button is never refused.
+    {
+        const auto p = Centre(BarCard(3));
+        EXPECT_EQ(PredictRefusal(*dlg, 2, p.x, p.y).why, Refusal::None);
+        EXPECT_EQ(PredictRefusal(*dlg, 1, p.x, p.y).why, Refusal::CoolDown);
+        g.Press(p);
+        EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
+    }
+    // A taken cell and a cell outside the columns: the picked card is dropped, no unit made.
+    struct Cell {
+        double x, y;
+        Refusal why;
+        float col, row;
+    };
+    for (const Cell c : {Cell{0.5, 2.5, Refusal::TakenCell, 0, 2}, Cell{7.5, 1.5, Refusal::OutsideColumns, 7, 1}}) {
+        const auto p = Centre(BarCard(12));
+        g.Press(p);
+        ASSERT_TRUE(IsPanelBusy(dlg->m_selectionBar));
+        ASSERT_EQ(PickedKind(dlg->m_selectionBar), 12);
+        g.Move({c.x, c.y});
+        const RefusalFacts r = PredictRefusal(*dlg, 1, c.x, c.y);
+        EXPECT_EQ(r.why, c.why);
+        EXPECT_EQ(r.where.x, c.col);
+        EXPECT_EQ(r.where.y, c.row);
+        g.Press({c.x, c.y});
+        EXPECT_EQ(LiveUnits(*dlg), 1);
+        EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
+        g.Ticks(50);  // past 12's cool-down, should it have cooled
+    }
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The window's controls around the game: pause, the Esc menu, help, the
+// hotkeys and focus loss, and the settings file that keeps the player's choices.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/sdl/PauseMenu.h"
+#include "platform/sdl/Settings.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using Screen = PauseMenu::Screen;
+
+struct Step {
+    PlayerKey key;
+    PlayerCommand command;
+    Screen after;
+};
+
+struct KeyCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+class PauseMenuKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(PauseMenuKeys, EachKeyGivesItsCommandAndScreen)
+{
+    PauseMenu menu;
+    int i = 0;
+    for (const Step& s : GetParam().steps) {
+        EXPECT_EQ(menu.Key(s.key), s.command) << "step " << i;
+        EXPECT_EQ(menu.Showing(), s.after) << "step " << i;
+        EXPECT_EQ(menu.Paused(), s.after != Screen::Playing) << "step " << i;
+        ++i;
+    }
+}
+
+using K = PlayerKey;
+using C = PlayerCommand;
+INSTANTIATE_TEST_SUITE_P(
+    WindowKeys, PauseMenuKeys,
+    ::testing::Values(
+        KeyCase{"PauseAndResumeWithP", {{K::P, C::Pause, Screen::Paused}, {K::P, C::Resume, Screen::Playing}}},
+        KeyCase{"PauseWithSpaceResumeWithP", {{K::Space, C::Pause, Screen::Paused}, {K::P, C::Resume, Screen::Playing}}},
+        KeyCase{"EscOpensAndClosesTheMenu", {{K::Escape, C::Pause, Screen::Menu}, {K::Escape, C::Resume, Screen::Playing}}},
+        KeyCase{"EscFromThePauseNoticeOpensTheMenuStillPaused",
+                {{K::P, C::Pause, Screen::Paused}, {K::Escape, C::None, Screen::Menu}, {K::Enter, C::Resume, Screen::Playing}}},
+        KeyCase{"MenuWalksToQuit",
+                {{K::Escape, C::Pause, Screen::Menu}, {K::Up, C::None, Screen::Menu}, {K::Enter, C::Quit, Screen::Menu}}},
+        KeyCase{"MenuSoundAndFullscreenItems",
+                {{K::Escape, C::Pause, Screen::Menu},
+                 {K::Down, C::None, Screen::Menu},
+                 {K::Enter, C::ToggleSound, Screen::Menu},
+                 {K::Down, C::None, Screen::Menu},
+                 {K::Enter, C::ToggleFullscreen, Screen::Menu}}},
+        KeyCase{"HelpFromTheMenuGoesBackToTheMenu",
+                {{K::Escape, C::Pause, Screen::Menu},
+                 {K::Down, C::None, Screen::Menu},
+                 {K::Down, C::None, Screen::Menu},
+                 {K::Down, C::None, Screen::Menu},
+                 {K::Enter, C::None, Screen::Help},
+                 {K::Escape, C::None, Screen::Menu}}},
+        KeyCase{"F1DuringPlayPausesAndAnyKeyResumes", {{K::F1, C::Pause, Screen::Help}, {K::Enter, C::Resume, Screen::Playing}}},
+        KeyCase{"HotkeysWorkOnEveryScreenAndChangeNone",
+                {{K::M, C::ToggleSound, Screen::Playing},
+                 {K::F11, C::ToggleFullscreen, Screen::Playing},
+                 {K::AltEnter, C::ToggleFullscreen, Screen::Playing},
+                 {K::F12, C::Screenshot, Screen::Playing},
+                 {K::P, C::Pause, Screen::Paused},
+                 {K::M, C::ToggleSound, Screen::Paused},
+                 {K::F12, C::Screenshot, Screen::Paused}}},
+        KeyCase{"OtherKeysDoNothing", {{K::Other, C::None, Screen::Playing}, {K::Enter, C::None, Screen::Playing}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PauseMenuClicks, ItemsAreClickedOnlyInTheMenu)
+{
+    PauseMenu menu;
+    EXPECT_EQ(menu.ClickItem(4), PlayerCommand::None) << "no menu, no item";
+    menu.Key(PlayerKey::Escape);
+    EXPECT_EQ(menu.ClickItem(4), PlayerCommand::Quit);
+    EXPECT_EQ(menu.ClickItem(5), PlayerCommand::None);
+    EXPECT_EQ(menu.ClickItem(-1), PlayerCommand::None);
+    EXPECT_EQ(menu.ClickItem(0), PlayerCommand::Resume);
+    EXPECT_FALSE(menu.Paused());
+}
+
+TEST(PauseMenuClicks, AClickOnThePauseNoticeDoesNotResume)
+{
+    PauseMenu menu;
+    menu.Key(PlayerKey::P);
+    EXPECT_EQ(menu.ClickElsewhere(), PlayerCommand::None);
+    EXPECT_EQ(menu.Showing(), Screen::Paused);
+    menu.Key(PlayerKey::F1);
+    EXPECT_EQ(menu.ClickElsewhere(), PlayerCommand::None);
+    EXPECT_EQ(menu.Showing(), Screen::Paused) << "help closes back onto the pause notice";
+}
+
+TEST(PauseMenuFocus, LosingFocusPausesOnlyDuringPlay)
+{
+    PauseMenu menu;
+    EXPECT_EQ(menu.FocusLost(), PlayerCommand::Pause);
+    EXPECT_EQ(menu.Showing(), Screen::Paused);
+    menu.Key(PlayerKey::Escape);
+    EXPECT_EQ(menu.FocusLost(), PlayerCommand::None);
+    EXPECT_EQ(menu.Showing(), Screen::Menu);
+}
+
+TEST(PauseMenuLabels, SayTheCurrentState)
+{
+    EXPECT_EQ(MenuLabel(PauseMenu::Item::Sound, true, false), "Sound: on");
+    EXPECT_EQ(MenuLabel(PauseMenu::Item::Sound, false, false), "Sound: off");
+    EXPECT_EQ(MenuLabel(PauseMenu::Item::Fullscreen, true, true), "Fullscreen: on");
+    EXPECT_EQ(MenuLabel(PauseMenu::Item::Quit, true, true), "Quit");
+}
+
+struct ParseCase {
+    const char* text;
+    Settings expected;
+};
+
+class SettingsParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(SettingsParse, ReadsWhatItKnowsAndKeepsDefaultsElse)
+{
+    EXPECT_EQ(Settings::Parse(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsTexts, SettingsParse,
+    ::testing::Values(ParseCase{"", Settings{true, 100, false}},
+                      ParseCase{"sound=off\nvolume=40\nfullscreen=on\n", Settings{false, 40, true}},
+                      ParseCase{" sound = 0 \r\nfullscreen= 1\r\n", Settings{false, 100, true}},
+                      ParseCase{"volume=140\nvolume=-3\nvolume=7x\n", Settings{true, 100, false}},
+                      ParseCase{"sound=maybe\ncolour=red\nnonsense\n[section]\n", Settings{true, 100, false}},
+                      ParseCase{"# sound=off\nvolume=0\n", Settings{true, 0, false}}));
+
+TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
+{
+    fixture::TempDir dir;
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    const std::string path = SettingsPath();
+    EXPECT_EQ(path, dir / "tesmar/settings.ini");
+    EXPECT_EQ(LoadSettings(path), Settings{}) << "no file: the defaults";
+    const Settings mine{false, 35, true};
+    std::string error;
+    ASSERT_TRUE(SaveSettings(path, mine, error)) << error;
+    EXPECT_EQ(LoadSettings(path), mine);
+    EXPECT_FALSE(fixture::Exists(path + ".tmp"));
+    // A relative XDG_CONFIG_HOME is not valid and falls back on ~/.config.
+    setenv("XDG_CONFIG_HOME", "relative/dir", 1);
+    EXPECT_NE(SettingsPath().find("/.config/tesmar/settings.ini"), std::string::npos);
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(SettingsFile, AFolderThatCannotBeWrittenIsReported)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "blocker", "a file where the folder should be");
+    std::string error;
+    EXPECT_FALSE(SaveSettings(dir / "blocker/tesmar/settings.ini", Settings{}, error));
+    EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+    EXPECT_FALSE(SaveSettings("", Settings{}, error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
