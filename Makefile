@@ -10,7 +10,14 @@ PACKAGES += python3
 PACKAGES += xvfb xauth xdotool
 PACKAGES += gettext
 
-.PHONY: all deps configure build run test bench check balance clean
+# make fuzz: the fuzz targets, each for FUZZ_SECONDS (clang and libFuzzer).
+# make sanitize: every test, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# make crash-test: CRASH_RUNS kills of the game during its save.
+FUZZ_SECONDS ?= 60
+CRASH_RUNS ?= 200
+fuzz: PACKAGES += clang libfuzzer-14-dev
+
+.PHONY: all deps configure build run test bench check balance clean fuzz sanitize crash-test
 
 all: build
 
@@ -50,5 +57,19 @@ bench: deps
 	cmake --build $(BUILD)-bench -j$(JOBS)
 	xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/perf_table.py --build $(BUILD)-bench
 
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESMAR_TESTS=OFF -DTESMAR_FUZZ=ON
+	cmake --build $(BUILD)-fuzz -j$(JOBS) --target fuzz_targets
+	tests/fuzz/run_fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+sanitize: deps
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESMAR_SANITIZE=ON
+	cmake --build $(BUILD)-sanitize -j$(JOBS)
+	cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j$(JOBS)
+
+crash-test: build
+	tests/crash/crash_test.sh $(BUILD) $(CRASH_RUNS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-sanitize

@@ -207,8 +207,10 @@ def outcome(states, number, passes):
         for o in s["m_objects"]:
             if not o["isFree"] and o["friend"] < 0 and o["code"] < 9999:
                 closest = min(closest, o["x1"])
-        if lost or won:
-            return (won and not lost), money, max(0.0, closest), (s["t"] - start) / 1000.0
+        if lost:
+            return False, money, 0.0, (s["t"] - start) / 1000.0  # one of them reached the fence
+        if won:
+            return True, money, max(0.0, closest), (s["t"] - start) / 1000.0
         money = s["m_nMoney"]
     return False, money, max(0.0, closest), (states[-1]["t"] - start) / 1000.0
 
@@ -218,7 +220,7 @@ def play(args, campaign, number, money, place_units):
     owned = set(obtained) - {0}
     cards, cells = plan(campaign, number, owned)
     if not place_units:
-        cards = cards[:1]
+        cards, cells = cards[:1], []
     docs = tempfile.mkdtemp(prefix="tesmar-bot-")
     try:
         data = os.path.join(docs, "Tesmar3DSet")

@@ -118,7 +118,9 @@ void RunCommands(HeadlessSession& session, const std::vector<ScriptCommand>& com
         case ScriptCommand::Op::Release: session.Release(cmd.x, cmd.y, cmd.button); break;
         case ScriptCommand::Op::Key: session.Key(cmd.key, cmd.ctrl); break;
         case ScriptCommand::Op::Wheel: session.Wheel(); break;
-        case ScriptCommand::Op::State: out << session.State() << '\n'; break;
+        // Flushed at once, so a tool reading the run line by line sees each
+        // state when the game is there, not when it ends.
+        case ScriptCommand::Op::State: out << session.State() << '\n' << std::flush; break;
         case ScriptCommand::Op::Close: session.Close(); break;
         }
     }

@@ -213,6 +213,10 @@ bool FileSystem::ReadInChunks(std::string_view gamePath, size_t chunk,
     std::ifstream in(NativePath(gamePath), std::ios::binary);
     if (!in || chunk == 0)
         return false;
+    // A small file needs no buffer of the full chunk.
+    const int64_t size = FileSize(gamePath);
+    if (size >= 0 && static_cast<uint64_t>(size) < chunk)
+        chunk = static_cast<size_t>(size) + 1;
     std::string buffer(chunk, '\0');
     while (in) {
         in.read(buffer.data(), static_cast<std::streamsize>(chunk));

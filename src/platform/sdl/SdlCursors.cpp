@@ -5,11 +5,9 @@
 
 #include <fstream>
 
-bool ReadCursorHotSpot(const std::string& nativePath, int& x, int& y)
+bool CursorHotSpot(const unsigned char* head, size_t size, int& x, int& y)
 {
-    std::ifstream in(nativePath, std::ios::binary);
-    unsigned char head[22] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+    if (size < 22)
         return false;
     // ICONDIR: reserved 0, type 2 (cursor), count; then the first entry, whose
     // two planes/bit-count words hold the hot spot in a cursor file.
@@ -18,6 +16,15 @@ bool ReadCursorHotSpot(const std::string& nativePath, int& x, int& y)
     x = head[10] | head[11] << 8;
     y = head[12] | head[13] << 8;
     return true;
+}
+
+bool ReadCursorHotSpot(const std::string& nativePath, int& x, int& y)
+{
+    std::ifstream in(nativePath, std::ios::binary);
+    unsigned char head[22] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+        return false;
+    return CursorHotSpot(head, sizeof head, x, y);
 }
 
 SdlCursors::~SdlCursors()

@@ -2,6 +2,7 @@
 // The mouse cursors the game names by file (.cur). Each file is read once;
 // the hot spot comes from the file's own header.
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -21,3 +22,5 @@ private:
 
 // The hot spot of the first image of a .cur file; false when it is not one.
 bool ReadCursorHotSpot(const std::string& nativePath, int& x, int& y);
+// The same from the file's first `size` bytes.
+bool CursorHotSpot(const unsigned char* bytes, size_t size, int& x, int& y);

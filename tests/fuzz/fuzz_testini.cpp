@@ -1,0 +1,62 @@
+// test.ini through the reader, its index and the key table the game and
+// --check share, then through the whole check on a scratch folder.
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/DataCheck.h"
+#include "data/KeyTable.h"
+#include "data/ObtainedCards.h"
+#include "data/TestIni.h"
+#include "fuzz/FuzzSupport.h"
+#include "game/ObjectRecord.h"
+#include "platform/IniFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const IniDocument doc = IniDocument::Parse(text);
+    FUZZ_CHECK(doc.loaded == doc.refused.empty(), "a document is read or refused, not both");
+
+    // The index finds every section and key the scan holds, first of a name.
+    for (const IniSection& s : doc.sections) {
+        FUZZ_CHECK(doc.Find(s.name) == &s, "section found through the index");
+        for (const IniKey& k : s.keys)
+            FUZZ_CHECK(s.FindKey(k.name) == &k, "key found through the index");
+    }
+
+    std::vector<int32_t> obtained;
+    int32_t passNum = 0, scrProc = 0, money = 0;
+    ProgressTargets progress{obtained, passNum, scrProc, money};
+    std::vector<ObjectRecord> kinds;
+    for (const IniSection& s : doc.sections) {
+        ObjectRecord kind;
+        PassRecord pass;
+        const SectionKind sk = ClassifySection(s.name);
+        kind.code = SectionCode(s.name);
+        for (const IniKey& k : s.keys) {
+            try {
+                ApplyKey(sk, k.name, k.value, kind, pass, progress, {"test.ini", k.line, s.name, k.name});
+            } catch (const InvalidArgument&) {
+                break;  // the set-up stops at the first malformed value
+            }
+        }
+        if (sk == SectionKind::Kind)
+            kinds.push_back(std::move(kind));
+    }
+    const std::vector<int32_t> cards = CardsToShow(kinds, obtained);
+    FUZZ_CHECK(cards.size() <= kinds.size() + 1, "one card per kind at most");
+    FUZZ_CHECK(std::set<int32_t>(cards.begin(), cards.end()).size() == cards.size(), "no card twice");
+
+    static const std::string folder = fuzz::ScratchFolder() + "/check";
+    static const bool made = (std::system(("mkdir -p '" + folder + "'").c_str()), true);
+    (void)made;
+    fuzz::WriteFile(folder + "/test.ini", text);
+    std::ostringstream out;
+    const int status = RunDataCheck(folder, out);
+    FUZZ_CHECK(status == 0 || status == 1, "the check ends with 0 or 1");
+    return 0;
+}
