@@ -1,8 +1,10 @@
 // Opening the dialog: the per-user data folder, the first-run copy, the view,
 // the control settings, the timers and the opening values.
 #include <filesystem>
+#include <iostream>
 
 #include "app/CKivDlg.h"
+#include "data/StaleCopy.h"
 #include "platform/FileSet.h"
 #include "platform/Files.h"
 #include "platform/Timers.h"
@@ -16,9 +18,22 @@ void TellWhereProgressIsKept(CKivDlg& dlg, const std::optional<std::string>& doc
 {
     std::error_code ec;
     const std::string here = std::filesystem::absolute(dlg.platform().files->NativePath("."), ec).lexically_normal();
-    const std::string why = docs ? "the folder " + *docs + "\\Tesmar3DSet cannot be made or used"
+    const std::string why = docs ? "the folder " + dlg.platform().files->NativePath(*docs + "\\Tesmar3DSet") +
+                                       " cannot be made or used"
                                  : "no documents folder is known";
     dlg.MessageBox("Your progress is kept in " + here + " because " + why + ".");
+}
+
+// The copy was made on an earlier run and is all the game reads; a modder who
+// has since mended the pack's test.ini would otherwise chase errors that are
+// gone. Told once, at the start: on standard error and by the window.
+void TellOfAStaleCopy(CKivDlg& dlg)
+{
+    const std::optional<std::string> notice = CheckStaleCopy(*dlg.platform().files, ".\\test.ini", dlg.m_strIniPath);
+    if (!notice)
+        return;
+    std::cerr << "tesmar: " << *notice << '\n';
+    dlg.m_strNotice = *notice;
 }
 
 // A save cut short by a crash or a full disk is made whole at the start: the
@@ -60,6 +75,8 @@ void PrepareDataFolder(CKivDlg& dlg)
                 copy.Put(name, std::move(bytes));
         }
         copy.Commit();
+    } else if (dlg.m_strDataDir != ".\\") {
+        TellOfAStaleCopy(dlg);
     }
 }
 

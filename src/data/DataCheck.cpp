@@ -8,6 +8,7 @@
 
 #include "data/ImageSets.h"
 #include "data/KeyTable.h"
+#include "data/StaleCopy.h"
 #include "data/TestIni.h"
 #include "game/ObjectRecord.h"
 #include "platform/Files.h"
@@ -36,7 +37,8 @@ struct SpawnInfo {
 
 class Checker {
 public:
-    Checker(const std::string& resourcesDir, std::ostream& out) : m_files(resourcesDir), m_ini(m_files), m_out(out) {}
+    Checker(const std::string& resourcesDir, std::ostream& out, const DataCheckOptions& options)
+        : m_files(resourcesDir), m_ini(m_files), m_out(out), m_options(options) {}
 
     int Run()
     {
@@ -58,6 +60,8 @@ public:
         CheckPlayedPictures();
         ReadSounds();
         CheckSounds();
+        CheckMedia();
+        CheckPerUserCopy();
         return Finish();
     }
 
@@ -194,12 +198,12 @@ private:
             if (PictureGroupKey(PictureName(path), group, key))
                 m_pictures.insert({group, key});
             else
-                Error(path + ": a picture in gameimgs must be named prefix_group_key.ext; "
+                Error(m_files.NativePath(path) + ": a picture in gameimgs must be named prefix_group_key.ext; "
                              "the game stops loading pictures at this file");
         }
         for (const std::string& path : FramePicturePaths())
             if (!m_files.FileExists(path))
-                Warn({path, 0, "", ""}, "missing frame picture; its place in the result screens stays blank");
+                Warn({m_files.NativePath(path), 0, "", ""}, "missing frame picture; its place in the result screens stays blank");
     }
 
     // The first kind section of a code, through an index made once all kinds
@@ -383,9 +387,30 @@ private:
         }
     }
 
+    void CheckMedia()
+    {
+        // The game goes on without them, so they are warnings; but each one
+        // the player meets as a message box or a wrong cursor.
+        for (const MediaFailure& f : CheckMediaFiles(m_files, m_options.decoders))
+            Warn({f.path, 0, "", ""}, f.problem);
+    }
+
+    // The game plays the copy in the documents folder, not this file, once it
+    // has been copied: a modder must know when the two have parted.
+    void CheckPerUserCopy()
+    {
+        if (!m_options.documentsDir)
+            return;
+        if (const auto notice = CheckStaleCopy(m_files, ".\\test.ini", PerUserTestIni(*m_options.documentsDir))) {
+            m_out << "warning: " << *notice << '\n';
+            ++m_warnings;
+        }
+    }
+
     FileSystem m_files;
     IniService m_ini;
     std::ostream& m_out;
+    const DataCheckOptions& m_options;
     int m_errors = 0;
     int m_warnings = 0;
     std::vector<KindInfo> m_kinds;
@@ -402,7 +427,7 @@ private:
 
 }  // namespace
 
-int RunDataCheck(const std::string& resourcesDir, std::ostream& out)
+int RunDataCheck(const std::string& resourcesDir, std::ostream& out, const DataCheckOptions& options)
 {
-    return Checker(resourcesDir, out).Run();
+    return Checker(resourcesDir, out, options).Run();
 }

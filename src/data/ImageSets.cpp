@@ -73,7 +73,7 @@ void LoadImageSets(GameContext& g)
         const int32_t image = g.draw.LoadImageFile(path);
         int32_t group = 0, key = 0;
         if (!PictureGroupKey(PictureName(path), group, key))
-            throw InvalidArgument(path + ": a picture in gameimgs must be named prefix_group_key.ext "
+            throw InvalidArgument(g.ShownPath(path) + ": a picture in gameimgs must be named prefix_group_key.ext "
                                          "(like c_201_3.png); move other files out of the folder");
         g.state.m_images.push_back({image, key, group});
     }

@@ -34,7 +34,7 @@ void ReportSaveFailure(GameContext& g, const std::string& file, const std::strin
     if (g.state.m_bSaveFailureShown)
         return;
     g.state.m_bSaveFailureShown = true;
-    g.MessageBox("The game could not be saved to " + file + ": " +
+    g.MessageBox("The game could not be saved to " + g.ShownPath(file) + ": " +
                    (reason.empty() ? std::string("unknown error") : reason) +
                    ". You can keep playing, but progress since the last save will be lost when the game closes.");
 }

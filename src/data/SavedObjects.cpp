@@ -202,7 +202,7 @@ void LoadSavedObjects(GameContext& g)
         RenewPictures(g, 0);
 
         if (notes.droppedObjects || notes.droppedEntries)
-            g.MessageBox("The saved game in " + GrectPath(g) + " is damaged (" + notes.first + "); " +
+            g.MessageBox("The saved game in " + g.ShownPath(GrectPath(g)) + " is damaged (" + notes.first + "); " +
                            std::to_string(notes.droppedObjects) + " saved objects and " +
                            std::to_string(notes.droppedEntries) +
                            " of their frames were left out. The rest was restored.");

@@ -12,8 +12,10 @@ void LoadTestIni(GameContext& g, const std::string& path)
     // One parse of the file gives the same sections, keys and values as the
     // three requests of the INI service, and the line of each for messages.
     const IniDocument doc = ini->Load(path);
+    // Messages name the file the way this machine spells it.
+    const std::string shown = g.ShownPath(path);
     if (!doc.refused.empty())
-        throw InvalidArgument(path + ": " + doc.refused);
+        throw InvalidArgument(shown + ": " + doc.refused);
     ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney};
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;
@@ -25,7 +27,7 @@ void LoadTestIni(GameContext& g, const std::string& path)
         // costs no more than its keys.
         std::vector<SpawnEntry> newestLast;
         for (const IniKey& key : section.keys) {
-            const KeyPlace where{path, key.line, section.name, key.name};
+            const KeyPlace where{shown, key.line, section.name, key.name};
             pass.spawns.clear();
             ApplyKey(sk, key.name, key.value, kind, pass, progress, where);
             if (!pass.spawns.empty())

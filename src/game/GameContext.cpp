@@ -1,5 +1,6 @@
 #include "game/GameContext.h"
 
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
@@ -21,4 +22,9 @@ void GameContext::KillTimer(int id) const
 void GameContext::MessageBox(const std::string& text) const
 {
     ShowTracedBox(platform.boxes, platform.trace, text);
+}
+
+std::string GameContext::ShownPath(const std::string& gamePath) const
+{
+    return platform.files ? platform.files->NativePath(gamePath) : gamePath;
 }

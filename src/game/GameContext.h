@@ -31,4 +31,7 @@ struct GameContext {
     void SetTimer(int id, int ms) const;
     void KillTimer(int id) const;
     void MessageBox(const std::string& text) const;
+    // A game path (".\gameresource\...", "DOCS\Tesmar3DSet\test.ini") as
+    // this machine spells it, for the words a player or modder reads.
+    std::string ShownPath(const std::string& gamePath) const;
 };

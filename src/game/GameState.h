@@ -65,4 +65,5 @@ struct GameState {
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
     OldRules m_oldRules;               // all off: tests switch one on to compare
     PoolIndex m_poolIndex;             // answers the combat searches during a pass over the pool
+    std::string m_strNotice;           // a line for the window to show the player; empty: none
 };

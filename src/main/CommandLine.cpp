@@ -4,7 +4,7 @@
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error)
 {
-    bool headless = false, check = false;
+    bool headless = false, check = false, reset = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -26,6 +26,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
             headless = true;
         } else if (arg == "--check") {
             check = true;
+        } else if (arg == "--reset-progress") {
+            reset = true;
         } else if (arg == "--resources") {
             if (!value(cl.resourcesDir))
                 return false;
@@ -51,11 +53,18 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
         error = "--headless and --check do not go together";
         return false;
     }
+    if (reset && (headless || check)) {
+        error = std::string("--reset-progress and ") + (headless ? "--headless" : "--check") + " do not go together";
+        return false;
+    }
     if (!headless && cl.script) {
         error = "--script needs --headless";
         return false;
     }
-    cl.mode = headless ? CommandLine::Mode::Headless : check ? CommandLine::Mode::Check : CommandLine::Mode::Window;
+    cl.mode = headless ? CommandLine::Mode::Headless
+              : check  ? CommandLine::Mode::Check
+              : reset  ? CommandLine::Mode::ResetProgress
+                       : CommandLine::Mode::Window;
     return true;
 }
 
@@ -63,7 +72,8 @@ const char* UsageText()
 {
     return "Usage: tesmar [--resources DIR] [--documents DIR] [--trace FILE]\n"
            "       tesmar --headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]\n"
-           "       tesmar --check [--resources DIR]\n"
+           "       tesmar --check [--resources DIR] [--documents DIR]\n"
+           "       tesmar --reset-progress [--resources DIR] [--documents DIR]\n"
            "\n"
            "Tesmar, a lane-defence game. Without options it opens the game window and plays\n"
            "from the current folder, which holds test.ini and gameresource/.\n"
@@ -76,7 +86,12 @@ const char* UsageText()
            "  --script FILE    the script to play (- for standard input; default: none)\n"
            "  --trace FILE     write every drawing, sound, timer and message-box call as JSON lines\n"
            "                   (in the window also where the scene lands: ViewMapping records)\n"
-           "  --check          check test.ini and the picture folders, report every problem\n"
+           "  --check          check test.ini, the pictures, sounds and cursors, report every problem;\n"
+           "                   also say when the copy of test.ini the game plays (in the documents\n"
+           "                   folder) no longer matches this one\n"
+           "  --reset-progress replace the copy of test.ini in DIR/Tesmar3DSet/ with the game's own\n"
+           "                   (the old copy is kept as test.ini.bak) and delete the saved objects:\n"
+           "                   the game starts again from the first pass with the pack's kinds\n"
            "  --help           this text\n"
            "  --version        the version\n";
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Check, Help, Version };
+    enum class Mode { Window, Headless, Check, ResetProgress, Help, Version };
     Mode mode = Mode::Window;
     std::string resourcesDir = ".";
     bool resourcesGiven = false;

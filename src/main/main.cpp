@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "data/DataCheck.h"
+#include "data/ResetProgress.h"
 #include "main/CommandLine.h"
 #include "main/HeadlessScript.h"
 #include "main/HeadlessSession.h"
 #include "main/WindowedGame.h"
 #include "platform/Files.h"
+#include "platform/Timers.h"
+#include "platform/sdl/SdlHeadlessAudio.h"
+#include "platform/sdl/SdlImageDecoder.h"
 
 namespace {
 
@@ -81,6 +85,44 @@ std::string WindowResources(const CommandLine& cl)
     return dir;
 }
 
+// Taken from the folder the player typed it in, as in the headless runner.
+std::optional<std::string> GivenDocuments(const CommandLine& cl)
+{
+    std::optional<std::string> documents = cl.documentsDir;
+    if (documents) {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(*documents, ec);
+        if (!ec)
+            documents = absolute.string();
+    }
+    return documents;
+}
+
+// Sounds and cursors are decoded by the same SDL code the game uses, sounds
+// on SDL's silent driver as in the headless runner.
+int RunCheck(const CommandLine& cl)
+{
+    TimerQueue clock;
+    SdlHeadlessAudio sounds(clock);
+    SdlImageDecoder pictures;
+    DataCheckOptions options;
+    options.documentsDir = cl.documentsDir ? GivenDocuments(cl) : UserDocumentsFolder();
+    options.decoders = {&sounds, &pictures};
+    return RunDataCheck(cl.resourcesDir, std::cout, options);
+}
+
+// The same pack the window would play, and the same documents folder.
+int RunResetProgress(const CommandLine& cl)
+{
+    const std::optional<std::string> documents = cl.documentsDir ? GivenDocuments(cl) : UserDocumentsFolder();
+    if (!documents) {
+        std::cerr << "tesmar: no documents folder is known; give one with --documents DIR\n";
+        return 1;
+    }
+    const int status = ResetProgress(WindowResources(cl), *documents, std::cout);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -102,19 +144,13 @@ int main(int argc, char** argv)
         std::cout << "tesmar " << TESMAR_VERSION << '\n';
         return 0;
     case CommandLine::Mode::Check:
-        return RunDataCheck(cl.resourcesDir, std::cout);
+        return RunCheck(cl);
+    case CommandLine::Mode::ResetProgress:
+        return RunResetProgress(cl);
     case CommandLine::Mode::Headless:
         return RunHeadless(cl);
     case CommandLine::Mode::Window:
         break;
     }
-    std::optional<std::string> documents = cl.documentsDir;
-    if (documents) {
-        // Taken from the folder the player typed it in, as in the headless runner.
-        std::error_code ec;
-        const auto absolute = std::filesystem::absolute(*documents, ec);
-        if (!ec)
-            documents = absolute.string();
-    }
-    return RunWindowedGame(WindowResources(cl), documents, cl.trace);
+    return RunWindowedGame(WindowResources(cl), GivenDocuments(cl), cl.trace);
 }

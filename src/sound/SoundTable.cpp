@@ -78,8 +78,8 @@ void LoadSoundInto(SoundTable& table, size_t index, const std::string& path)
     }
     Trace(table, "LoadSound", {path}, entry.sound >= 0);
     if (broken) {
-        std::cerr << "tesmar: sound file " << path << " (" << native
-                  << ") cannot be loaded: missing, unreadable or not a PCM wave file\n";
+        std::cerr << "tesmar: sound file " << native
+                  << " cannot be loaded: missing, unreadable or not a PCM wave file\n";
         ShowTracedBox(table.boxes, table.trace, kSoundLoadFailedText);
     }
 }

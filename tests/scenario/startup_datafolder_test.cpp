@@ -124,7 +124,7 @@ TEST(StartupDataFolder, ThePlayerIsToldOnceWhereTheProgressIsKeptInstead)
     }
     const std::string text = trace.str();
     const std::string box = "\"Your progress is kept in " + fs::canonical(f.resources()).string() +
-                            " because the folder " + f.documents() + "\\\\Tesmar3DSet cannot be made or used.\"";
+                            " because the folder " + f.documents() + "/Tesmar3DSet cannot be made or used.\"";
     EXPECT_NE(text.find("\"op\": \"MessageBox\", \"args\": [" + box + "]"), std::string::npos) << text.substr(0, 600);
     size_t boxes = 0;
     for (size_t at = text.find("Your progress is kept"); at != std::string::npos;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "CurFormat.h"
 #include "data/DataCheck.h"
 #include "platform/IniFile.h"
 #include "support/Fixture.h"
@@ -35,7 +36,10 @@ void BasePack(const fixture::TempDir& dir)
     picture(70001, {70001, 70002, 70003, 70004, 70005});
     picture(71000, {1, 2, 3, 4, 5, 6, 7});
     for (int k = 1; k <= 18; ++k)
-        fixture::WriteFile(dir / ("gameresource/sound/s_20000_" + std::to_string(k) + ".wav"), "w");
+        fixture::WriteWave(dir / ("gameresource/sound/s_20000_" + std::to_string(k) + ".wav"));
+    for (int k = 1; k <= 3; ++k)
+        fixture::WriteFile(dir / ("gameresource/cur/cursor" + std::to_string(k) + ".cur"),
+                           curformat::Write(16, std::vector<curformat::Pixel>(256), 0, 0));
 }
 
 void Pictures(const fixture::TempDir& dir, const std::vector<std::string>& names)
@@ -88,11 +92,14 @@ TEST(DataCheck, ABrokenFileShowsEveryProblemWithItsLine)
         "pass can never be won",
         "test.ini:8: [c202] destroy: warning: no picture in gameimgs for group 20000, key(s) 5 (files named "
         "x_20000_KEY.png)",
-        ".\\gameresource\\gameimgs\\readme.txt: a picture in gameimgs must be named prefix_group_key.ext; the game "
-        "stops loading pictures at this file",
     };
     for (const char* line : lines)
         EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
+    // Files are named as this machine spells them.
+    EXPECT_TRUE(run.Has(dir.path() + "/gameresource/gameimgs/readme.txt: a picture in gameimgs must be named "
+                                     "prefix_group_key.ext; the game stops loading pictures at this file"))
+        << run.output;
+    EXPECT_EQ(run.output.find('\\'), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[c201] normal"), std::string::npos) << run.output;
 }
 
@@ -151,8 +158,8 @@ TEST(DataCheck, EveryPictureAndSoundThePackPlaysIsAskedFor)
                        "enco=12\n");                                // 18 a card for a kind with no section
     Pictures(dir, {"c_3_0.png", "c_8_0.png", "c_201_1.png", "c_201_102.png", "e_20000_2.png", "w_10000_1.png",
                    "c_12_0.png"});
-    fixture::WriteFile(dir / "gameresource/sound/e_201_1.wav", "w");
-    fixture::WriteFile(dir / "gameresource/sound/c_30000_3.wav", "w");
+    fixture::WriteWave(dir / "gameresource/sound/e_201_1.wav");
+    fixture::WriteWave(dir / "gameresource/sound/c_30000_3.wav");
     const CheckRun run(dir);
     EXPECT_EQ(run.status, 0) << run.output;
     const char* lines[] = {

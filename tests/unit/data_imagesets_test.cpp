@@ -69,7 +69,8 @@ TEST(DataImageSets, AStrayFileStopsTheLoadingAfterItsPicture)
         LoadImageSets(*w.dlg);
         FAIL() << "no error raised";
     } catch (const InvalidArgument& e) {
-        EXPECT_NE(std::string(e.what()).find(".\\gameresource\\gameimgs\\readme.txt"), std::string::npos) << e.what();
+        // Named as this machine spells it.
+        EXPECT_EQ(std::string(e.what()).rfind(w.dir / "gameresource/gameimgs/readme.txt: ", 0), 0u) << e.what();
     }
     const CKivDlg& d = *w.dlg;
     EXPECT_EQ(d.m_images.size(), 1u);

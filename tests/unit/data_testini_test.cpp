@@ -195,7 +195,8 @@ TEST(DataTestIniReading, AnErrorLosesOnlyTheSectionBeingRead)
         LoadTestIni(*w.dlg, w.dlg->m_strIniPath);
         FAIL() << "no error raised";
     } catch (const InvalidArgument& e) {
-        EXPECT_STREQ(e.what(), ".\\test.ini:5: [c2] beataction: odd number of pieces in \"1_2_3\"");
+        // The file as this machine spells it, not the game's ".\\test.ini".
+        EXPECT_EQ(std::string(e.what()), w.dir / "test.ini:5: [c2] beataction: odd number of pieces in \"1_2_3\"");
     }
     ASSERT_EQ(w.dlg->m_kinds.size(), 1u);
     EXPECT_EQ(w.dlg->m_kinds[0].code, 1);
