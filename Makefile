@@ -6,7 +6,8 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixe
             libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 PACKAGES += libcairo2-dev librsvg2-dev
 PACKAGES += python3
-PACKAGES += xvfb xdotool
+# The window benchmarks run the game and their bare SDL anchors on a virtual display.
+PACKAGES += xvfb xauth xdotool
 PACKAGES += gettext
 
 # make fuzz: the fuzz targets, each for FUZZ_SECONDS (clang and libFuzzer).
@@ -53,8 +54,8 @@ balance: build
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESMAR_TESTS=OFF -DTESMAR_BENCH=ON
-	cmake --build $(BUILD)-bench -j$(JOBS) --target tesmar_bench
-	$(BUILD)-bench/tesmar_bench
+	cmake --build $(BUILD)-bench -j$(JOBS)
+	xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/perf_table.py --build $(BUILD)-bench
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESMAR_TESTS=OFF -DTESMAR_FUZZ=ON

@@ -5,6 +5,7 @@
 #include "data/TestIni.h"
 #include "game/GameContext.h"
 #include "platform/Files.h"
+#include "platform/ImageDecoder.h"
 
 std::string PictureName(const std::string& path)
 {
@@ -47,11 +48,27 @@ std::vector<std::string> FramePicturePaths()
     return paths;
 }
 
+std::vector<std::string> PictureFilesToLoad(const FileSystem& files)
+{
+    std::vector<std::string> list, natives;
+    files.ListFiles(kGameImagesFolder, list);
+    for (const std::string& path : list)
+        natives.push_back(files.NativePath(path));
+    for (const std::string& path : FramePicturePaths())
+        natives.push_back(files.NativePath(path));
+    return natives;
+}
+
 void LoadImageSets(GameContext& g)
 {
     std::vector<std::string> list;
-    if (const FileSystem* files = g.platform.files)
+    const FileSystem* files = g.platform.files;
+    if (files)
         files->ListFiles(kGameImagesFolder, list);
+    // Every picture below is asked for in this order: let the decoder start
+    // on all of them at once, on every core.
+    if (ImageDecoder* decoder = g.platform.images; decoder && files)
+        decoder->Prefetch(PictureFilesToLoad(*files));
     for (const std::string& path : list) {
         const int32_t image = g.draw.LoadImageFile(path);
         int32_t group = 0, key = 0;

@@ -14,3 +14,6 @@ std::string PictureName(const std::string& path);
 bool PictureGroupKey(const std::string& name, int32_t& group, int32_t& key);
 // The 37 frame pictures, in the order of their indices.
 std::vector<std::string> FramePicturePaths();
+class FileSystem;
+// The native paths of the pictures LoadImageSets loads, in its order.
+std::vector<std::string> PictureFilesToLoad(const FileSystem& files);

@@ -16,6 +16,8 @@ TraceValue I(int64_t v) { return v; }
 TraceValue B(bool v) { return v; }
 TraceValue S(const std::string& v) { return v; }
 
+float DrawZ(const SceneObject& o) { return std::max(o.z1, o.z2) + o.tz; }
+
 }  // namespace
 
 #define TRACE(op, ret, ...)                                    \
@@ -57,7 +59,11 @@ void CTesmarctrl1::ZoomExtents()
         take(o.x1, o.y1, o.x2, o.y2);
     for (const auto& [id, l] : m_scene.lines)
         take(l.x1, l.y1, l.x2, l.y2);
+    if (m_scene.panX != 0 || m_scene.panY != 0)
+        Shown();
     if (x1 <= x2 && y1 <= y2) {
+        if (x1 != m_scene.viewX1 || y1 != m_scene.viewY1 || x2 != m_scene.viewX2 || y2 != m_scene.viewY2)
+            Shown();
         m_scene.viewX1 = x1;
         m_scene.viewY1 = y1;
         m_scene.viewX2 = x2;
@@ -69,6 +75,10 @@ void CTesmarctrl1::ZoomExtents()
 
 bool CTesmarctrl1::DeleteEntity(int32_t id)
 {
+    if (auto it = m_scene.lines.find(id); it != m_scene.lines.end() && !it->second.hidden)
+        Reordered();
+    if (auto it = m_scene.objects.find(id); it != m_scene.objects.end() && Shows(it->second))
+        Reordered();
     const bool found = m_scene.boxes.erase(id) + m_scene.lines.erase(id) + m_scene.objects.erase(id) > 0;
     TRACE("DeleteEntity", B(found), I(id));
     return found;
@@ -76,6 +86,8 @@ bool CTesmarctrl1::DeleteEntity(int32_t id)
 
 void CTesmarctrl1::PanView(int16_t dx, int16_t dy)
 {
+    if (dx != 0 || dy != 0)
+        Shown();
     m_scene.panX += dx;
     m_scene.panY += dy;
     TRACE("PanView", TraceNull{}, I(dx), I(dy));
@@ -89,8 +101,10 @@ void CTesmarctrl1::NotifyWheel()
 
 void CTesmarctrl1::SetBackgroundImage(const std::string& path)
 {
+    if (path != m_scene.backgroundPath)
+        Shown();
     m_scene.backgroundPath = path;
-    m_scene.background = m_images && m_files ? m_images->Decode(m_files->NativePath(path)) : nullptr;
+    m_scene.backgroundFile = m_files ? m_files->NativePath(path) : std::string();
     TRACE("SetBackgroundImage", TraceNull{}, S(path));
 }
 
@@ -114,6 +128,8 @@ int32_t CTesmarctrl1::AddImageObject(float x1, float y1, float z1, float x2, flo
     SceneObject& o = m_scene.objects[id];
     o.x1 = x1, o.y1 = y1, o.z1 = z1, o.x2 = x2, o.y2 = y2, o.z2 = z2;
     o.image = image;
+    if (Shows(o))
+        Reordered();
     TRACE("AddImageObject", I(id), F(x1), F(y1), F(z1), F(x2), F(y2), F(z2), I(image));
     return id;
 }
@@ -123,9 +139,14 @@ bool CTesmarctrl1::MoveObjectBy(int32_t object, float dx, float dy, float dz)
     auto it = m_scene.objects.find(object);
     const bool found = it != m_scene.objects.end();
     if (found) {
-        it->second.tx += dx;
-        it->second.ty += dy;
-        it->second.tz += dz;
+        SceneObject& o = it->second;
+        if (Shows(o) && dz != 0)
+            Reordered();
+        else if (Shows(o) && (dx != 0 || dy != 0))
+            Shown();
+        o.tx += dx;
+        o.ty += dy;
+        o.tz += dz;
     }
     TRACE("MoveObjectBy", B(found), I(object), F(dx), F(dy), F(dz));
     return found;
@@ -135,8 +156,15 @@ bool CTesmarctrl1::SetObjectImage(int32_t object, int32_t image)
 {
     auto it = m_scene.objects.find(object);
     const bool found = it != m_scene.objects.end();
-    if (found)
-        it->second.image = image;
+    if (found && it->second.image != image) {
+        SceneObject& o = it->second;
+        const bool before = Shows(o);
+        o.image = image;
+        if (before != Shows(o))
+            Reordered();
+        else if (before)
+            Shown();
+    }
     TRACE("SetObjectImage", B(found), I(object), I(image));
     return found;
 }
@@ -147,9 +175,18 @@ bool CTesmarctrl1::SetObjectRect(int32_t object, float x1, float y1, float z1, f
     const bool found = it != m_scene.objects.end();
     if (found) {
         SceneObject& o = it->second;
+        const float z = DrawZ(o);
+        const bool same = o.x1 == x1 && o.y1 == y1 && o.z1 == z1 && o.x2 == x2 && o.y2 == y2 && o.z2 == z2 &&
+                          o.angle == 0 && o.tx == 0 && o.ty == 0 && o.tz == 0;
         o.x1 = x1, o.y1 = y1, o.z1 = z1, o.x2 = x2, o.y2 = y2, o.z2 = z2;
         o.angle = 0;
         o.tx = o.ty = o.tz = 0;
+        if (!same && Shows(o)) {
+            if (DrawZ(o) != z)
+                Reordered();
+            else
+                Shown();
+        }
     }
     TRACE("SetObjectRect", B(found), I(object), F(x1), F(y1), F(z1), F(x2), F(y2), F(z2));
     return found;
@@ -170,8 +207,15 @@ bool CTesmarctrl1::DrawTextOnImage(int32_t image, const std::string& text, int32
         // Writing at a spot replaces what was written there before, so a
         // counter shows only its current value.
         auto& texts = it->second.texts;
-        std::erase_if(texts, [&](const SceneText& t) { return t.x == x && t.y == y; });
-        texts.push_back({text, red, green, blue, x, y, font, size});
+        SceneText written{text, red, green, blue, x, y, font, size};
+        // The same text written again where it already is last changes nothing.
+        const bool same = !texts.empty() && Same(texts.back(), written);
+        if (!same) {
+            std::erase_if(texts, [&](const SceneText& t) { return t.x == x && t.y == y; });
+            texts.push_back(std::move(written));
+            ++it->second.version;
+            Shown();
+        }
     }
     TRACE("DrawTextOnImage", B(found), I(image), S(text), I(red), I(green), I(blue), I(x), I(y), S(font), I(size));
     return found;
@@ -181,6 +225,10 @@ bool CTesmarctrl1::AddFrameImage(const std::string& path)
 {
     auto picture = m_images && m_files ? m_images->Decode(m_files->NativePath(path)) : nullptr;
     const bool ok = picture != nullptr;
+    // Frame pictures are large and seldom all shown: the window reads one
+    // again from its file when it first shows it.
+    if (picture)
+        picture->ReleasePixels();
     m_scene.framePaths.push_back(path);
     m_scene.framePictures.push_back(std::move(picture));
     TRACE("AddFrameImage", B(ok), S(path));
@@ -192,8 +240,11 @@ bool CTesmarctrl1::SetFrameImage(int32_t image, int32_t frame)
     auto it = m_scene.images.find(image);
     const bool ok = it != m_scene.images.end() && frame >= 0 &&
                     frame < static_cast<int32_t>(m_scene.framePaths.size());
-    if (ok)
+    if (ok && it->second.frame != frame) {
         it->second.frame = frame;
+        ++it->second.version;
+        Shown();
+    }
     TRACE("SetFrameImage", B(ok), I(image), I(frame));
     return ok;
 }
@@ -222,6 +273,8 @@ bool CTesmarctrl1::RotateObject(int32_t object, float px, float py, float pz, fl
     if (found && az != 0) {
         // Only turns about an axis along z are used: rotate the placement about the pivot.
         SceneObject& o = it->second;
+        if (Shows(o) && angle != 0)
+            Shown();
         const double a = az > 0 ? angle : -angle;
         const double c = std::cos(a), s = std::sin(a);
         const double dx = o.tx - px, dy = o.ty - py;
@@ -240,6 +293,7 @@ int32_t CTesmarctrl1::AddLine(float x1, float y1, float z1, float x2, float y2, 
     SceneLine& l = m_scene.lines[id];
     l.x1 = x1, l.y1 = y1, l.z1 = z1, l.x2 = x2, l.y2 = y2, l.z2 = z2;
     l.width = a, l.red = b, l.green = c, l.blue = d;
+    Reordered();
     TRACE("AddLine", I(id), F(x1), F(y1), F(z1), F(x2), F(y2), F(z2), F(a), F(b), F(c), F(d), I(e));
     return id;
 }
@@ -250,7 +304,15 @@ bool CTesmarctrl1::SetLineEnds(int32_t line, float x1, float y1, float z1, float
     const bool found = it != m_scene.lines.end();
     if (found) {
         SceneLine& l = it->second;
+        const float z = std::max(l.z1, l.z2);
+        const bool same = l.x1 == x1 && l.y1 == y1 && l.z1 == z1 && l.x2 == x2 && l.y2 == y2 && l.z2 == z2;
         l.x1 = x1, l.y1 = y1, l.z1 = z1, l.x2 = x2, l.y2 = y2, l.z2 = z2;
+        if (!same && !l.hidden) {
+            if (std::max(l.z1, l.z2) != z)
+                Reordered();
+            else
+                Shown();
+        }
     }
     TRACE("SetLineEnds", B(found), I(line), F(x1), F(y1), F(z1), F(x2), F(y2), F(z2));
     return found;
@@ -260,9 +322,14 @@ bool CTesmarctrl1::SetObjectHidden(int32_t object, bool hidden)
 {
     bool found = false;
     if (auto it = m_scene.objects.find(object); it != m_scene.objects.end()) {
+        const bool before = Shows(it->second);
         it->second.hidden = hidden;
+        if (before != Shows(it->second))
+            Reordered();
         found = true;
     } else if (auto lt = m_scene.lines.find(object); lt != m_scene.lines.end()) {
+        if (lt->second.hidden != hidden)
+            Reordered();
         lt->second.hidden = hidden;
         found = true;
     }
@@ -272,6 +339,8 @@ bool CTesmarctrl1::SetObjectHidden(int32_t object, bool hidden)
 
 bool CTesmarctrl1::RemoveObject(int32_t object)
 {
+    if (auto it = m_scene.objects.find(object); it != m_scene.objects.end() && Shows(it->second))
+        Reordered();
     const bool found = m_scene.objects.erase(object) > 0;
     TRACE("RemoveObject", B(found), I(object));
     return found;

@@ -61,6 +61,18 @@ public:
     SceneModel& Scene() { return m_scene; }
 
 private:
+    void Shown() { ++m_scene.shownVersion; }
+    void Reordered()
+    {
+        ++m_scene.orderVersion;
+        ++m_scene.shownVersion;
+    }
+    static bool Same(const SceneText& a, const SceneText& b)
+    {
+        return a.text == b.text && a.red == b.red && a.green == b.green && a.blue == b.blue && a.x == b.x &&
+               a.y == b.y && a.font == b.font && a.size == b.size;
+    }
+
     SceneModel m_scene;
     ImageDecoder* m_images = nullptr;
     const FileSystem* m_files = nullptr;

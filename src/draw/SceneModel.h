@@ -24,6 +24,7 @@ struct SceneImage {
     std::shared_ptr<const Picture> picture;  // null when it could not be decoded
     std::vector<SceneText> texts;            // at most one per spot: the latest
     int frame = -1;                          // >= 0: shows that frame picture instead
+    uint64_t version = 0;                    // grows whenever what the image shows changes
 };
 
 struct SceneObject {
@@ -56,7 +57,9 @@ struct SceneModel {
     int32_t nextImageId = 1;
     int32_t nextEntityId = 1;
     std::string backgroundPath;
-    std::shared_ptr<const Picture> background;
+    // Where the background's file is; it is decoded only when drawn, since
+    // the game never learns whether it could be.
+    std::string backgroundFile;
     std::vector<std::string> framePaths;
     std::vector<std::shared_ptr<const Picture>> framePictures;
     std::string cursorPath;
@@ -65,4 +68,15 @@ struct SceneModel {
     int panX = 0, panY = 0;
     uint64_t refreshCount = 0;
     uint64_t wheelCount = 0;
+    // What the window needs to know to draw only when the picture changes:
+    // `shownVersion` grows with every change a player could see, `orderVersion`
+    // when something drawn comes, goes, or changes its place in the z order.
+    uint64_t shownVersion = 0;
+    uint64_t orderVersion = 0;
 };
+
+// Whether an object shows at all (a hidden or picture-less one draws nothing).
+inline bool Shows(const SceneObject& o)
+{
+    return !o.hidden && !o.removed && o.image != 0;
+}

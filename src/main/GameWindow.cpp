@@ -31,9 +31,16 @@ bool GameWindow::Open(const std::string& title, std::string& error)
         error = SDL_GetError();
         return false;
     }
+    // The software renderer draws into the window's own surface; without this
+    // hint SDL would start OpenGL just to show that surface.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_renderer = SDL_CreateRenderer(m_window, -1, 0);
-    if (!m_renderer)
+    if (!m_renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!m_renderer) {
         error = SDL_GetError();
         return false;

@@ -11,6 +11,8 @@
 
 #include "app/CKivApp.h"
 #include "app/CKivDlg.h"
+#include "data/ImageSets.h"
+#include "sound/SoundTable.h"
 #include "main/GameFacts.h"
 #include "main/GameWindow.h"
 #include "main/JsonlTrace.h"
@@ -32,10 +34,11 @@
 
 namespace {
 
-// Frames are drawn when something may have changed, at most this often.
+// A frame is drawn when the picture changed, at most this often; otherwise
+// the window sleeps until the next event or timer.
 constexpr int64_t kFrameMs = 16;
-// ...and at least this often, so a window uncovered shows its picture again.
-constexpr int64_t kIdleFrameMs = 250;
+// The longest sleep between two looks at the timers.
+constexpr int64_t kLongestWaitMs = 1000;
 // How long a refused press shows its red sign, and a notice its line.
 constexpr int64_t kFlashMs = 500;
 constexpr int64_t kNoticeMs = 5000;
@@ -174,6 +177,10 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     }
 
     SdlVideo video;
+    FileSystem files(resourcesDir);
+    // The sounds load on the other cores while the window opens.
+    SdlAudioDevice audio;
+    audio.Prefetch(SoundFilesToLoad(files));
     GameWindow window;
     std::string error;
     if (!video.ok || !window.Open("Tesmar", error)) {
@@ -189,11 +196,9 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         window.SetFullscreen(true);
 
     TimerQueue timers;
-    FileSystem files(resourcesDir);
     IniService ini(files);
     SdlMessageBoxes boxes;
     boxes.SetParent(window.Window());
-    SdlAudioDevice audio;
     audio.SetVolume(side.settings.soundOn ? side.settings.volume : 0);
     SdlImageDecoder images;
     std::unique_ptr<JsonlTrace> jsonl;
@@ -347,13 +352,17 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     bool open = true;
     bool dirty = true;
     uint64_t lastFrame = 0;
-    uint64_t lastRefresh = ~uint64_t{0};
+    uint64_t drawnVersion = ~uint64_t{0};
+    bool picturesAhead = false;
     ViewMapping lastMapping;
     bool mappingRecorded = false;
     while (open && !side.quitAsked) {
         int64_t wait = clock.UntilNext();
-        if (wait < 0 || wait > kFrameMs)
-            wait = kFrameMs;
+        if (wait < 0 || wait > kLongestWaitMs)
+            wait = kLongestWaitMs;
+        if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || !side.flashes.empty() ||
+            !side.notices.empty())
+            wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(lastFrame + kFrameMs - SDL_GetTicks64())));
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
             do {
@@ -373,10 +382,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         const SceneModel& scene = dlg.m_ctrlDraw.Scene();
         if (!scene.cursorPath.empty())
             cursors.Show(files.NativePath(scene.cursorPath));
-        if (scene.refreshCount != lastRefresh) {
-            lastRefresh = scene.refreshCount;
+        if (scene.shownVersion != drawnVersion)
             dirty = true;
-        }
         if (dlg.m_kinds.size() != side.kindsRead) {
             side.kindsRead = dlg.m_kinds.size();
             side.kindTexts = ReadKindTexts(ini, dlg.m_strIniPath);
@@ -393,8 +400,9 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         std::erase_if(side.flashes, [now](const WindowSide::Flash& f) { return now - f.since > kFlashMs; });
         std::erase_if(side.notices, [now](const WindowSide::Notice& n) { return now - n.since > kNoticeMs; });
         const bool fading = !side.flashes.empty() || !side.notices.empty();
-        if (((dirty || fading || side.shotWanted) && now - lastFrame >= kFrameMs) || now - lastFrame >= kIdleFrameMs) {
+        if ((dirty || fading || side.shotWanted) && now - lastFrame >= kFrameMs) {
             window.Renderer().Draw(scene);
+            drawnVersion = scene.shownVersion;
             const ViewTransform view = window.Renderer().View();
 
             OverlayContent content;
@@ -441,6 +449,13 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             SDL_RenderPresent(window.Sdl());
             lastFrame = now;
             dirty = false;
+            if (!picturesAhead) {
+                // The pictures of play are decoded in the background while the opening runs.
+                picturesAhead = true;
+                if (SDL_getenv("TESMAR_SAY_FIRST_FRAME"))  // for the start-up benchmark
+                    std::cerr << "tesmar: first frame" << std::endl;
+                images.Prefetch(PictureFilesToLoad(files));
+            }
         }
     }
     // The closing order, with its save, before anything it needs goes away.

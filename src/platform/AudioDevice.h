@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // What the sound table needs of a sound system: load a wave file, play it once
 // or looping (several at once), ask whether it plays, stop one, stop all.
@@ -13,4 +14,7 @@ public:
     virtual void Stop(int handle) = 0;
     virtual void StopAll() = 0;
     virtual void Free(int handle) = 0;
+    // Files about to be loaded, in the order they will be: a device may start
+    // on them ahead, on other cores. What Load returns stays the same.
+    virtual void Prefetch(const std::vector<std::string>& nativePaths) { (void)nativePaths; }
 };

@@ -115,11 +115,26 @@ void StartMusic(SoundTable& table)
     table.music = std::move(music);
 }
 
+std::vector<std::string> SoundFilesToLoad(const FileSystem& files)
+{
+    std::vector<std::string> paths, natives;
+    files.ListFiles(kSoundFolder, paths);
+    for (const std::string& path : paths) {
+        int32_t group = 0, key = 0;
+        if (SoundKeysFromPath(path, group, key))
+            natives.push_back(files.NativePath(path));
+    }
+    return natives;
+}
+
 void LoadSounds(SoundTable& table)
 {
     std::vector<std::string> paths;
-    if (table.files)
+    if (table.files) {
         table.files->ListFiles(kSoundFolder, paths);
+        if (AudioDevice* device = PlayingDevice(table))
+            device->Prefetch(SoundFilesToLoad(*table.files));
+    }
     for (const std::string& path : paths) {
         int32_t group = 0, key = 0;
         if (!SoundKeysFromPath(path, group, key))

@@ -25,6 +25,8 @@ struct SoundTable {
 
 void StartMusic(SoundTable& table);
 void LoadSounds(SoundTable& table);
+// The native paths of the files LoadSounds loads, in its order.
+std::vector<std::string> SoundFilesToLoad(const FileSystem& files);
 int PlaySoundEntry(SoundTable& table, int32_t group, int32_t key, bool loop);
 int StopSoundEntry(SoundTable& table, int32_t key);
 void StopAllSounds(SoundTable& table);

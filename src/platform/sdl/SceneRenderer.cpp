@@ -7,28 +7,26 @@
 
 #include "draw/SceneModel.h"
 #include "platform/ImageDecoder.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/Backdrop.h"
 
 namespace {
-
-std::string TextsKey(const std::vector<SceneText>& texts)
-{
-    std::string key;
-    for (const SceneText& t : texts) {
-        key += t.text;
-        key += '\x1f';
-        key += std::to_string(t.red) + ',' + std::to_string(t.green) + ',' + std::to_string(t.blue) + ',' +
-               std::to_string(t.x) + ',' + std::to_string(t.y) + ',' + std::to_string(t.size) + ',' + t.font;
-        key += '\x1e';
-    }
-    return key;
-}
 
 float Channel(float v)
 {
     // Line colours come as 0..1; larger values are read as 0..255.
     const float c = v > 1.0f ? v / 255.0f : v;
     return std::clamp(c, 0.0f, 1.0f);
+}
+
+bool Opaque(const Picture& picture)
+{
+    const uint32_t* p = picture.pixels.get();
+    const size_t n = static_cast<size_t>(picture.width) * picture.height;
+    for (size_t i = 0; i < n; ++i)
+        if ((p[i] >> 24) != 0xff)  // RGBA32 keeps alpha in the top byte of a little-endian word
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -45,21 +43,43 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : m_renderer(renderer)
 
 SceneRenderer::~SceneRenderer()
 {
-    for (auto& [id, c] : m_images)
-        if (c.texture)
-            SDL_DestroyTexture(c.texture);
+    Forget();
+}
+
+void SceneRenderer::Forget()
+{
+    for (ImageSlot& slot : m_imageSlots)
+        if (slot.written && slot.texture)
+            SDL_DestroyTexture(slot.texture);
+    m_imageSlots.clear();
     for (auto& [p, c] : m_pictures)
         if (c.texture)
             SDL_DestroyTexture(c.texture);
+    m_pictures.clear();
+    if (m_background)
+        SDL_DestroyTexture(m_background);
+    m_background = nullptr;
+    m_backgroundFile.clear();
+    m_list.clear();
+    m_listVersion = ~uint64_t{0};
 }
 
-SDL_Texture* SceneRenderer::MakeTexture(const Picture& picture, const SceneImage* withTexts)
+size_t SceneRenderer::TextureCount() const
 {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height)
+    size_t n = m_background ? 1 : 0;
+    for (const auto& [p, c] : m_pictures)
+        n += c.texture != nullptr;
+    for (const ImageSlot& slot : m_imageSlots)
+        n += slot.written && slot.texture;
+    return n;
+}
+
+SDL_Texture* SceneRenderer::MakeTexture(const Picture& picture, const uint32_t* pixels, const SceneImage* withTexts)
+{
+    if (picture.width <= 0 || picture.height <= 0 || !pixels)
         return nullptr;
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()),
-                                                           picture.width, picture.height, 32, picture.width * 4,
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), picture.width,
+                                                           picture.height, 32, picture.width * 4,
                                                            SDL_PIXELFORMAT_RGBA32);
     if (!view)
         return nullptr;
@@ -85,44 +105,157 @@ SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>&
         return nullptr;
     auto it = m_pictures.find(picture.get());
     if (it == m_pictures.end()) {
-        CachedPicture c{picture, MakeTexture(*picture, nullptr)};
+        // Pixels already let go are read again from the picture's file.
+        std::shared_ptr<const uint32_t> pixels = picture->pixels;
+        if (!pixels)
+            if (auto again = DecodePictureFile(picture->source))
+                if (again->width == picture->width && again->height == picture->height)
+                    pixels = again->pixels;
+        CachedPicture c{picture, MakeTexture(*picture, pixels.get(), nullptr)};
+        // The texture holds the picture now; its decoded pixels are not needed.
+        if (c.texture)
+            picture->ReleasePixels();
         it = m_pictures.emplace(picture.get(), c).first;
     }
     return it->second.texture;
 }
 
-SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id, const SceneImage& image)
+SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
 {
-    std::shared_ptr<const Picture> source = image.picture;
+    if (id <= 0)
+        return nullptr;
+    if (static_cast<size_t>(id) >= m_imageSlots.size())
+        m_imageSlots.resize(static_cast<size_t>(id) + 1);
+    ImageSlot& slot = m_imageSlots[static_cast<size_t>(id)];
+    if (!slot.image) {
+        auto it = scene.images.find(id);
+        if (it == scene.images.end())
+            return nullptr;
+        slot.image = &it->second;
+    }
+    const SceneImage& image = *slot.image;
+    const Picture* source = image.picture.get();
+    const std::shared_ptr<const Picture>* held = &image.picture;
     if (image.frame >= 0) {
         // An image told to show a frame picture shows that picture instead.
-        source = image.frame < static_cast<int>(scene.framePictures.size()) ? scene.framePictures[image.frame]
-                                                                             : nullptr;
+        held = image.frame < static_cast<int>(scene.framePictures.size()) ? &scene.framePictures[image.frame]
+                                                                          : nullptr;
+        source = held ? held->get() : nullptr;
     }
+    if (slot.version == image.version && slot.source == source)
+        return slot.texture;
+
+    if (slot.written && slot.texture)
+        SDL_DestroyTexture(slot.texture);
+    slot.texture = nullptr;
+    slot.written = false;
+    slot.version = image.version;
+    slot.source = source;
     if (!source)
         return nullptr;
-    if (image.texts.empty())
-        return PictureTexture(source);
-    const std::string key = TextsKey(image.texts);
-    CachedImage& c = m_images[id];
-    if (!c.texture || c.picture != source || c.textsKey != key || c.frame != image.frame) {
-        if (c.texture)
-            SDL_DestroyTexture(c.texture);
-        c.picture = source;
-        c.textsKey = key;
-        c.frame = image.frame;
-        c.texture = MakeTexture(*source, &image);
+    if (image.texts.empty()) {
+        slot.basePixels.reset();
+        slot.texture = PictureTexture(*held);
+        return slot.texture;
     }
-    return c.texture;
+    // Texts are written onto the picture's own pixels, which are read again
+    // from its file when the shared texture has already let them go.
+    if (!slot.basePixels || slot.source != source) {
+        slot.basePixels = source->pixels;
+        if (!slot.basePixels)
+            if (auto again = DecodePictureFile(source->source))
+                if (again->width == source->width && again->height == source->height)
+                    slot.basePixels = again->pixels;
+    }
+    slot.texture = MakeTexture(*source, slot.basePixels.get(), &image);
+    slot.written = slot.texture != nullptr;
+    return slot.texture;
 }
 
-void SceneRenderer::DrawQuad(SDL_Texture* texture, const float (&corners)[4][2])
+void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
 {
-    // Corners in the order top-left, top-right, bottom-right, bottom-left of the picture.
+    const SDL_FRect area = BackdropPixels(m_view);
+    const SDL_Rect at{int(std::lround(area.x)), int(std::lround(area.y)), int(std::lround(area.w)),
+                      int(std::lround(area.h))};
+    if (scene.backgroundFile != m_backgroundFile || at.w != m_backgroundW || at.h != m_backgroundH) {
+        if (m_background)
+            SDL_DestroyTexture(m_background);
+        m_background = nullptr;
+        m_backgroundFile = scene.backgroundFile;
+        m_backgroundW = at.w;
+        m_backgroundH = at.h;
+        // Decoded afresh and let go at once: only the texture, already at its
+        // drawn size, is kept, so each frame copies it without scaling.
+        auto picture = m_backgroundFile.empty() ? nullptr : DecodePictureFile(m_backgroundFile);
+        SDL_Texture* source = picture ? MakeTexture(*picture, picture->pixels.get(), nullptr) : nullptr;
+        m_backgroundOpaque = picture && Opaque(*picture);
+        if (source && (picture->width != at.w || picture->height != at.h) && at.w > 0 && at.h > 0 &&
+            SDL_RenderTargetSupported(m_renderer)) {
+            SDL_Texture* scaled = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                    at.w, at.h);
+            if (scaled && SDL_SetRenderTarget(m_renderer, scaled) == 0) {
+                SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
+                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+                SDL_RenderClear(m_renderer);
+                SDL_RenderCopy(m_renderer, source, nullptr, nullptr);
+                SDL_SetRenderTarget(m_renderer, nullptr);
+                SDL_DestroyTexture(source);
+                source = scaled;
+            } else if (scaled) {
+                SDL_DestroyTexture(scaled);
+            }
+        }
+        m_background = source;
+        if (m_background)
+            SDL_SetTextureBlendMode(m_background, m_backgroundOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    if (!m_backgroundOpaque || at.x > 0 || at.y > 0 || at.x + at.w < w || at.y + at.h < h || !m_background) {
+        SDL_SetRenderDrawColor(m_renderer, kBorder.r, kBorder.g, kBorder.b, 255);
+        SDL_RenderClear(m_renderer);
+    }
+    if (m_background)
+        SDL_RenderCopy(m_renderer, m_background, nullptr, &at);
+}
+
+void SceneRenderer::BuildList(const SceneModel& scene)
+{
+    // One list of everything drawn, in z order; equal z by id.
+    m_list.clear();
+    m_list.reserve(scene.objects.size() + scene.lines.size());
+    for (const auto& [id, o] : scene.objects)
+        if (Shows(o))
+            m_list.push_back({std::max(o.z1, o.z2) + o.tz, id, &o, nullptr});
+    for (const auto& [id, l] : scene.lines)
+        if (!l.hidden)
+            m_list.push_back({std::max(l.z1, l.z2), id, nullptr, &l});
+    std::sort(m_list.begin(), m_list.end(),
+              [](const Item& a, const Item& b) { return a.z != b.z ? a.z < b.z : a.id < b.id; });
+    m_listVersion = scene.orderVersion;
+}
+
+void SceneRenderer::DrawObject(SDL_Texture* texture, const SceneObject& o)
+{
+    if (o.angle == 0 && o.x1 <= o.x2 && o.y1 <= o.y2) {
+        // Upright: a plain copy into the rectangle.
+        const float left = float(m_view.PixelX(double(o.x1) + o.tx));
+        const float top = float(m_view.PixelY(double(o.y2) + o.ty));
+        const float right = float(m_view.PixelX(double(o.x2) + o.tx));
+        const float bottom = float(m_view.PixelY(double(o.y1) + o.ty));
+        const SDL_FRect at{left, top, right - left, bottom - top};
+        SDL_RenderCopyF(m_renderer, texture, nullptr, &at);
+        return;
+    }
+    // The rectangle's corners, placed by the object's turn and shift: top-left,
+    // top-right, bottom-right, bottom-left of the picture.
+    const double c = std::cos(double(o.angle)), s = std::sin(double(o.angle));
+    const float pts[4][2] = {{o.x1, o.y2}, {o.x2, o.y2}, {o.x2, o.y1}, {o.x1, o.y1}};
     static const float tex[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        v[i].position = {corners[i][0], corners[i][1]};
+        const double wx = c * pts[i][0] - s * pts[i][1] + o.tx;
+        const double wy = s * pts[i][0] + c * pts[i][1] + o.ty;
+        v[i].position = {float(m_view.PixelX(wx)), float(m_view.PixelY(wy))};
         v[i].color = {255, 255, 255, 255};
         v[i].tex_coord = {tex[i][0], tex[i][1]};
     }
@@ -150,61 +283,26 @@ void SceneRenderer::DrawLine(float x1, float y1, float x2, float y2, float width
 
 void SceneRenderer::Draw(const SceneModel& scene)
 {
+    if (m_scene != &scene) {
+        Forget();
+        m_scene = &scene;
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     m_view = ViewTransform::ForWindow(scene, w, h);
 
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, kBorder.r, kBorder.g, kBorder.b, 255);
-    SDL_RenderClear(m_renderer);
-    if (SDL_Texture* bg = PictureTexture(scene.background)) {
-        // Laid out in scene units, so its painted cells stay on the field's cells.
-        const SDL_FRect area = BackdropPixels(m_view);
-        SDL_RenderCopyF(m_renderer, bg, nullptr, &area);
-    }
+    DrawBackground(scene, w, h);
 
-    // One list of everything in the scene, in z order; equal z by id.
-    struct Item {
-        float z;
-        int32_t id;
-        bool line;
-    };
-    std::vector<Item> items;
-    items.reserve(scene.objects.size() + scene.lines.size());
-    for (const auto& [id, o] : scene.objects)
-        if (!o.hidden && !o.removed && o.image != 0)
-            items.push_back({std::max(o.z1, o.z2) + o.tz, id, false});
-    for (const auto& [id, l] : scene.lines)
-        if (!l.hidden)
-            items.push_back({std::max(l.z1, l.z2), id, true});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.z != b.z ? a.z < b.z : a.id < b.id;
-    });
-
-    for (const Item& item : items) {
+    if (m_listVersion != scene.orderVersion)
+        BuildList(scene);
+    for (const Item& item : m_list) {
         if (item.line) {
-            const SceneLine& l = scene.lines.at(item.id);
+            const SceneLine& l = *item.line;
             DrawLine(float(m_view.PixelX(l.x1)), float(m_view.PixelY(l.y1)), float(m_view.PixelX(l.x2)),
                      float(m_view.PixelY(l.y2)), l.width, l.red, l.green, l.blue);
-            continue;
+        } else if (SDL_Texture* texture = ImageTexture(scene, item.object->image)) {
+            DrawObject(texture, *item.object);
         }
-        const SceneObject& o = scene.objects.at(item.id);
-        auto img = scene.images.find(o.image);
-        if (img == scene.images.end())
-            continue;
-        SDL_Texture* texture = ImageTexture(scene, o.image, img->second);
-        if (!texture)
-            continue;
-        // The rectangle's corners, placed by the object's turn and shift.
-        const double c = std::cos(double(o.angle)), s = std::sin(double(o.angle));
-        const float pts[4][2] = {{o.x1, o.y2}, {o.x2, o.y2}, {o.x2, o.y1}, {o.x1, o.y1}};
-        float corners[4][2];
-        for (int i = 0; i < 4; ++i) {
-            const double wx = c * pts[i][0] - s * pts[i][1] + o.tx;
-            const double wy = s * pts[i][0] + c * pts[i][1] + o.ty;
-            corners[i][0] = float(m_view.PixelX(wx));
-            corners[i][1] = float(m_view.PixelY(wy));
-        }
-        DrawQuad(texture, corners);
     }
 }

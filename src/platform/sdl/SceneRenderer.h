@@ -1,13 +1,16 @@
 #pragma once
 // Draws the drawing control's scene model into the window: a border colour,
-// the background stretched over the backdrop's rectangle of the scene, then the picture objects and lines in z order
-// (ties by id) through the fitted view. Textures are made once per image and
-// made again only when what the image shows changes (its texts or frame).
+// the background stretched over the backdrop's rectangle of the scene, then
+// the picture objects and lines in z order (ties by id) through the fitted
+// view. A frame is one pass over a flat list kept in that order, made again
+// only when something drawn comes, goes or changes its z. Textures are made
+// once per picture and again only when what an image shows changes (its
+// texts or frame); the background is scaled to its rectangle once, not each frame.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/TextPainter.h"
@@ -18,6 +21,8 @@ struct SDL_FRect;
 struct SDL_Texture;
 struct SceneModel;
 struct SceneImage;
+struct SceneObject;
+struct SceneLine;
 struct Picture;
 
 // The colour around the scene where the window's shape differs from it.
@@ -40,28 +45,49 @@ public:
     void Draw(const SceneModel& scene);
     // The view of the last frame drawn (for mapping the mouse).
     const ViewTransform& View() const { return m_view; }
+    // Textures held, for the window's bookkeeping and its tests.
+    size_t TextureCount() const;
 
 private:
-    struct CachedImage {
-        std::shared_ptr<const Picture> picture;  // what the texture was made from
-        std::string textsKey;
-        int frame = -1;
-        SDL_Texture* texture = nullptr;
+    struct Item {
+        float z;
+        int32_t id;
+        const SceneObject* object;  // one of these two
+        const SceneLine* line;
+    };
+    struct ImageSlot {
+        const SceneImage* image = nullptr;
+        uint64_t version = ~uint64_t{0};
+        const Picture* source = nullptr;
+        SDL_Texture* texture = nullptr;  // not owned unless `written`
+        bool written = false;            // a texture of its own, with the image's texts
+        std::shared_ptr<const uint32_t> basePixels;  // kept for writing texts again
     };
     struct CachedPicture {
         std::shared_ptr<const Picture> picture;  // kept so its address stays unique
         SDL_Texture* texture = nullptr;
     };
 
-    SDL_Texture* ImageTexture(const SceneModel& scene, int32_t id, const SceneImage& image);
+    void BuildList(const SceneModel& scene);
+    SDL_Texture* ImageTexture(const SceneModel& scene, int32_t id);
     SDL_Texture* PictureTexture(const std::shared_ptr<const Picture>& picture);
-    SDL_Texture* MakeTexture(const Picture& picture, const SceneImage* withTexts);
-    void DrawQuad(SDL_Texture* texture, const float (&corners)[4][2]);
+    SDL_Texture* MakeTexture(const Picture& picture, const uint32_t* pixels, const SceneImage* withTexts);
+    void DrawBackground(const SceneModel& scene, int w, int h);
+    void DrawObject(SDL_Texture* texture, const SceneObject& o);
     void DrawLine(float x1, float y1, float x2, float y2, float width, float r, float g, float b);
+    void Forget();
 
     SDL_Renderer* m_renderer;
     TextPainter m_text;
     ViewTransform m_view;
-    std::map<int32_t, CachedImage> m_images;
-    std::map<const Picture*, CachedPicture> m_pictures;
+    const SceneModel* m_scene = nullptr;
+    uint64_t m_listVersion = ~uint64_t{0};
+    std::vector<Item> m_list;
+    std::vector<ImageSlot> m_imageSlots;  // by image id
+    std::unordered_map<const Picture*, CachedPicture> m_pictures;
+    // The background, already scaled to where it is drawn.
+    std::string m_backgroundFile;
+    SDL_Texture* m_background = nullptr;
+    int m_backgroundW = 0, m_backgroundH = 0;
+    bool m_backgroundOpaque = false;
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/SoundPrefetch.h"
+
 SdlAudioDevice::SdlAudioDevice()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -19,6 +21,7 @@ SdlAudioDevice::SdlAudioDevice()
 
 SdlAudioDevice::~SdlAudioDevice()
 {
+    m_prefetch.reset();  // its helpers stop before the mixer closes
     if (!m_open)
         return;
     Mix_HaltChannel(-1);
@@ -40,11 +43,20 @@ int SdlAudioDevice::Load(const std::string& nativePath)
 {
     if (!m_open)
         return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(nativePath.c_str());
+    Mix_Chunk* chunk = m_prefetch ? m_prefetch->Take(nativePath) : Mix_LoadWAV(nativePath.c_str());
     if (!chunk)
         return -1;
     m_chunks.push_back(chunk);
     return static_cast<int>(m_chunks.size()) - 1;
+}
+
+void SdlAudioDevice::Prefetch(const std::vector<std::string>& nativePaths)
+{
+    if (!m_open)
+        return;
+    if (!m_prefetch)
+        m_prefetch = std::make_unique<SoundPrefetch>();
+    m_prefetch->Start(nativePaths);
 }
 
 bool SdlAudioDevice::Play(int handle, bool loop)

@@ -3,11 +3,13 @@
 // music and effects mix freely. A sound may play on several channels at once
 // (playing it again starts a further copy), and stopping it stops every copy.
 
+#include <memory>
 #include <vector>
 
 #include "platform/AudioDevice.h"
 
 struct Mix_Chunk;
+class SoundPrefetch;
 
 class SdlAudioDevice : public AudioDevice {
 public:
@@ -25,6 +27,7 @@ public:
     void Stop(int handle) override;
     void StopAll() override;
     void Free(int handle) override;
+    void Prefetch(const std::vector<std::string>& nativePaths) override;
 
     // The window's own controls, outside the game's calls: pausing keeps every
     // sound where it was; the volume (0 mutes) applies to all that plays.
@@ -35,4 +38,5 @@ private:
     Mix_Chunk* Chunk(int handle) const;
     bool m_open = false;
     std::vector<Mix_Chunk*> m_chunks;
+    std::unique_ptr<SoundPrefetch> m_prefetch;
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/SoundPrefetch.h"
+
 SdlHeadlessAudio::SdlHeadlessAudio(const TimerService& clock) : NullAudioDevice(clock)
 {
     // The silent driver is picked for this start only; the hint is dropped
@@ -25,6 +27,7 @@ SdlHeadlessAudio::SdlHeadlessAudio(const TimerService& clock) : NullAudioDevice(
 
 SdlHeadlessAudio::~SdlHeadlessAudio()
 {
+    m_prefetch.reset();  // its helpers stop before the mixer closes
     if (m_bytesPerSecond > 0) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -35,11 +38,20 @@ int SdlHeadlessAudio::Load(const std::string& nativePath)
 {
     if (!m_open)
         return NullAudioDevice::Load(nativePath);  // no mixer at all: read the wave header
-    Mix_Chunk* chunk = Mix_LoadWAV(nativePath.c_str());
+    Mix_Chunk* chunk = m_prefetch ? m_prefetch->Take(nativePath) : Mix_LoadWAV(nativePath.c_str());
     if (!chunk)
         return -1;
     // Only the length is kept: nothing is ever heard.
     const int64_t lengthMs = static_cast<int64_t>(chunk->alen) * 1000 / m_bytesPerSecond;
     Mix_FreeChunk(chunk);
     return AddSound(lengthMs);
+}
+
+void SdlHeadlessAudio::Prefetch(const std::vector<std::string>& nativePaths)
+{
+    if (!m_open)
+        return;
+    if (!m_prefetch)
+        m_prefetch = std::make_unique<SoundPrefetch>();
+    m_prefetch->Start(nativePaths);
 }

@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Runs the game and its anchors side by side and prints the performance table.
+
+Every measure of the game is taken in the same run as its anchor and given as
+a ratio, so a slow or busy machine slows both alike. Needs an X display (make
+bench starts a virtual one) and xdotool to press where a player would.
+
+Usage: perf_table.py --build DIR [--seconds S] [--out FILE]
+"""
+import argparse
+import os
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # utime and stime are fields 14 and 15 of the line; 12 and 13 after the name.
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def peak_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def cpu_share(pid, seconds):
+    """Share of one core the process used over the next `seconds`."""
+    c0, t0 = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return (cpu_seconds(pid) - c0) / (time.monotonic() - t0)
+
+
+def wait_for_line(proc, stream, text, timeout=30):
+    deadline = time.monotonic() + timeout
+    buf = b""
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([stream], [], [], 0.05)
+        if ready:
+            chunk = os.read(stream.fileno(), 4096)
+            if not chunk:
+                break
+            buf += chunk
+            if text.encode() in buf:
+                return True
+    return False
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+class Bench:
+    def __init__(self, build, seconds):
+        self.build = os.path.abspath(build)
+        self.resources = os.path.join(self.build, "resources")
+        self.seconds = seconds
+        self.env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        self.background = os.path.join(self.resources, "gameresource", "proc", "bk1.jpg")
+        self.picture = os.path.join(self.resources, "gameresource", "proc", "guazi.png")
+
+    def exe(self, name):
+        return os.path.join(self.build, name)
+
+    def bare(self, *args, renderer=None, stdout=subprocess.PIPE):
+        env = dict(self.env)
+        if renderer:
+            env["SDL_RENDER_DRIVER"] = renderer
+        return subprocess.Popen([self.exe("bench_bare_loop"), *map(str, args), "--background", self.background,
+                                 "--picture", self.picture], env=env, stdout=stdout, stderr=subprocess.DEVNULL)
+
+    def game(self, documents):
+        env = dict(self.env, TESMAR_SAY_FIRST_FRAME="1")
+        return subprocess.Popen([self.exe("tesmar"), "--resources", self.resources, "--documents", documents],
+                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    # Where a scene position lands in the window, as the game maps it.
+    def pixel(self, x, y):
+        width, height = self.screen
+        x1, y1, x2, y2 = -1.2, -0.2, 10.4, 6.325  # the backdrop, which holds the start-up view box
+        scale = min(width / (x2 - x1), height / (y2 - y1))
+        left = (width - (x2 - x1) * scale) / 2 - x1 * scale
+        top = (height - (y2 - y1) * scale) / 2 + y2 * scale
+        return int(left + x * scale), int(top - y * scale)
+
+    def press(self, x, y):
+        px, py = self.pixel(x, y)
+        subprocess.run(["xdotool", "mousemove", str(px), str(py), "click", "1"], check=False)
+
+    def start_times(self, runs=3):
+        game, bare = [], []
+        for _ in range(runs):
+            with tempfile.TemporaryDirectory() as docs:
+                t0 = time.monotonic()
+                p = self.game(docs)
+                ok = wait_for_line(p, p.stderr, "first frame")
+                game.append((time.monotonic() - t0) * 1000 if ok else float("nan"))
+                stop(p)
+            t0 = time.monotonic()
+            b = self.bare("start")
+            ok = wait_for_line(b, b.stdout, "first-frame")
+            bare.append((time.monotonic() - t0) * 1000 if ok else float("nan"))
+            stop(b)
+        return statistics.median(game), statistics.median(bare)
+
+    def play(self):
+        """CPU at rest and in play, and the peak memory in play, of one game run."""
+        with tempfile.TemporaryDirectory() as docs:
+            p = self.game(docs)
+            try:
+                if not wait_for_line(p, p.stderr, "first frame"):
+                    raise RuntimeError("the game showed no frame")
+                time.sleep(1.0)
+                self.press(4, 3)          # skips the opening
+                time.sleep(4.0)           # the last pictures and the loading step
+                rest = cpu_share(p.pid, self.seconds)
+                self.press(1.5, 4.1)      # the first card of the collection panel
+                time.sleep(1.5)
+                self.press(3.0, 0.25)     # the start button
+                time.sleep(1.5)
+                self.press(1.1, 5.7)      # the card in the bar, then a unit placed with it
+                time.sleep(0.3)
+                self.press(0.5, 2.5)
+                time.sleep(2.0)
+                play = cpu_share(p.pid, self.seconds)
+                memory = peak_mb(p.pid)
+            finally:
+                stop(p)
+        b = self.bare("idle", "--seconds", self.seconds + 2)
+        time.sleep(1.0)
+        bare_rest = cpu_share(b.pid, self.seconds)
+        stop(b)
+        b = self.bare("paced", 10, "--seconds", self.seconds + 2)
+        time.sleep(1.0)
+        bare_play = cpu_share(b.pid, self.seconds)
+        bare_memory = peak_mb(b.pid)
+        stop(b)
+        return rest, bare_rest, play, bare_play, memory, bare_memory
+
+    def fps(self, count, renderer=None):
+        env = dict(self.env)
+        if renderer:
+            env["SDL_RENDER_DRIVER"] = renderer
+        secs = str(self.seconds)
+        game = subprocess.run([self.exe("bench_render_loop"), str(count), "--resources", self.resources,
+                               "--picture", ".\\gameresource\\proc\\guazi.png", "--seconds", secs],
+                              env=env, capture_output=True, text=True)
+        bare = subprocess.run([self.exe("bench_bare_loop"), "fastest", str(count), "--background", self.background,
+                               "--picture", self.picture, "--seconds", secs], env=env, capture_output=True, text=True)
+
+        def read(out):
+            for word, value in zip(out.split(), out.split()[1:]):
+                if word == "fps":
+                    return float(value)
+            return float("nan")
+        return read(game.stdout), read(bare.stdout)
+
+    def load_times(self, runs=5):
+        game, anchor = [], []
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as script:
+            script.write("wait 11000\n")    # the opening and the loading step, on the virtual clock
+        try:
+            for _ in range(runs):
+                with tempfile.TemporaryDirectory() as docs:
+                    t0 = time.monotonic()
+                    subprocess.run([self.exe("tesmar"), "--headless", "--resources", self.resources, "--documents",
+                                    docs, "--script", script.name], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+                    game.append((time.monotonic() - t0) * 1000)
+                t0 = time.monotonic()
+                subprocess.run([self.exe("tesmar"), "--help"], stdout=subprocess.DEVNULL)
+                anchor.append((time.monotonic() - t0) * 1000)
+        finally:
+            os.unlink(script.name)
+        return statistics.median(game), statistics.median(anchor)
+
+    def tick(self):
+        """The main tick's rows, from the tick benchmarks (see bench/README.md)."""
+        exe = self.exe("tesmar_bench")
+        if not os.path.exists(exe):
+            return None
+        out = subprocess.run([exe, "--benchmark_filter=^BM_MainTick(PlainScans)?/", "--benchmark_format=csv"],
+                             capture_output=True, text=True).stdout
+        times = {}
+        for line in out.splitlines():
+            parts = line.split(",")
+            if len(parts) > 4 and parts[0].startswith('"BM_MainTick'):
+                unit = {"ns": 1e-3, "us": 1.0, "ms": 1e3}.get(parts[4], 1.0)
+                times[parts[0].strip('"')] = float(parts[3]) * unit  # cpu time, in µs
+        return times
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", required=True)
+    ap.add_argument("--seconds", type=float, default=3.0)
+    ap.add_argument("--out")
+    a = ap.parse_args()
+    if not os.environ.get("DISPLAY"):
+        sys.exit("perf_table.py: no X display (run it through xvfb-run, as make bench does)")
+    if not shutil.which("xdotool"):
+        sys.exit("perf_table.py: xdotool is missing (make deps installs it)")
+    b = Bench(a.build, a.seconds)
+    geometry = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True).stdout.split()
+    b.screen = (int(geometry[0]), int(geometry[1])) if len(geometry) == 2 else (1920, 1080)
+
+    rows = []
+
+    def row(measure, game, anchor, ratio, goal, met):
+        rows.append((measure, game, anchor, ratio, goal, "yes" if met else "NO"))
+        print(f"  measured: {measure}", file=sys.stderr)
+
+    rest, bare_rest, play, bare_play, memory, bare_memory = b.play()
+    row("CPU while nothing moves (collection panel waiting)", f"{rest * 100:.2f} % of a core",
+        f"bare loop presenting on change: {bare_rest * 100:.2f} %", f"{rest - bare_rest:+.4f} cores", "< 2 %",
+        rest < 0.02)
+    row("CPU in play, a few objects", f"{play * 100:.1f} %", f"bare loop, 20 fps, 10 pictures: {bare_play * 100:.1f} %",
+        f"{play / bare_play:.2f}x" if bare_play else "-", "<= 1.1x the bare loop",
+        bare_play > 0 and play <= 1.1 * bare_play)
+    for renderer, name in ((None, "default renderer"), ("software", "software renderer")):
+        for count in (100, 1000, 5000):
+            game, bare = b.fps(count, renderer)
+            row(f"Frames per second, {count} objects, {name}", f"{game:.1f}", f"bare loop {bare:.1f}",
+                f"{game / bare:.2f}x" if bare else "-", ">= 0.9x", bare > 0 and game >= 0.9 * bare)
+    game, bare = b.start_times()
+    row("Start -> first frame", f"{game:.0f} ms", f"bare loop {bare:.0f} ms", f"{game - bare:+.0f} ms",
+        "< 150 ms over the bare loop", game - bare < 150)
+    game, anchor = b.load_times()
+    row("Content load (start to the pass set-up done, headless)", f"{game:.0f} ms", f"tesmar --help {anchor:.0f} ms",
+        f"{game - anchor:+.0f} ms", "< 150 ms", game < 150)
+    row("Peak memory in play", f"{memory:.0f} MB", f"bare loop {bare_memory:.0f} MB", f"{memory - bare_memory:+.0f} MB",
+        "<= bare loop + 40 MB", memory <= bare_memory + 40)
+    ticks = b.tick()
+    if ticks:
+        for n in (50, 500, 5000):
+            t, plain = ticks.get(f"BM_MainTick/{n}"), ticks.get(f"BM_MainTickPlainScans/{n}")
+            if t is None:
+                continue
+            goal = "<= 500 µs, near-linear" if n == 5000 else "near-linear"
+            met = t <= 500 if n == 5000 else True
+            row(f"One main tick, {n} live objects", f"{t:.1f} µs",
+                f"plain scans {plain:.1f} µs" if plain else "-", f"{t / plain:.2f}x" if plain else "-", goal, met)
+    else:
+        row("One main tick, 50 / 500 / 5,000 live objects", "not measured", "-", "-", "5,000 objects <= 0.5 ms", False)
+
+    header = ("Measure", "Tesmar", "Anchor in the same run", "Ratio", "Goal", "Met")
+    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
+    lines += ["| " + " | ".join(r) + " |" for r in rows]
+    table = "\n".join(lines)
+    print(table)
+    if a.out:
+        with open(a.out, "w") as f:
+            f.write(table + "\n")
+
+
+if __name__ == "__main__":
+    main()

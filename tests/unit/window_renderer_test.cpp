@@ -1,0 +1,150 @@
+// The renderer draws the scene model into a software surface: z order kept as
+// objects move in depth, the background under everything, and pictures whose
+// decoded pixels were let go once their texture held them still drawn, texts
+// included.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "draw/CTesmarctrl1.h"
+#include "platform/Files.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlImageDecoder.h"
+#include "support/Fixture.h"
+
+namespace {
+
+struct Canvas {
+    fixture::TempDir dir;
+    FileSystem files{dir.path()};
+    SdlImageDecoder decoder;
+    CTesmarctrl1 ctrl;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<SceneRenderer> scene = std::make_unique<SceneRenderer>(renderer);
+
+    Canvas()
+    {
+        ctrl.Attach(&decoder, &files, nullptr);
+        // The backdrop's rectangle fills the 16:9 surface.
+        SceneModel& s = ctrl.Scene();
+        s.viewX1 = 0, s.viewY1 = 0, s.viewX2 = 8, s.viewY2 = 6;
+    }
+    ~Canvas()
+    {
+        scene.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    int32_t Picture(const std::string& name, uint32_t rgba)
+    {
+        fixture::WritePicture(dir / name, 4, 4, rgba);
+        return ctrl.LoadImageFile(".\\" + name);
+    }
+    void Draw()
+    {
+        scene->Draw(ctrl.Scene());
+        SDL_RenderPresent(renderer);
+    }
+    // The colour at a scene position, as 0xRRGGBB.
+    uint32_t At(double x, double y)
+    {
+        const int px = static_cast<int>(scene->View().PixelX(x)), py = static_cast<int>(scene->View().PixelY(y));
+        const uint32_t v = static_cast<const uint32_t*>(surface->pixels)[py * surface->pitch / 4 + px];
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(v, surface->format, &r, &g, &b);
+        return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    }
+};
+
+constexpr uint32_t kRed = 0xff0000, kBlue = 0x0000ff;
+constexpr uint32_t kNothing = uint32_t(kBorder.r) << 16 | uint32_t(kBorder.g) << 8 | kBorder.b;
+
+TEST(SceneRenderer, KeepsTheZOrderAsObjectsChangeDepth)
+{
+    Canvas c;
+    ASSERT_TRUE(c.renderer);
+    const int32_t red = c.Picture("red.png", 0xff0000ff), blue = c.Picture("blue.png", 0x0000ffff);
+    const int32_t a = c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, red);
+    const int32_t b = c.ctrl.AddImageObject(2, 2, 2, 4, 4, 2, blue);
+    c.Draw();
+    EXPECT_EQ(c.At(1.5, 1.5), kRed);
+    EXPECT_EQ(c.At(2.5, 2.5), kBlue) << "the higher z on top";
+    EXPECT_EQ(c.At(3.5, 3.5), kBlue);
+
+    c.ctrl.SetObjectRect(b, 2, 2, 0, 4, 4, 0);
+    c.Draw();
+    EXPECT_EQ(c.At(2.5, 2.5), kRed) << "lowered below the other";
+
+    c.ctrl.MoveObjectBy(a, 0, 0, -5);
+    c.Draw();
+    EXPECT_EQ(c.At(2.5, 2.5), kBlue) << "moved below in depth";
+
+    c.ctrl.SetObjectHidden(b, true);
+    c.Draw();
+    EXPECT_EQ(c.At(2.5, 2.5), kRed) << "a hidden object leaves the list";
+    c.ctrl.RemoveObject(a);
+    c.Draw();
+    EXPECT_EQ(c.At(2.5, 2.5), kNothing) << "nothing left";
+}
+
+TEST(SceneRenderer, DrawsPicturesAfterLettingTheirPixelsGo)
+{
+    Canvas c;
+    const int32_t red = c.Picture("red.png", 0xff0000ff);
+    const int32_t a = c.ctrl.AddImageObject(0, 0, 1, 4, 4, 1, red);
+    c.Draw();
+    const SceneImage& image = c.ctrl.Scene().images.at(red);
+    EXPECT_EQ(image.picture->pixels, nullptr) << "the texture holds the picture now";
+    EXPECT_EQ(c.scene->TextureCount(), 1u);
+
+    // A second image of the same file shares its texture.
+    const int32_t again = c.ctrl.LoadImageFile(".\\red.png");
+    c.ctrl.AddImageObject(5, 0, 1, 7, 2, 1, again);
+    c.Draw();
+    EXPECT_EQ(c.At(6, 1), kRed);
+    EXPECT_EQ(c.scene->TextureCount(), 1u);
+
+    // Texts need the pixels again: read back from the file, not lost.
+    c.ctrl.DrawTextOnImage(red, ".", 0, 0, 255, 0, 0, "Arial", 2);
+    c.Draw();
+    EXPECT_EQ(c.At(3.5, 0.5), kRed) << "the picture under its text";
+    EXPECT_EQ(c.scene->TextureCount(), 2u);
+    c.ctrl.SetObjectImage(a, 0);
+    c.Draw();
+    EXPECT_EQ(c.At(3.5, 0.5), kNothing);
+}
+
+TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
+{
+    Canvas c;
+    const int32_t red = c.Picture("red.png", 0xff0000ff);
+    fixture::WritePicture(c.dir / "frame.png", 4, 4, 0x0000ffff);
+    ASSERT_TRUE(c.ctrl.AddFrameImage(".\\frame.png"));
+    EXPECT_EQ(c.ctrl.Scene().framePictures[0]->pixels, nullptr) << "not kept in memory until shown";
+    c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, red);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kRed);
+    c.ctrl.SetFrameImage(red, 0);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue) << "the frame picture shown instead";
+}
+
+TEST(SceneRenderer, TheBackgroundFillsTheBackdropUnderEverything)
+{
+    Canvas c;
+    fixture::WritePicture(c.dir / "bk.png", 8, 6, 0x00ff00ff);
+    const int32_t red = c.Picture("red.png", 0xff0000ff);
+    c.ctrl.AddImageObject(1, 1, 1, 2, 2, 1, red);
+    c.ctrl.SetBackgroundImage(".\\bk.png");
+    c.Draw();
+    EXPECT_EQ(c.At(-1.0, 0.0), 0x00ff00u);
+    EXPECT_EQ(c.At(10.2, 6.1), 0x00ff00u);
+    EXPECT_EQ(c.At(1.5, 1.5), kRed);
+    c.ctrl.SetBackgroundImage(".\\missing.png");
+    c.Draw();
+    EXPECT_EQ(c.At(-1.0, 0.0), kNothing) << "a background that cannot be read shows nothing";
+    EXPECT_EQ(c.At(1.5, 1.5), kRed);
+}
+
+}  // namespace
