@@ -146,6 +146,7 @@ struct WindowSide {
     struct Notice {
         std::string text;
         uint64_t since;
+        int64_t lastsMs = kNoticeMs;
     };
     std::deque<Notice> notices;
     std::vector<std::string> undelivered;  // texts no message box could show
@@ -349,6 +350,12 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         }
     };
 
+    // A per-user test.ini older than the pack's is what a modder trips over:
+    // the start-up has said so on standard error; the window says it too, longer
+    // than a passing notice.
+    if (!dlg.m_strNotice.empty())
+        side.notices.push_back({dlg.m_strNotice, SDL_GetTicks64(), 4 * kNoticeMs});
+
     bool open = true;
     bool dirty = true;
     uint64_t lastFrame = 0;
@@ -398,7 +405,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
 
         const uint64_t now = SDL_GetTicks64();
         std::erase_if(side.flashes, [now](const WindowSide::Flash& f) { return now - f.since > kFlashMs; });
-        std::erase_if(side.notices, [now](const WindowSide::Notice& n) { return now - n.since > kNoticeMs; });
+        std::erase_if(side.notices, [now](const WindowSide::Notice& n) { return int64_t(now - n.since) > n.lastsMs; });
         const bool fading = !side.flashes.empty() || !side.notices.empty();
         if ((dirty || fading || side.shotWanted) && now - lastFrame >= kFrameMs) {
             window.Renderer().Draw(scene);

@@ -165,8 +165,9 @@ TEST(ResetProgress, TheCommandLineTakesItAloneOrWithItsFolders)
         std::string error;
         EXPECT_EQ(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), cl, error), c.ok) << error;
         EXPECT_EQ(error, c.error);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(cl.mode, CommandLine::Mode::ResetProgress);
+        }
     }
     EXPECT_NE(std::string(UsageText()).find("--reset-progress"), std::string::npos);
 }
