@@ -232,7 +232,11 @@ protected:
                 {"XDG_CONFIG_HOME", folder.dir / "config"},
                 {"SDL_AUDIODRIVER", "dummy"},
                 {"LANGUAGE", ""},
-                {"LC_ALL", "C.UTF-8"}};
+                {"LC_ALL", "C.UTF-8"},
+                // In a sanitizer build the real window's X and D-Bus client libraries
+                // leave allocations at exit, some from modules already unloaded, which
+                // no suppression can name. Memory errors still stop the game.
+                {"ASAN_OPTIONS", "detect_leaks=0"}};
     }
     void StartGame()
     {
