@@ -115,6 +115,33 @@ TEST(SceneRenderer, DrawsPicturesAfterLettingTheirPixelsGo)
     EXPECT_EQ(c.At(3.5, 0.5), kNothing);
 }
 
+// Pictures of play keep no pixels once loaded; when one of a family (a name
+// up to its last '_') first shows, the others are read on other cores ahead
+// of being shown, and each is then drawn from what was read.
+TEST(SceneRenderer, APicturesFamilyIsReadAheadWhenOneOfItShows)
+{
+    Canvas c;
+    const int32_t first = c.Picture("c_1_0.png", 0xff0000ff), second = c.Picture("c_1_1.png", 0x0000ffff);
+    const int32_t other = c.Picture("c_2_0.png", 0x00ff00ff);
+    for (int32_t id : {first, second, other})
+        EXPECT_EQ(c.ctrl.Scene().images.at(id).picture->pixels, nullptr) << "no pixels kept after loading";
+    const std::string secondFile = c.ctrl.Scene().images.at(second).picture->source;
+    const std::string otherFile = c.ctrl.Scene().images.at(other).picture->source;
+    EXPECT_FALSE(c.scene->ReadingAhead(secondFile));
+
+    const int32_t a = c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, first);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kRed);
+    EXPECT_TRUE(c.scene->ReadingAhead(secondFile)) << "the rest of the family, ahead of need";
+    EXPECT_FALSE(c.scene->ReadingAhead(otherFile)) << "another family waits until it shows";
+
+    c.ctrl.SetObjectImage(a, second);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue);
+    EXPECT_FALSE(c.scene->ReadingAhead(secondFile)) << "handed to its texture, then forgotten";
+    EXPECT_EQ(c.scene->TextureCount(), 2u);
+}
+
 TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
 {
     Canvas c;
@@ -125,9 +152,34 @@ TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
     c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, red);
     c.Draw();
     EXPECT_EQ(c.At(2, 2), kRed);
+    EXPECT_FALSE(c.scene->ReadingAhead(c.ctrl.Scene().framePictures[0]->source));
     c.ctrl.SetFrameImage(red, 0);
     c.Draw();
     EXPECT_EQ(c.At(2, 2), kBlue) << "the frame picture shown instead";
+}
+
+TEST(SceneRenderer, TheNextFramePicturesAreReadAheadOfTheirTurn)
+{
+    Canvas c;
+    const int32_t red = c.Picture("red.png", 0xff0000ff);
+    const uint32_t colours[] = {0x0000ffff, 0x00ff00ff, 0xffffffff, 0x000000ff};
+    for (int i = 0; i < 4; ++i) {
+        fixture::WritePicture(c.dir / ("f" + std::to_string(i) + ".png"), 4, 4, colours[i]);
+        ASSERT_TRUE(c.ctrl.AddFrameImage(".\\f" + std::to_string(i) + ".png"));
+    }
+    const auto& frames = c.ctrl.Scene().framePictures;
+    c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, red);
+    c.ctrl.SetFrameImage(red, 0);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue);
+    EXPECT_TRUE(c.scene->ReadingAhead(frames[1]->source));
+    EXPECT_TRUE(c.scene->ReadingAhead(frames[2]->source));
+    EXPECT_FALSE(c.scene->ReadingAhead(frames[3]->source)) << "two ahead, no more";
+    c.ctrl.SetFrameImage(red, 1);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), 0x00ff00u);
+    EXPECT_FALSE(c.scene->ReadingAhead(frames[1]->source));
+    EXPECT_TRUE(c.scene->ReadingAhead(frames[3]->source));
 }
 
 TEST(SceneRenderer, TheBackgroundFillsTheBackdropUnderEverything)

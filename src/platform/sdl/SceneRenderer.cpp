@@ -29,6 +29,14 @@ bool Opaque(const Picture& picture)
     return true;
 }
 
+// The family of a picture file: its path up to the last '_' of its name.
+std::string FamilyOf(const std::string& path)
+{
+    const size_t cut = path.find_last_of('_');
+    const size_t name = path.find_last_of("/\\");
+    return cut == std::string::npos || (name != std::string::npos && cut < name) ? path : path.substr(0, cut);
+}
+
 }  // namespace
 
 SDL_FRect BackdropPixels(const ViewTransform& view)
@@ -37,12 +45,14 @@ SDL_FRect BackdropPixels(const ViewTransform& view)
     return SDL_FRect{left, top, float(view.PixelX(backdrop::kX2)) - left, float(view.PixelY(backdrop::kY1)) - top};
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : m_renderer(renderer)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_ahead(std::make_unique<AheadLoader<std::shared_ptr<Picture>>>(DecodePictureFile))
 {
 }
 
 SceneRenderer::~SceneRenderer()
 {
+    m_ahead.reset();
     Forget();
 }
 
@@ -105,12 +115,7 @@ SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>&
         return nullptr;
     auto it = m_pictures.find(picture.get());
     if (it == m_pictures.end()) {
-        // Pixels already let go are read again from the picture's file.
-        std::shared_ptr<const uint32_t> pixels = picture->pixels;
-        if (!pixels)
-            if (auto again = DecodePictureFile(picture->source))
-                if (again->width == picture->width && again->height == picture->height)
-                    pixels = again->pixels;
+        const std::shared_ptr<const uint32_t> pixels = PixelsOf(*picture);
         CachedPicture c{picture, MakeTexture(*picture, pixels.get(), nullptr)};
         // The texture holds the picture now; its decoded pixels are not needed.
         if (c.texture)
@@ -118,6 +123,50 @@ SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>&
         it = m_pictures.emplace(picture.get(), c).first;
     }
     return it->second.texture;
+}
+
+std::shared_ptr<const uint32_t> SceneRenderer::PixelsOf(const Picture& picture)
+{
+    if (picture.pixels)
+        return picture.pixels;
+    // Pixels not kept are read again from the picture's file, perhaps already
+    // by a helper.
+    if (auto again = m_ahead->Take(picture.source, false))
+        if (again->width == picture.width && again->height == picture.height)
+            return again->pixels;
+    return nullptr;
+}
+
+// Pictures are shown in families: a creature's other frames soon after its
+// first, the next pictures of a sequence after the one shown. Once one of a
+// family shows, the rest are decoded on other cores so their textures are
+// quick to make when they are asked for.
+void SceneRenderer::DecodeFamilyAhead(const SceneModel& scene, const SceneImage& image)
+{
+    std::vector<std::string> ahead;
+    const auto want = [&](const std::shared_ptr<const Picture>& p) {
+        if (p && !p->pixels && !m_pictures.count(p.get()))
+            ahead.push_back(p->source);
+    };
+    if (image.frame >= 0) {
+        for (size_t f = size_t(image.frame) + 1; f < scene.framePictures.size() && f <= size_t(image.frame) + 2; ++f)
+            want(scene.framePictures[f]);
+    } else if (image.picture) {
+        if (m_familiesOf != scene.images.size()) {
+            m_families.clear();
+            for (const auto& [id, each] : scene.images)
+                if (each.picture)
+                    m_families[FamilyOf(each.picture->source)].push_back(each.picture.get());
+            m_familiesOf = scene.images.size();
+        }
+        auto family = m_families.find(FamilyOf(image.picture->source));
+        if (family != m_families.end())
+            for (const Picture* p : family->second)
+                if (p != image.picture.get() && !p->pixels && !m_pictures.count(p))
+                    ahead.push_back(p->source);
+    }
+    if (!ahead.empty())
+        m_ahead->Start(ahead);
 }
 
 SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
@@ -153,6 +202,7 @@ SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
     slot.source = source;
     if (!source)
         return nullptr;
+    DecodeFamilyAhead(scene, image);
     if (image.texts.empty()) {
         slot.basePixels.reset();
         slot.texture = PictureTexture(*held);
@@ -160,13 +210,8 @@ SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
     }
     // Texts are written onto the picture's own pixels, which are read again
     // from its file when the shared texture has already let them go.
-    if (!slot.basePixels || slot.source != source) {
-        slot.basePixels = source->pixels;
-        if (!slot.basePixels)
-            if (auto again = DecodePictureFile(source->source))
-                if (again->width == source->width && again->height == source->height)
-                    slot.basePixels = again->pixels;
-    }
+    if (!slot.basePixels || slot.source != source)
+        slot.basePixels = PixelsOf(*source);
     slot.texture = MakeTexture(*source, slot.basePixels.get(), &image);
     slot.written = slot.texture != nullptr;
     return slot.texture;
