@@ -1,4 +1,7 @@
 #include <csignal>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -130,6 +133,13 @@ int main(int argc, char** argv)
     // Past a file-size limit a write must fail and be reported like a full
     // disk, not end the game without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+#if defined(__GLIBC__)
+    // Decoded pictures are large and short-lived (a texture takes them over):
+    // each gets memory of its own that goes back to the system when freed.
+    // Left to itself the allocator raises this bound after the first such
+    // free and keeps later pictures in heaps that seldom shrink.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
