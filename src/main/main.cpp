@@ -133,13 +133,6 @@ int main(int argc, char** argv)
     // Past a file-size limit a write must fail and be reported like a full
     // disk, not end the game without a word.
     std::signal(SIGXFSZ, SIG_IGN);
-#if defined(__GLIBC__)
-    // Decoded pictures are large and short-lived (a texture takes them over):
-    // each gets memory of its own that goes back to the system when freed.
-    // Left to itself the allocator raises this bound after the first such
-    // free and keeps later pictures in heaps that seldom shrink.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
@@ -162,5 +155,14 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Window:
         break;
     }
+#if defined(__GLIBC__)
+    // In the window, decoded pictures are large and short-lived (a texture
+    // takes them over): each gets memory of its own that goes back to the
+    // system when freed. Left to itself the allocator raises this bound after
+    // the first such free and keeps later pictures in heaps that seldom
+    // shrink. (The runs without a window decode only to learn whether a file
+    // loads, and reuse the same memory quicker.)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     return RunWindowedGame(WindowResources(cl), GivenDocuments(cl), cl.trace);
 }
