@@ -85,7 +85,11 @@ public:
             m_changed.notify_all();
             return it->second.result;
         }
-        m_changed.wait(lock, [&it] { return it->second.state == State::Done; });
+        // A helper is on it: meanwhile this thread loads the next file queued,
+        // rather than wait while the helper goes on to the one asked next.
+        while (it->second.state != State::Done)
+            if (!LoadNext(lock))
+                m_changed.wait(lock);
         if (keep) {
             it->second.kept = true;
             return it->second.result;
@@ -110,13 +114,10 @@ private:
         Result result{};
     };
 
-    void Work()
+    // Loads the first file still queued, if any; called with the lock held.
+    bool LoadNext(std::unique_lock<std::mutex>& lock)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping)
-                return;
+        while (!m_queue.empty()) {
             const std::string key = std::move(m_queue.front());
             m_queue.pop_front();
             auto it = m_entries.find(key);
@@ -126,9 +127,22 @@ private:
             lock.unlock();
             Result result = m_load(key);
             lock.lock();
-            it->second.result = std::move(result);
+            it->second.result = std::move(result);  // map nodes stay where they are
             it->second.state = State::Done;
             m_changed.notify_all();
+            return true;
+        }
+        return false;
+    }
+
+    void Work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                return;
+            LoadNext(lock);
         }
     }
 
