@@ -199,4 +199,22 @@ TEST(SceneRenderer, TheBackgroundFillsTheBackdropUnderEverything)
     EXPECT_EQ(c.At(1.5, 1.5), kRed);
 }
 
+// A JPEG (no alpha) goes to its texture as decoded; a half-transparent PNG
+// shows the border colour through it.
+TEST(SceneRenderer, OpaqueAndTranslucentBackgroundsBothShow)
+{
+    Canvas c;
+    fixture::WritePicture(c.dir / "bk.jpg", 16, 16, 0x0000ffff);
+    fixture::WritePicture(c.dir / "half.png", 8, 6, 0xffffff00);
+    c.ctrl.SetBackgroundImage(".\\bk.jpg");
+    c.Draw();
+    const uint32_t blue = c.At(4.0, 3.0);
+    EXPECT_LE(blue >> 16, 8u) << std::hex << blue;  // a JPEG is near, not exactly, its colour
+    EXPECT_LE((blue >> 8) & 0xff, 8u) << std::hex << blue;
+    EXPECT_GE(blue & 0xff, 0xf0u) << std::hex << blue;
+    c.ctrl.SetBackgroundImage(".\\half.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), kNothing) << "wholly transparent: the border colour under it";
+}
+
 }  // namespace

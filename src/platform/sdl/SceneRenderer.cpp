@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -230,11 +231,28 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
         m_backgroundW = at.w;
         m_backgroundH = at.h;
         // Decoded afresh and let go at once: only the texture, already at its
-        // drawn size, is kept, so each frame copies it without scaling.
-        auto picture = m_backgroundFile.empty() ? nullptr : DecodePictureFile(m_backgroundFile);
-        SDL_Texture* source = picture ? MakeTexture(*picture, picture->pixels.get(), nullptr) : nullptr;
-        m_backgroundOpaque = picture && Opaque(*picture);
-        if (source && (picture->width != at.w || picture->height != at.h) && at.w > 0 && at.h > 0 &&
+        // drawn size, is kept, so each frame copies it without scaling. A
+        // picture with no alpha at all (a JPEG) goes to its texture as
+        // decoded, with no copy in between.
+        SDL_Surface* loaded = m_backgroundFile.empty() ? nullptr : IMG_Load(m_backgroundFile.c_str());
+        SDL_Texture* source = nullptr;
+        int width = 0, height = 0;
+        if (loaded) {
+            width = loaded->w, height = loaded->h;
+            const Uint32 format = loaded->format->format;
+            if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(loaded)) {
+                source = SDL_CreateTextureFromSurface(m_renderer, loaded);
+                SDL_FreeSurface(loaded);
+                m_backgroundOpaque = source != nullptr;
+            } else {
+                auto picture = PictureFromSurface(loaded, m_backgroundFile);
+                source = picture ? MakeTexture(*picture, picture->pixels.get(), nullptr) : nullptr;
+                m_backgroundOpaque = picture && Opaque(*picture);
+            }
+        } else {
+            m_backgroundOpaque = false;
+        }
+        if (source && (width != at.w || height != at.h) && at.w > 0 && at.h > 0 &&
             SDL_RenderTargetSupported(m_renderer)) {
             SDL_Texture* scaled = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                     at.w, at.h);

@@ -6,7 +6,11 @@
 
 std::shared_ptr<Picture> DecodePictureFile(const std::string& nativePath)
 {
-    SDL_Surface* loaded = IMG_Load(nativePath.c_str());
+    return PictureFromSurface(IMG_Load(nativePath.c_str()), nativePath);
+}
+
+std::shared_ptr<Picture> PictureFromSurface(SDL_Surface* loaded, const std::string& nativePath)
+{
     if (!loaded)
         return nullptr;
     auto picture = std::make_shared<Picture>();

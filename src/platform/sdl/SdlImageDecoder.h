@@ -25,3 +25,6 @@ private:
 // One picture file decoded to RGBA8888, straight into the buffer it keeps;
 // null when the file is missing or cannot be decoded. Safe on any thread.
 std::shared_ptr<Picture> DecodePictureFile(const std::string& nativePath);
+// The same from a surface SDL2_image decoded (null: none), which it frees.
+struct SDL_Surface;
+std::shared_ptr<Picture> PictureFromSurface(SDL_Surface* loaded, const std::string& nativePath);
