@@ -175,11 +175,27 @@ TEST(SceneRenderer, TheNextFramePicturesAreReadAheadOfTheirTurn)
     EXPECT_TRUE(c.scene->ReadingAhead(frames[1]->source));
     EXPECT_TRUE(c.scene->ReadingAhead(frames[2]->source));
     EXPECT_FALSE(c.scene->ReadingAhead(frames[3]->source)) << "two ahead, no more";
+    EXPECT_EQ(c.scene->TextureCount(), 1u);
     c.ctrl.SetFrameImage(red, 1);
     c.Draw();
     EXPECT_EQ(c.At(2, 2), 0x00ff00u);
     EXPECT_FALSE(c.scene->ReadingAhead(frames[1]->source));
     EXPECT_TRUE(c.scene->ReadingAhead(frames[3]->source));
+    EXPECT_EQ(c.scene->TextureCount(), 1u) << "the texture of a frame no longer shown goes";
+
+    // While another image still shows a frame, its texture stays.
+    const int32_t other = c.Picture("other.png", 0xff0000ff);
+    c.ctrl.AddImageObject(4, 1, 1, 6, 3, 1, other);
+    c.ctrl.SetFrameImage(other, 1);
+    c.ctrl.SetFrameImage(red, 2);
+    c.Draw();
+    EXPECT_EQ(c.At(5, 2), 0x00ff00u);
+    EXPECT_EQ(c.At(2, 2), 0xffffffu);
+    EXPECT_EQ(c.scene->TextureCount(), 2u);
+    c.ctrl.SetFrameImage(red, 0);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue) << "shown again: read again from its file";
+    EXPECT_EQ(c.scene->TextureCount(), 2u);
 }
 
 TEST(SceneRenderer, TheBackgroundFillsTheBackdropUnderEverything)

@@ -170,6 +170,25 @@ void SceneRenderer::DecodeFamilyAhead(const SceneModel& scene, const SceneImage&
         m_ahead->Start(ahead);
 }
 
+// Frame pictures are large and shown one after another: the texture of one
+// that no image shows any more goes (it is read again should it come back).
+void SceneRenderer::ForgetUnshownFrame(const SceneModel& scene, const Picture* picture)
+{
+    const bool frame = std::any_of(scene.framePictures.begin(), scene.framePictures.end(),
+                                   [picture](const std::shared_ptr<const Picture>& p) { return p.get() == picture; });
+    if (!frame)
+        return;
+    for (const ImageSlot& slot : m_imageSlots)
+        if (slot.source == picture)
+            return;
+    auto it = m_pictures.find(picture);
+    if (it == m_pictures.end())
+        return;
+    if (it->second.texture)
+        SDL_DestroyTexture(it->second.texture);
+    m_pictures.erase(it);
+}
+
 SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
 {
     if (id <= 0)
@@ -200,7 +219,10 @@ SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
     slot.texture = nullptr;
     slot.written = false;
     slot.version = image.version;
+    const Picture* before = slot.source;
     slot.source = source;
+    if (before && before != source)
+        ForgetUnshownFrame(scene, before);
     if (!source)
         return nullptr;
     DecodeFamilyAhead(scene, image);

@@ -78,6 +78,7 @@ private:
     SDL_Texture* MakeTexture(const Picture& picture, const uint32_t* pixels, const SceneImage* withTexts);
     std::shared_ptr<const uint32_t> PixelsOf(const Picture& picture);
     void DecodeFamilyAhead(const SceneModel& scene, const SceneImage& image);
+    void ForgetUnshownFrame(const SceneModel& scene, const Picture* picture);
     void DrawBackground(const SceneModel& scene, int w, int h);
     void DrawObject(SDL_Texture* texture, const SceneObject& o);
     void DrawLine(float x1, float y1, float x2, float y2, float width, float r, float g, float b);
