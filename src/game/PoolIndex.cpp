@@ -7,27 +7,56 @@
 
 namespace {
 
-// Cells are found by a clamped floor, which never decreases as x or y grows:
-// whenever an object's point lies between a search's bounds, the cell of that
-// point lies between the cells of the bounds, so the search visits it.
-int Column(double x)
+// A cell spans one unit, from its lower edge (in) to the next (out). Cells
+// are found by a clamped floor, which never decreases as x or y grows. An
+// object is filed from the cell of its lowest point to the cell that holds
+// its highest point or has it on its upper edge, whichever is lower: an
+// object one unit tall on whole numbers is filed in one row, not two. A
+// search covers from the cell that has its lowest bound inside or on its
+// upper edge to the cell of its highest bound. Whenever a point of an
+// object lies between a search's bounds, the object's cells and the
+// search's meet: if the object's first cell is below the search's first,
+// the search's first lies between the object's first and last.
+int Cell(double v, int count)
 {
-    const double t = x + 1.0;
+    const double t = v + 1.0;
     if (!(t > 0))
         return 0;
-    if (t >= PoolIndex::kColumns - 1)
-        return PoolIndex::kColumns - 1;
+    if (t >= count - 1)
+        return count - 1;
     return static_cast<int>(t);
+}
+
+// The same, but a point on a cell's lower edge counts in the cell below.
+int CellBelow(double v, int count)
+{
+    const double t = v + 1.0;
+    if (!(t > 0))
+        return 0;
+    if (t > count - 1)
+        return count - 1;
+    const int c = static_cast<int>(t);
+    return c > 0 && static_cast<double>(c) == t ? c - 1 : c;
+}
+
+int Column(double x)
+{
+    return Cell(x, PoolIndex::kColumns);
 }
 
 int Row(double y)
 {
-    const double t = y + 1.0;
-    if (!(t > 0))
-        return 0;
-    if (t >= PoolIndex::kRows - 1)
-        return PoolIndex::kRows - 1;
-    return static_cast<int>(t);
+    return Cell(y, PoolIndex::kRows);
+}
+
+int ColumnBelow(double x)
+{
+    return CellBelow(x, PoolIndex::kColumns);
+}
+
+int RowBelow(double y)
+{
+    return CellBelow(y, PoolIndex::kRows);
 }
 
 bool Finite(double v)
@@ -101,10 +130,11 @@ PoolIndex::Entry PoolIndex::EntryOf(const ObjectRecord& o, int g)
         return e;
     }
     const float left = std::min({o.x1, o.x2, o.cx}), right = std::max({o.x1, o.x2, o.cx});
-    e.col0 = static_cast<uint8_t>(Column(left));
-    e.col1 = static_cast<uint8_t>(Column(right));
-    e.row0 = static_cast<uint8_t>(Row(std::min(o.y1, o.y2)));
-    e.row1 = static_cast<uint8_t>(Row(std::max(o.y1, o.y2)));
+    const int col0 = Column(left), row0 = Row(std::min(o.y1, o.y2));
+    e.col0 = static_cast<uint8_t>(col0);
+    e.col1 = static_cast<uint8_t>(std::max(col0, ColumnBelow(right)));
+    e.row0 = static_cast<uint8_t>(row0);
+    e.row1 = static_cast<uint8_t>(std::max(row0, RowBelow(std::max(o.y1, o.y2))));
     return e;
 }
 
@@ -385,8 +415,9 @@ bool PoolIndex::AnyInReach(const Pool& pool, int a) const
     // Along the lane: j's lower-left x within reach, j's height around a's
     // centre. In the circle: j's lower-left corner within reach both ways.
     const Box box = directions <= 3
-                        ? Box{Column(att.cx - reach), Column(att.cx + reach), Row(att.cy), Row(att.cy)}
-                        : Box{Column(att.cx - reach), Column(att.cx + reach), Row(att.cy - reach), Row(att.cy + reach)};
+                        ? Box{ColumnBelow(att.cx - reach), Column(att.cx + reach), RowBelow(att.cy), Row(att.cy)}
+                        : Box{ColumnBelow(att.cx - reach), Column(att.cx + reach), RowBelow(att.cy - reach),
+                              Row(att.cy + reach)};
     if (att.cx - reach > att.cx + reach)
         return false;  // a negative reach reaches nothing
     m_gathered.clear();
@@ -414,7 +445,7 @@ int PoolIndex::FindBlocker(const Pool& pool, int a) const
     if (!Finite(att.cx) || !Finite(att.cy))
         return scan::FindBlocker(pool, a);
     const double reach = Widened(0.8);
-    const Box box{Column(att.cx - reach), Column(att.cx + reach), Row(att.cy), Row(att.cy)};
+    const Box box{ColumnBelow(att.cx - reach), Column(att.cx + reach), RowBelow(att.cy), Row(att.cy)};
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != att.friend_)
@@ -428,7 +459,7 @@ int PoolIndex::FindHitTarget(const Pool& pool, int i) const
     if (!Finite(w.cx) || !Finite(w.cy))
         return scan::FindHitTarget(pool, i);
     const double reach = Widened(0.5);
-    const Box box{Column(w.cx - reach), Column(w.cx + reach), Row(w.cy), Row(w.cy)};
+    const Box box{ColumnBelow(w.cx - reach), Column(w.cx + reach), RowBelow(w.cy), Row(w.cy)};
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.side != w.friend_)
@@ -446,7 +477,8 @@ void PoolIndex::CollectSplashVictims(const Pool& pool, float x1, float y1, float
     out.clear();
     // Also a turned-round rectangle can meet another turned-round one: the
     // cells searched span both corners whatever their order.
-    const Box box{Column(std::min(x1, x2)), Column(std::max(x1, x2)), Row(std::min(y1, y2)), Row(std::max(y1, y2))};
+    const Box box{ColumnBelow(std::min(x1, x2)), Column(std::max(x1, x2)), RowBelow(std::min(y1, y2)),
+                  Row(std::max(y1, y2))};
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != side)
@@ -466,7 +498,7 @@ void PoolIndex::CollectStruck(const Pool& pool, int a, std::vector<int>& out) co
         return;
     }
     out.clear();
-    const Box box{Column(std::min(s.x1, s.x2)), Column(std::max(s.x1, s.x2)), Row(s.cy), Row(s.cy)};
+    const Box box{ColumnBelow(std::min(s.x1, s.x2)), Column(std::max(s.x1, s.x2)), RowBelow(s.cy), Row(s.cy)};
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != s.friend_)
