@@ -158,10 +158,15 @@ PoolIndex::Place PoolIndex::PlaceOf(const ObjectRecord& o)
 bool PoolIndex::SameFields(const Seen& s, const ObjectRecord& o)
 {
     // Bits, not values: a NaN or a change between 0 and -0 counts as a change.
-    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-    return s.code == o.code && s.objectId == o.objectId && s.friend_ == o.friend_ && s.ownerId == o.ownerId &&
-           same(s.x1, o.x1) && same(s.y1, o.y1) && same(s.x2, o.x2) && same(s.y2, o.y2) && same(s.cx, o.cx) &&
-           same(s.cy, o.cy) && s.isFree == o.isFree;
+    // One sum of differences, no branch per field: nearly every slot is the same.
+    auto diff = [](auto a, auto b) {
+        return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b);
+    };
+    const uint32_t d = diff(s.code, o.code) | diff(s.objectId, o.objectId) | diff(s.friend_, o.friend_) |
+                       diff(s.ownerId, o.ownerId) | diff(s.x1, o.x1) | diff(s.y1, o.y1) | diff(s.x2, o.x2) |
+                       diff(s.y2, o.y2) | diff(s.cx, o.cx) | diff(s.cy, o.cy) |
+                       static_cast<uint32_t>(s.isFree ^ o.isFree);
+    return d == 0;
 }
 
 std::vector<int>& PoolIndex::SlotsByKey::At(int32_t key)
@@ -225,8 +230,10 @@ void PoolIndex::File(const Entry& e, int i, const Entry* was)
     const bool overlap = was && was->grid == e.grid && !was->odd;
     for (int r = e.row0; r <= e.row1; ++r)
         for (int c = e.col0; c <= e.col1; ++c)
-            if (!(overlap && r >= was->row0 && r <= was->row1 && c >= was->col0 && c <= was->col1))
+            if (!(overlap && r >= was->row0 && r <= was->row1 && c >= was->col0 && c <= was->col1)) {
                 grid.cells[static_cast<size_t>(r * kColumns + c)].Insert(i);
+                grid.filled[static_cast<size_t>(r)] |= static_cast<uint16_t>(1u << c);
+            }
 }
 
 // `now` (when given) is what the slot is about to be filed under: what it
@@ -252,8 +259,12 @@ void PoolIndex::Unfile(const Entry& e, int i, const Entry* now)
     const bool overlap = now && now->grid == e.grid && !now->odd;
     for (int r = e.row0; r <= e.row1; ++r)
         for (int c = e.col0; c <= e.col1; ++c)
-            if (!(overlap && r >= now->row0 && r <= now->row1 && c >= now->col0 && c <= now->col1))
-                grid.cells[static_cast<size_t>(r * kColumns + c)].Erase(i);
+            if (!(overlap && r >= now->row0 && r <= now->row1 && c >= now->col0 && c <= now->col1)) {
+                SlotSet& cell = grid.cells[static_cast<size_t>(r * kColumns + c)];
+                cell.Erase(i);
+                if (cell.Empty())
+                    grid.filled[static_cast<size_t>(r)] &= static_cast<uint16_t>(~(1u << c));
+            }
 }
 
 void PoolIndex::Update(const Pool& pool, int i)
@@ -294,7 +305,12 @@ void PoolIndex::Begin(const Pool& pool)
         m_seen.pop_back();
         m_places.pop_back();
     }
-    for (size_t i = 0; i < pool.size(); ++i)
+    // Most slots are as the last pass left them: only the others are filed again.
+    const size_t seen = m_seen.size();
+    for (size_t i = 0; i < seen; ++i)
+        if (!SameFields(m_seen[i], pool[i]))
+            Update(pool, static_cast<int>(i));
+    for (size_t i = seen; i < pool.size(); ++i)
         Update(pool, static_cast<int>(i));
     m_inForce = true;
 }
@@ -347,7 +363,7 @@ bool PoolIndex::SameFiling(const Pool& pool) const
                 return false;
             continue;
         }
-        if (!(h->cells == g.cells) || !(h->odd == g.odd))
+        if (!(h->cells == g.cells) || !(h->odd == g.odd) || h->filled != g.filled)
             return false;
     }
     for (const Grid& h : m_grids) {
@@ -356,7 +372,7 @@ bool PoolIndex::SameFiling(const Pool& pool) const
         for (const SlotSet& cell : h.cells)
             if (!cell.Empty())
                 return false;
-        if (!h.odd.Empty())
+        if (!h.odd.Empty() || h.filled != decltype(h.filled){})
             return false;
     }
     for (size_t w = 0; w < std::max(m_free.size(), fresh.m_free.size()); ++w)
@@ -377,10 +393,11 @@ bool PoolIndex::SameFiling(const Pool& pool) const
 
 void PoolIndex::Gather(const Grid& grid, const Box& box) const
 {
+    // Only the cells that hold anything, told by a few bits a row.
+    const uint32_t span = ((2u << box.col1) - 1) & ~((1u << box.col0) - 1);
     for (int r = box.row0; r <= box.row1; ++r)
-        for (int c = box.col0; c <= box.col1; ++c)
-            if (const SlotSet& cell = grid.cells[static_cast<size_t>(r * kColumns + c)]; !cell.Empty())
-                m_gathered.push_back(&cell);
+        for (uint32_t m = grid.filled[static_cast<size_t>(r)] & span; m != 0; m &= m - 1)
+            m_gathered.push_back(&grid.cells[static_cast<size_t>(r * kColumns + std::countr_zero(m))]);
     if (!grid.odd.Empty())
         m_gathered.push_back(&grid.odd);
 }

@@ -12,6 +12,7 @@
 // to a slot's liveness, code, side, rectangle, owner or id is reported with
 // Touch before the next search. Outside a pass the plain scans answer.
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -79,8 +80,10 @@ private:
         int32_t side = 0;
         bool creatures = true;
         std::vector<SlotSet> cells = std::vector<SlotSet>(kColumns * kRows);
+        std::array<uint16_t, kRows> filled{};  // bit c of row r: cell (r, c) is not empty
         SlotSet odd;
     };
+    static_assert(kColumns <= 16, "a row of cells is told by 16 bits");
     struct Box {
         int col0, col1, row0, row1;
     };
