@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "QuickPng.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
@@ -368,7 +370,16 @@ bool Canvas::DrawFile(const std::string& path)
 bool Canvas::SavePng(const std::string& path) const
 {
     cairo_surface_flush(m_surface);
-    return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    // cairo's encoder makes the straight (not premultiplied) pixels; they are
+    // written again in the layout the game decodes quickest.
+    std::vector<unsigned char> encoded;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<std::vector<unsigned char>*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return cairo_surface_write_to_png_stream(m_surface, append, &encoded) == CAIRO_STATUS_SUCCESS &&
+           WriteQuickPng(encoded, path);
 }
 
 bool Canvas::SaveJpg(const std::string& path, int quality) const

@@ -25,6 +25,15 @@ void Eye(Canvas& c, float x, float y, float r, float lookX, bool angry = false, 
         c.Line(x - r * 1.1f, y - r * 1.1f + r * 0.4f, x + r * 1.1f, y - r * 1.5f, 4, kInk);
 }
 
+// The "Feed!" balloon over a hungry unit; `top` is the balloon's top edge.
+void FeedBalloon(Canvas& c, const Pose& p, float top = 2)
+{
+    if (!p.hungry)
+        return;
+    c.RoundRectOutlined(6, top, 70, 26, 10, kWhite, kInk, 2);
+    c.Text("Feed!", 41, top + 2, 16, Rgba{200, 40, 30, 255}, true, true);
+}
+
 void Finish(Canvas& c, const Pose& p)
 {
     if (p.slimed) {
@@ -80,11 +89,9 @@ Canvas Pod(const Pose& p, Rgba body, int barrels, bool spikes)
     c.EllipseOutlined(58 + recoil * 0.5f, y, 34, 32, body, kInk, 3);
     c.Ellipse(48, y - 14, 12, 8, WithAlpha(kWhite, 90));
     Eye(c, 64, y - 6, 9, p.hungry ? 0.0f : 1.0f, p.attack, p.hungry);
-    if (p.hungry) {
+    if (p.hungry)
         c.Ellipse(62, y + 16, 8, 6, kInk);
-        c.RoundRectOutlined(6, 4, 70, 26, 10, kWhite, kInk, 2);
-        c.Text("Feed!", 41, 6, 16, Rgba{200, 40, 30, 255}, true, true);
-    }
+    FeedBalloon(c, p, 4);
     Finish(c, p);
     return c;
 }
@@ -104,10 +111,7 @@ Canvas Sprout(const Pose& p)
     c.EllipseOutlined(60 + recoil * 0.5f, y, 24, 23, body, kInk, 3);
     c.PolygonOutlined({{58, y - 22}, {44, y - 46}, {70, y - 36}}, Rgba{90, 180, 70, 255}, kInk, 2);
     Eye(c, 64, y - 4, 7, p.hungry ? 0.0f : 1.0f, p.attack, p.hungry);
-    if (p.hungry) {
-        c.RoundRectOutlined(6, 4, 70, 26, 10, kWhite, kInk, 2);
-        c.Text("Feed!", 41, 6, 16, Rgba{200, 40, 30, 255}, true, true);
-    }
+    FeedBalloon(c, p, 4);
     Finish(c, p);
     return c;
 }
@@ -131,10 +135,7 @@ Canvas StarFlower(const Pose& p)
         c.Ellipse(65, y + 14, 6, 5, kInk);
     else
         c.Curve({56, y + 12}, {62, y + 18}, {68, y + 18}, {74, y + 12}, 3, kInk);
-    if (p.hungry) {
-        c.RoundRectOutlined(6, 2, 70, 26, 10, kWhite, kInk, 2);
-        c.Text("Feed!", 41, 4, 16, Rgba{200, 40, 30, 255}, true, true);
-    }
+    FeedBalloon(c, p);
     Finish(c, p);
     return c;
 }
@@ -157,10 +158,7 @@ Canvas Gourd(const Pose& p)
     Eye(c, 56, y - 28, 6, 1.0f, p.attack, p.hungry);
     Eye(c, 74, y - 28, 6, 1.0f, p.attack, p.hungry);
     c.Curve({54, y - 14}, {60, y - 9}, {68, y - 9}, {74, y - 14}, 3, kInk);
-    if (p.hungry) {
-        c.RoundRectOutlined(6, 2, 70, 26, 10, kWhite, kInk, 2);
-        c.Text("Feed!", 41, 4, 16, Rgba{200, 40, 30, 255}, true, true);
-    }
+    FeedBalloon(c, p);
     Finish(c, p);
     return c;
 }
@@ -180,10 +178,7 @@ Canvas Glutton(const Pose& p)
     c.Ellipse(82, y + 10 + open * 0.4f, 10, open * 0.4f, Rgba{230, 110, 120, 255});
     Eye(c, 56, y - 14, 9, 1.0f, p.attack, p.hungry);
     Eye(c, 80, y - 16, 7, 1.0f, p.attack, p.hungry);
-    if (p.hungry) {
-        c.RoundRectOutlined(6, 2, 70, 26, 10, kWhite, kInk, 2);
-        c.Text("Feed!", 41, 4, 16, Rgba{200, 40, 30, 255}, true, true);
-    }
+    FeedBalloon(c, p);
     Finish(c, p);
     return c;
 }
@@ -228,10 +223,7 @@ Canvas Chomper(const Pose& p)
             c.Polygon({{72.0f + i * 8, y + 2}, {76.0f + i * 8, y + 9}, {80.0f + i * 8, y + 2}}, kWhite);
     }
     Eye(c, 50, y - 14, 9, 1.0f, p.attack, p.hungry);
-    if (p.hungry) {
-        c.RoundRectOutlined(6, 2, 70, 26, 10, kWhite, kInk, 2);
-        c.Text("Feed!", 41, 4, 16, Rgba{200, 40, 30, 255}, true, true);
-    }
+    FeedBalloon(c, p);
     Finish(c, p);
     return c;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
+
+#include <SDL.h>
 
 namespace {
 
@@ -88,24 +91,46 @@ void Sound::Normalise(double peak)
         s *= k;
 }
 
-std::string Sound::Wav() const
+namespace {
+
+std::string WaveFile(int channels, int rate, const std::string& data)
 {
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
     std::string out = "RIFF";
-    Put32(out, 36 + dataBytes);
+    Put32(out, 36 + uint32_t(data.size()));
     out += "WAVEfmt ";
     Put32(out, 16);
-    Put16(out, 1);               // PCM
-    Put16(out, 1);               // mono
-    Put32(out, kSampleRate);
-    Put32(out, kSampleRate * 2);
-    Put16(out, 2);
+    Put16(out, 1);  // PCM
+    Put16(out, uint32_t(channels));
+    Put32(out, uint32_t(rate));
+    Put32(out, uint32_t(rate * channels * 2));
+    Put16(out, uint32_t(channels * 2));
     Put16(out, 16);
     out += "data";
-    Put32(out, dataBytes);
+    Put32(out, uint32_t(data.size()));
+    return out + data;
+}
+
+}  // namespace
+
+std::string Sound::Wav() const
+{
+    std::string mono;
     for (float s : samples) {
         const int v = int(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-        Put16(out, uint32_t(uint16_t(int16_t(v))));
+        Put16(mono, uint32_t(uint16_t(int16_t(v))));
     }
-    return out;
+    // Written in the format the game opens its mixer in, converted exactly as
+    // the mixer would convert the mono samples: what is heard and how long it
+    // lasts stay the same, and loading it converts nothing.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, 1, kSampleRate, AUDIO_S16LSB, kFileChannels, kFileRate) < 0)
+        return WaveFile(1, kSampleRate, mono);
+    std::vector<Uint8> buffer(mono.size() * size_t(std::max(1, cvt.len_mult)));
+    std::copy(mono.begin(), mono.end(), buffer.begin());
+    cvt.buf = buffer.data();
+    cvt.len = int(mono.size());
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+        return WaveFile(1, kSampleRate, mono);
+    const int length = cvt.needed ? cvt.len_cvt : cvt.len;
+    return WaveFile(kFileChannels, kFileRate, std::string(buffer.begin(), buffer.begin() + length));
 }

@@ -1,11 +1,14 @@
 #pragma once
-// Sounds synthesised by the content generator and written as 16-bit mono
-// PCM wave files.
+// Sounds synthesised by the content generator (16-bit mono at kSampleRate)
+// and written as 16-bit PCM wave files in the game's mixer format.
 
 #include <string>
 #include <vector>
 
 constexpr int kSampleRate = 22050;
+// The format the game opens its mixer in (44.1 kHz stereo, 16-bit).
+constexpr int kFileRate = 44100;
+constexpr int kFileChannels = 2;
 
 struct Sound {
     std::vector<float> samples;  // -1..1

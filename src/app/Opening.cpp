@@ -5,6 +5,7 @@
 
 #include "app/CKivDlg.h"
 #include "data/StaleCopy.h"
+#include "game/CursorFiles.h"
 #include "platform/FileSet.h"
 #include "platform/Files.h"
 #include "platform/Timers.h"
@@ -134,7 +135,7 @@ bool CKivDlg::OnInitDialog()
 
     SetTimer(5, 200);
     m_ctrlDraw.SetOption155(true);
-    m_ctrlDraw.SetCursorFile(".\\gameresource\\cur\\cursor3.cur");
+    m_ctrlDraw.SetCursorFile(kCursorNormal);
 
     m_bVisitorCursor = false;
     m_nVisitorVariant = 0;

@@ -1,5 +1,6 @@
 #include "data/MediaCheck.h"
 
+#include "game/CursorFiles.h"
 #include "platform/AudioDevice.h"
 #include "platform/Files.h"
 #include "platform/ImageDecoder.h"

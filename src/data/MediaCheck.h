@@ -10,10 +10,6 @@ class AudioDevice;
 class FileSystem;
 class ImageDecoder;
 
-// The cursors the game sets: over the visitor, while pressing, and the normal one.
-inline constexpr const char* kCursorFiles[] = {
-    ".\\gameresource\\cur\\cursor1.cur", ".\\gameresource\\cur\\cursor2.cur", ".\\gameresource\\cur\\cursor3.cur"};
-
 // The decoders of the platform. Without one, the file's header is read
 // instead: a wave file must be PCM, a cursor must carry a cursor header.
 struct MediaDecoders {

@@ -4,15 +4,13 @@
 #include "flow/Visitor.h"
 
 #include "field/ObjectPool.h"
+#include "game/CursorFiles.h"
 #include "game/GameContext.h"
 #include "game/ImageTable.h"
 #include "game/Random.h"
 #include "sound/SoundTable.h"
 
 namespace {
-
-constexpr const char* kVisitorCursor = ".\\gameresource\\cur\\cursor1.cur";
-constexpr const char* kNormalCursor = ".\\gameresource\\cur\\cursor3.cur";
 
 void ShowVisitorPicture(GameContext& g, int32_t key)
 {
@@ -40,7 +38,7 @@ void LaunchVisitor(GameContext& g)
     // Two draws, in this order: the variant, then the row.
     g.state.m_nVisitorVariant = RandInt(g.state, 0, 1);
     PlaySoundEntry(g.sound, 20000, 12, false);
-    g.draw.SetCursorFile(kVisitorCursor);
+    g.draw.SetCursorFile(kCursorOnVisitor);
     g.state.m_bVisitorCursor = true;
     const int32_t y = RandInt(g.state, 1, 3);
     const float y1 = static_cast<float>(y);
@@ -114,7 +112,7 @@ void VisitorTick(GameContext& g)
     if (g.state.m_fVisitorX1 < 0) {
         g.draw.SetObjectImage(g.state.m_nVisitorObj, 0);
         UnshakeView(g);
-        g.draw.SetCursorFile(kNormalCursor);
+        g.draw.SetCursorFile(kCursorNormal);
         g.state.m_bVisitorCursor = false;
         g.state.m_nVisitorPhase = 0;
         g.KillTimer(6);
@@ -128,6 +126,6 @@ void CancelVisitor(GameContext& g)
     g.state.m_nVisitorPhase = 0;
     g.KillTimer(6);
     StopSoundEntry(g.sound, 14);
-    g.draw.SetCursorFile(kNormalCursor);
+    g.draw.SetCursorFile(kCursorNormal);
     g.state.m_bVisitorCursor = false;
 }

@@ -9,6 +9,7 @@
 #include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
+#include "game/CursorFiles.h"
 #include "game/GameContext.h"
 #include "game/ImageTable.h"
 #include "game/Panel.h"
@@ -16,10 +17,6 @@
 #include "sound/SoundTable.h"
 
 namespace {
-
-constexpr const char* kCursorOnVisitor = ".\\gameresource\\cur\\cursor1.cur";
-constexpr const char* kCursorPressed = ".\\gameresource\\cur\\cursor2.cur";
-constexpr const char* kCursorNormal = ".\\gameresource\\cur\\cursor3.cur";
 
 bool VisitorOnScreen(GameContext& g)
 {

@@ -1,4 +1,7 @@
 #include <csignal>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -152,5 +155,14 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Window:
         break;
     }
+#if defined(__GLIBC__)
+    // In the window, decoded pictures are large and short-lived (a texture
+    // takes them over): each gets memory of its own that goes back to the
+    // system when freed. Left to itself the allocator raises this bound after
+    // the first such free and keeps later pictures in heaps that seldom
+    // shrink. (The runs without a window decode only to learn whether a file
+    // loads, and reuse the same memory quicker.)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     return RunWindowedGame(WindowResources(cl), GivenDocuments(cl), cl.trace);
 }

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/FolderNames.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -43,24 +46,32 @@ std::string ResolveCase(const std::string& native)
 {
     if (native.empty() || Exists(native))
         return native;
-    fs::path path(native);
-    fs::path resolved = path.is_absolute() ? fs::path("/") : fs::path();
-    for (const auto& part : path.relative_path()) {
+    const fs::path path(native);
+    const fs::path relative = path.relative_path();
+    const std::vector<fs::path> parts(relative.begin(), relative.end());
+    const fs::path root = path.is_absolute() ? fs::path("/") : fs::path();
+    auto prefix = [&](size_t count) {
+        fs::path p = root;
+        for (size_t i = 0; i < count; ++i)
+            p /= parts[i];
+        return p;
+    };
+    // The parts above the deepest folder that exists as spelled need no
+    // search (most often that is the file's own folder).
+    size_t spelled = parts.empty() ? 0 : parts.size() - 1;
+    while (spelled > 0 && !Exists(prefix(spelled).string()))
+        --spelled;
+    fs::path resolved = prefix(spelled);
+    for (size_t i = spelled; i < parts.size(); ++i) {
+        const fs::path& part = parts[i];
         fs::path next = resolved / part;
         const std::string partName = part.string();
         if (!Exists(next.string()) && partName != "." && partName != "..") {
-            std::error_code ec;
-            bool found = false;
-            for (const auto& entry : fs::directory_iterator(resolved.empty() ? fs::path(".") : resolved, ec)) {
-                const std::string name = entry.path().filename().string();
-                if (strcasecmp(name.c_str(), partName.c_str()) == 0) {
-                    next = resolved / name;
-                    found = true;
-                    break;
-                }
-            }
-            if (!found)
+            const std::string found =
+                FindNameIgnoringCase(resolved.empty() ? std::string(".") : resolved.string(), partName);
+            if (found.empty())
                 return native;
+            next = resolved / found;
         }
         resolved = next;
     }

@@ -11,6 +11,7 @@ namespace {
 
 using passgame::Centre;
 using passgame::Game;
+using passgame::LiveUnits;
 
 // Unit 3 shoots three shots straight ahead ("1_3": direction 1, three shots);
 // the enemy stands still in row 3 with plenty of hit points.
@@ -43,15 +44,6 @@ int StartButton(const Panel& p)
         if (p.slots[i].role == 1)
             return static_cast<int>(i);
     return -1;
-}
-
-int LiveUnits(const CKivDlg& dlg)
-{
-    int n = 0;
-    for (const ObjectRecord& o : dlg.m_objects)
-        if (o.isFree == 0 && o.friend_ == 1)
-            ++n;
-    return n;
 }
 
 // Sends card 3 up into the bar and waits for it to land.

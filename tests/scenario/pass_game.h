@@ -22,6 +22,16 @@ inline Point Centre(const PanelSlot& s)
     return {s.x + s.w / 2.0, s.y + s.h / 2.0};
 }
 
+// The player's units on the field.
+inline int LiveUnits(const CKivDlg& dlg)
+{
+    int n = 0;
+    for (const ObjectRecord& o : dlg.m_objects)
+        if (o.isFree == 0 && o.friend_ == 1)
+            ++n;
+    return n;
+}
+
 struct Game {
     fixture::GameFolder folder;
     std::unique_ptr<fixture::Run> run;

@@ -9,6 +9,7 @@ namespace {
 
 using passgame::Centre;
 using passgame::Game;
+using passgame::LiveUnits;
 
 // Unit 3 costs 50 and cools for one second; 8 is too dear for the money;
 // 12 is cheap. The one enemy has no hit points left: it dies at its first
@@ -20,15 +21,6 @@ constexpr const char* kIni =
     "[c201]\nfriend=-1\nantibeat=-1\ntimeunit=0\ndestroy=1_50\nnormal=1_50\n"
     "[pass1]\ng1=201_40_3_10\nenco=0\n"
     "[setting]\ngetanimal=_3_8_12\npassnum=1\nscrproc=0\nmoney=200\n";
-
-int LiveUnits(const CKivDlg& dlg)
-{
-    int n = 0;
-    for (const ObjectRecord& o : dlg.m_objects)
-        if (o.isFree == 0 && o.friend_ == 1)
-            ++n;
-    return n;
-}
 
 TEST(PassPlay, ChooseStartPlaceCoolRefuseCancelAndWin)
 {

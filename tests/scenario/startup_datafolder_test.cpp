@@ -26,11 +26,8 @@ struct DataFolder : fixture::GameFolder {
     // Starts the game (nothing but the start-up) with `docs` as the documents folder.
     std::unique_ptr<HeadlessSession> Start(const std::string& docs) const
     {
-        HeadlessOptions options;
-        options.resourcesDir = resources();
+        HeadlessOptions options = fixture::Options(*this);
         options.documentsDir = docs;
-        options.executableDir = resources();
-        options.quietMessageBoxes = true;
         return std::make_unique<HeadlessSession>(options);
     }
     std::string Data(const std::string& name) const { return fixture::ReadFile(dataDir() + "/" + name); }
@@ -112,14 +109,8 @@ TEST(StartupDataFolder, ThePlayerIsToldOnceWhereTheProgressIsKeptInstead)
     DataFolder f;
     fixture::WriteFile(f.dataDir(), "not a folder");
     std::ostringstream trace;
-    HeadlessOptions options;
-    options.resourcesDir = f.resources();
-    options.documentsDir = f.documents();
-    options.executableDir = f.resources();
-    options.quietMessageBoxes = true;
-    options.trace = &trace;
     {
-        HeadlessSession run(options);
+        HeadlessSession run(fixture::Options(f, &trace));
         run.Wait(12000);
     }
     const std::string text = trace.str();

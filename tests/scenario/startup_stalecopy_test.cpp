@@ -20,14 +20,8 @@ struct Start {
     std::unique_ptr<HeadlessSession> session;
     Start(const fixture::GameFolder& f, int waitMs = 0)
     {
-        HeadlessOptions options;
-        options.resourcesDir = f.resources();
-        options.documentsDir = f.documents();
-        options.executableDir = f.resources();
-        options.quietMessageBoxes = true;
-        options.trace = &trace;
         testing::internal::CaptureStderr();
-        session = std::make_unique<HeadlessSession>(options);
+        session = std::make_unique<HeadlessSession>(fixture::Options(f, &trace));
         if (waitMs > 0)
             session->Wait(waitMs);
         errors = testing::internal::GetCapturedStderr();

@@ -15,6 +15,7 @@ namespace {
 
 using passgame::Centre;
 using passgame::Game;
+using passgame::LiveUnits;
 
 // Unit 3 costs 50 and cools for one second; 8 is too dear; 12 has no words.
 constexpr const char* kIni =
@@ -25,15 +26,6 @@ constexpr const char* kIni =
     "[c201]\nname=Grub\nfriend=-1\nantibeat=100\ntimeunit=0\nnormal=1_50\n"
     "[pass1]\ng1=201_400_3_10\ng2=201_400_3_10\nenco=0\n"
     "[setting]\ngetanimal=_3_8_12\npassnum=1\nscrproc=0\nmoney=200\n";
-
-int LiveUnits(const CKivDlg& dlg)
-{
-    int n = 0;
-    for (const ObjectRecord& o : dlg.m_objects)
-        if (o.isFree == 0 && o.friend_ == 1)
-            ++n;
-    return n;
-}
 
 struct WindowFacts : ::testing::Test {
     Game g;

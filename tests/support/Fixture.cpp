@@ -78,13 +78,18 @@ Run::Run(const GameFolder& folder, bool trace)
 {
     fs::create_directories(folder.resources());
     fs::create_directories(folder.documents());
+    session = std::make_unique<HeadlessSession>(Options(folder, trace ? &traceText : nullptr));
+}
+
+HeadlessOptions Options(const GameFolder& folder, std::ostream* trace)
+{
     HeadlessOptions options;
     options.resourcesDir = folder.resources();
     options.documentsDir = folder.documents();
     options.executableDir = folder.resources();
-    options.trace = trace ? &traceText : nullptr;
+    options.trace = trace;
     options.quietMessageBoxes = true;
-    session = std::make_unique<HeadlessSession>(options);
+    return options;
 }
 
 std::vector<std::string> Run::TraceLines(const std::vector<std::string>& ops) const

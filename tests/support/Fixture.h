@@ -45,6 +45,10 @@ struct GameFolder {
     void Wave(const std::string& rel, int ms = 100) const { WriteWave(resources() + "/" + rel, ms); }
 };
 
+// The options of a headless session over a game folder, whose resources
+// folder is also the game's own; message boxes answer themselves.
+HeadlessOptions Options(const GameFolder& folder, std::ostream* trace = nullptr);
+
 // A headless session over a game folder, tracing into a string.
 struct Run {
     explicit Run(const GameFolder& folder, bool trace = true);

@@ -82,14 +82,36 @@ TEST(ContentPack, GameSoundsCoverEveryKeyTheGamePlays)
     EXPECT_LT(WaveLengthMs(fixture::ReadFile(kPack + "/gameresource/sound/game/s_20000_13.wav")), 500);
 }
 
-// The 16-bit mono samples of a wave file the generator wrote (its data chunk
-// follows a 44-byte header).
+// The 16-bit samples of a wave file the generator wrote (its data chunk
+// follows a 44-byte header), both channels' in turn.
 std::vector<int> Samples(const std::string& bytes)
 {
     std::vector<int> out;
     for (size_t i = 44; i + 1 < bytes.size(); i += 2)
         out.push_back(int16_t(uint16_t(uint8_t(bytes[i])) | uint16_t(uint8_t(bytes[i + 1])) << 8));
     return out;
+}
+
+// Every sound of the pack is written in the mixer's format (44.1 kHz stereo,
+// 16-bit), so loading one converts nothing.
+TEST(ContentPack, SoundsAreWrittenInTheMixersFormat)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kPack + "/gameresource/sound")) {
+        if (entry.path().extension() != ".wav")
+            continue;
+        ++count;
+        SDL_AudioSpec spec{};
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        ASSERT_NE(SDL_LoadWAV(entry.path().c_str(), &spec, &data, &length), nullptr) << entry.path();
+        SDL_FreeWAV(data);
+        EXPECT_EQ(spec.freq, 44100) << entry.path();
+        EXPECT_EQ(spec.channels, 2) << entry.path();
+        EXPECT_EQ(spec.format, AUDIO_S16SYS) << entry.path();
+        EXPECT_GT(length, 0u) << entry.path();
+    }
+    EXPECT_GT(count, 40);
 }
 
 // A music loop is played over and over: its end must meet its start without a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +42,53 @@ TEST(PlatformFiles, PathsFindFilesWhoseLetterCaseDiffers)
     EXPECT_TRUE(files.ReadWhole("GAMERESOURCE\\PROC\\bk1.JPG", bytes));
     EXPECT_EQ(bytes, "x");
     EXPECT_FALSE(files.FileExists(".\\gameresource\\proc\\bk2.jpg"));
+}
+
+TEST(PlatformFiles, LetterCaseIsMatchedAtEveryDepthAndMissingPathsStayAsSpelled)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "GameResource/Proc/BK1.jpg", "x");
+    fixture::WriteFile(dir / "GameResource/sound/s1.wav", "x");
+    fixture::WriteFile(dir / "top.INI", "x");
+    const FileSystem files(dir.path());
+    const struct {
+        const char* game;
+        std::string native;
+    } cases[] = {
+        {"GameResource\\Proc\\BK1.jpg", dir / "GameResource/Proc/BK1.jpg"},  // as spelled
+        {"GameResource\\Proc\\bk1.JPG", dir / "GameResource/Proc/BK1.jpg"},  // the file's own name
+        {"gameresource\\Proc\\BK1.jpg", dir / "GameResource/Proc/BK1.jpg"},  // a folder above
+        {"gameresource\\PROC\\bk1.jpg", dir / "GameResource/Proc/BK1.jpg"},  // every part
+        {".\\gameresource\\.\\SOUND\\S1.wav", dir / "GameResource/./sound/s1.wav"},
+        {"TOP.ini", dir / "top.INI"},
+        {"gameresource\\proc\\bk2.jpg", dir / "gameresource/proc/bk2.jpg"},  // no such file
+        {"gameresource\\nosuch\\bk1.jpg", dir / "gameresource/nosuch/bk1.jpg"},  // no such folder
+        {"nosuch\\deeper\\x.png", dir / "nosuch/deeper/x.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files.NativePath(c.game), c.native) << c.game;
+}
+
+// A folder's listing is kept between look-ups, but never past a change.
+TEST(PlatformFiles, AFileAddedAfterALookUpIsFoundByTheNextOne)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "fresh/a.png", "x");
+    fixture::WriteFile(dir / "old/a.png", "x");
+    // A folder last changed long ago is listed once and its listing kept.
+    std::filesystem::last_write_time(dir / "old", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const FileSystem files(dir.path());
+    for (const char* folder : {"fresh", "old"}) {
+        const std::string game = std::string(folder) + "\\NEW.png";
+        EXPECT_EQ(files.NativePath(game), dir / (std::string(folder) + "/NEW.png")) << folder;
+        EXPECT_FALSE(files.FileExists(game)) << folder;
+        fixture::WriteFile(dir / (std::string(folder) + "/new.PNG"), "y");
+        EXPECT_EQ(files.NativePath(game), dir / (std::string(folder) + "/new.PNG")) << folder;
+        EXPECT_TRUE(files.FileExists(game)) << folder;
+        // Gone again: the path is left as spelled, not pointed at the removed file.
+        std::filesystem::remove(dir / (std::string(folder) + "/new.PNG"));
+        EXPECT_EQ(files.NativePath(game), dir / (std::string(folder) + "/NEW.png")) << folder;
+    }
 }
 
 TEST(PlatformFiles, FileExistsTakesWildcardsInTheLastPart)

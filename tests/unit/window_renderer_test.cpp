@@ -115,6 +115,33 @@ TEST(SceneRenderer, DrawsPicturesAfterLettingTheirPixelsGo)
     EXPECT_EQ(c.At(3.5, 0.5), kNothing);
 }
 
+// Pictures of play keep no pixels once loaded; when one of a family (a name
+// up to its last '_') first shows, the others are read on other cores ahead
+// of being shown, and each is then drawn from what was read.
+TEST(SceneRenderer, APicturesFamilyIsReadAheadWhenOneOfItShows)
+{
+    Canvas c;
+    const int32_t first = c.Picture("c_1_0.png", 0xff0000ff), second = c.Picture("c_1_1.png", 0x0000ffff);
+    const int32_t other = c.Picture("c_2_0.png", 0x00ff00ff);
+    for (int32_t id : {first, second, other})
+        EXPECT_EQ(c.ctrl.Scene().images.at(id).picture->pixels, nullptr) << "no pixels kept after loading";
+    const std::string secondFile = c.ctrl.Scene().images.at(second).picture->source;
+    const std::string otherFile = c.ctrl.Scene().images.at(other).picture->source;
+    EXPECT_FALSE(c.scene->ReadingAhead(secondFile));
+
+    const int32_t a = c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, first);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kRed);
+    EXPECT_TRUE(c.scene->ReadingAhead(secondFile)) << "the rest of the family, ahead of need";
+    EXPECT_FALSE(c.scene->ReadingAhead(otherFile)) << "another family waits until it shows";
+
+    c.ctrl.SetObjectImage(a, second);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue);
+    EXPECT_FALSE(c.scene->ReadingAhead(secondFile)) << "handed to its texture, then forgotten";
+    EXPECT_EQ(c.scene->TextureCount(), 2u);
+}
+
 TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
 {
     Canvas c;
@@ -125,9 +152,50 @@ TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
     c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, red);
     c.Draw();
     EXPECT_EQ(c.At(2, 2), kRed);
+    EXPECT_FALSE(c.scene->ReadingAhead(c.ctrl.Scene().framePictures[0]->source));
     c.ctrl.SetFrameImage(red, 0);
     c.Draw();
     EXPECT_EQ(c.At(2, 2), kBlue) << "the frame picture shown instead";
+}
+
+TEST(SceneRenderer, TheNextFramePicturesAreReadAheadOfTheirTurn)
+{
+    Canvas c;
+    const int32_t red = c.Picture("red.png", 0xff0000ff);
+    const uint32_t colours[] = {0x0000ffff, 0x00ff00ff, 0xffffffff, 0x000000ff};
+    for (int i = 0; i < 4; ++i) {
+        fixture::WritePicture(c.dir / ("f" + std::to_string(i) + ".png"), 4, 4, colours[i]);
+        ASSERT_TRUE(c.ctrl.AddFrameImage(".\\f" + std::to_string(i) + ".png"));
+    }
+    const auto& frames = c.ctrl.Scene().framePictures;
+    c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, red);
+    c.ctrl.SetFrameImage(red, 0);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue);
+    EXPECT_TRUE(c.scene->ReadingAhead(frames[1]->source));
+    EXPECT_TRUE(c.scene->ReadingAhead(frames[2]->source));
+    EXPECT_FALSE(c.scene->ReadingAhead(frames[3]->source)) << "two ahead, no more";
+    EXPECT_EQ(c.scene->TextureCount(), 1u);
+    c.ctrl.SetFrameImage(red, 1);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), 0x00ff00u);
+    EXPECT_FALSE(c.scene->ReadingAhead(frames[1]->source));
+    EXPECT_TRUE(c.scene->ReadingAhead(frames[3]->source));
+    EXPECT_EQ(c.scene->TextureCount(), 1u) << "the texture of a frame no longer shown goes";
+
+    // While another image still shows a frame, its texture stays.
+    const int32_t other = c.Picture("other.png", 0xff0000ff);
+    c.ctrl.AddImageObject(4, 1, 1, 6, 3, 1, other);
+    c.ctrl.SetFrameImage(other, 1);
+    c.ctrl.SetFrameImage(red, 2);
+    c.Draw();
+    EXPECT_EQ(c.At(5, 2), 0x00ff00u);
+    EXPECT_EQ(c.At(2, 2), 0xffffffu);
+    EXPECT_EQ(c.scene->TextureCount(), 2u);
+    c.ctrl.SetFrameImage(red, 0);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue) << "shown again: read again from its file";
+    EXPECT_EQ(c.scene->TextureCount(), 2u);
 }
 
 TEST(SceneRenderer, TheBackgroundFillsTheBackdropUnderEverything)
@@ -145,6 +213,24 @@ TEST(SceneRenderer, TheBackgroundFillsTheBackdropUnderEverything)
     c.Draw();
     EXPECT_EQ(c.At(-1.0, 0.0), kNothing) << "a background that cannot be read shows nothing";
     EXPECT_EQ(c.At(1.5, 1.5), kRed);
+}
+
+// A JPEG (no alpha) goes to its texture as decoded; a half-transparent PNG
+// shows the border colour through it.
+TEST(SceneRenderer, OpaqueAndTranslucentBackgroundsBothShow)
+{
+    Canvas c;
+    fixture::WritePicture(c.dir / "bk.jpg", 16, 16, 0x0000ffff);
+    fixture::WritePicture(c.dir / "half.png", 8, 6, 0xffffff00);
+    c.ctrl.SetBackgroundImage(".\\bk.jpg");
+    c.Draw();
+    const uint32_t blue = c.At(4.0, 3.0);
+    EXPECT_LE(blue >> 16, 8u) << std::hex << blue;  // a JPEG is near, not exactly, its colour
+    EXPECT_LE((blue >> 8) & 0xff, 8u) << std::hex << blue;
+    EXPECT_GE(blue & 0xff, 0xf0u) << std::hex << blue;
+    c.ctrl.SetBackgroundImage(".\\half.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), kNothing) << "wholly transparent: the border colour under it";
 }
 
 }  // namespace

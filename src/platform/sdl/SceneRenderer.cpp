@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,14 @@ bool Opaque(const Picture& picture)
     return true;
 }
 
+// The family of a picture file: its path up to the last '_' of its name.
+std::string FamilyOf(const std::string& path)
+{
+    const size_t cut = path.find_last_of('_');
+    const size_t name = path.find_last_of("/\\");
+    return cut == std::string::npos || (name != std::string::npos && cut < name) ? path : path.substr(0, cut);
+}
+
 }  // namespace
 
 SDL_FRect BackdropPixels(const ViewTransform& view)
@@ -37,12 +46,14 @@ SDL_FRect BackdropPixels(const ViewTransform& view)
     return SDL_FRect{left, top, float(view.PixelX(backdrop::kX2)) - left, float(view.PixelY(backdrop::kY1)) - top};
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : m_renderer(renderer)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_ahead(std::make_unique<AheadLoader<std::shared_ptr<Picture>>>(DecodePictureFile))
 {
 }
 
 SceneRenderer::~SceneRenderer()
 {
+    m_ahead.reset();
     Forget();
 }
 
@@ -105,12 +116,7 @@ SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>&
         return nullptr;
     auto it = m_pictures.find(picture.get());
     if (it == m_pictures.end()) {
-        // Pixels already let go are read again from the picture's file.
-        std::shared_ptr<const uint32_t> pixels = picture->pixels;
-        if (!pixels)
-            if (auto again = DecodePictureFile(picture->source))
-                if (again->width == picture->width && again->height == picture->height)
-                    pixels = again->pixels;
+        const std::shared_ptr<const uint32_t> pixels = PixelsOf(*picture);
         CachedPicture c{picture, MakeTexture(*picture, pixels.get(), nullptr)};
         // The texture holds the picture now; its decoded pixels are not needed.
         if (c.texture)
@@ -118,6 +124,69 @@ SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>&
         it = m_pictures.emplace(picture.get(), c).first;
     }
     return it->second.texture;
+}
+
+std::shared_ptr<const uint32_t> SceneRenderer::PixelsOf(const Picture& picture)
+{
+    if (picture.pixels)
+        return picture.pixels;
+    // Pixels not kept are read again from the picture's file, perhaps already
+    // by a helper.
+    if (auto again = m_ahead->Take(picture.source, false))
+        if (again->width == picture.width && again->height == picture.height)
+            return again->pixels;
+    return nullptr;
+}
+
+// Pictures are shown in families: a creature's other frames soon after its
+// first, the next pictures of a sequence after the one shown. Once one of a
+// family shows, the rest are decoded on other cores so their textures are
+// quick to make when they are asked for.
+void SceneRenderer::DecodeFamilyAhead(const SceneModel& scene, const SceneImage& image)
+{
+    std::vector<std::string> ahead;
+    const auto want = [&](const std::shared_ptr<const Picture>& p) {
+        if (p && !p->pixels && !m_pictures.count(p.get()))
+            ahead.push_back(p->source);
+    };
+    if (image.frame >= 0) {
+        for (size_t f = size_t(image.frame) + 1; f < scene.framePictures.size() && f <= size_t(image.frame) + 2; ++f)
+            want(scene.framePictures[f]);
+    } else if (image.picture) {
+        if (m_familiesOf != scene.images.size()) {
+            m_families.clear();
+            for (const auto& [id, each] : scene.images)
+                if (each.picture)
+                    m_families[FamilyOf(each.picture->source)].push_back(each.picture.get());
+            m_familiesOf = scene.images.size();
+        }
+        auto family = m_families.find(FamilyOf(image.picture->source));
+        if (family != m_families.end())
+            for (const Picture* p : family->second)
+                if (p != image.picture.get() && !p->pixels && !m_pictures.count(p))
+                    ahead.push_back(p->source);
+    }
+    if (!ahead.empty())
+        m_ahead->Start(ahead);
+}
+
+// Frame pictures are large and shown one after another: the texture of one
+// that no image shows any more goes (it is read again should it come back).
+void SceneRenderer::ForgetUnshownFrame(const SceneModel& scene, const Picture* picture)
+{
+    const bool frame = std::any_of(scene.framePictures.begin(), scene.framePictures.end(),
+                                   [picture](const std::shared_ptr<const Picture>& p) { return p.get() == picture; });
+    if (!frame)
+        return;
+    for (const ImageSlot& slot : m_imageSlots)
+        if (slot.source == picture)
+            return;
+    auto it = m_pictures.find(picture);
+    if (it == m_pictures.end())
+        return;
+    if (it->second.texture)
+        SDL_DestroyTexture(it->second.texture);
+    m_pictures.erase(it);
 }
 
 SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
@@ -150,9 +219,13 @@ SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
     slot.texture = nullptr;
     slot.written = false;
     slot.version = image.version;
+    const Picture* before = slot.source;
     slot.source = source;
+    if (before && before != source)
+        ForgetUnshownFrame(scene, before);
     if (!source)
         return nullptr;
+    DecodeFamilyAhead(scene, image);
     if (image.texts.empty()) {
         slot.basePixels.reset();
         slot.texture = PictureTexture(*held);
@@ -160,13 +233,8 @@ SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
     }
     // Texts are written onto the picture's own pixels, which are read again
     // from its file when the shared texture has already let them go.
-    if (!slot.basePixels || slot.source != source) {
-        slot.basePixels = source->pixels;
-        if (!slot.basePixels)
-            if (auto again = DecodePictureFile(source->source))
-                if (again->width == source->width && again->height == source->height)
-                    slot.basePixels = again->pixels;
-    }
+    if (!slot.basePixels || slot.source != source)
+        slot.basePixels = PixelsOf(*source);
     slot.texture = MakeTexture(*source, slot.basePixels.get(), &image);
     slot.written = slot.texture != nullptr;
     return slot.texture;
@@ -185,11 +253,28 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
         m_backgroundW = at.w;
         m_backgroundH = at.h;
         // Decoded afresh and let go at once: only the texture, already at its
-        // drawn size, is kept, so each frame copies it without scaling.
-        auto picture = m_backgroundFile.empty() ? nullptr : DecodePictureFile(m_backgroundFile);
-        SDL_Texture* source = picture ? MakeTexture(*picture, picture->pixels.get(), nullptr) : nullptr;
-        m_backgroundOpaque = picture && Opaque(*picture);
-        if (source && (picture->width != at.w || picture->height != at.h) && at.w > 0 && at.h > 0 &&
+        // drawn size, is kept, so each frame copies it without scaling. A
+        // picture with no alpha at all (a JPEG) goes to its texture as
+        // decoded, with no copy in between.
+        SDL_Surface* loaded = m_backgroundFile.empty() ? nullptr : IMG_Load(m_backgroundFile.c_str());
+        SDL_Texture* source = nullptr;
+        int width = 0, height = 0;
+        if (loaded) {
+            width = loaded->w, height = loaded->h;
+            const Uint32 format = loaded->format->format;
+            if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(loaded)) {
+                source = SDL_CreateTextureFromSurface(m_renderer, loaded);
+                SDL_FreeSurface(loaded);
+                m_backgroundOpaque = source != nullptr;
+            } else {
+                auto picture = PictureFromSurface(loaded, m_backgroundFile);
+                source = picture ? MakeTexture(*picture, picture->pixels.get(), nullptr) : nullptr;
+                m_backgroundOpaque = picture && Opaque(*picture);
+            }
+        } else {
+            m_backgroundOpaque = false;
+        }
+        if (source && (width != at.w || height != at.h) && at.w > 0 && at.h > 0 &&
             SDL_RenderTargetSupported(m_renderer)) {
             SDL_Texture* scaled = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                     at.w, at.h);

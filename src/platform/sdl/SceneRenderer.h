@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/AheadLoader.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/ViewTransform.h"
 
@@ -47,6 +48,9 @@ public:
     const ViewTransform& View() const { return m_view; }
     // Textures held, for the window's bookkeeping and its tests.
     size_t TextureCount() const;
+    // Whether the picture file is being read ahead of being shown (or was,
+    // and waits to be).
+    bool ReadingAhead(const std::string& nativePath) const { return m_ahead->Holds(nativePath); }
 
 private:
     struct Item {
@@ -72,6 +76,9 @@ private:
     SDL_Texture* ImageTexture(const SceneModel& scene, int32_t id);
     SDL_Texture* PictureTexture(const std::shared_ptr<const Picture>& picture);
     SDL_Texture* MakeTexture(const Picture& picture, const uint32_t* pixels, const SceneImage* withTexts);
+    std::shared_ptr<const uint32_t> PixelsOf(const Picture& picture);
+    void DecodeFamilyAhead(const SceneModel& scene, const SceneImage& image);
+    void ForgetUnshownFrame(const SceneModel& scene, const Picture* picture);
     void DrawBackground(const SceneModel& scene, int w, int h);
     void DrawObject(SDL_Texture* texture, const SceneObject& o);
     void DrawLine(float x1, float y1, float x2, float y2, float width, float r, float g, float b);
@@ -85,6 +92,12 @@ private:
     std::vector<Item> m_list;
     std::vector<ImageSlot> m_imageSlots;  // by image id
     std::unordered_map<const Picture*, CachedPicture> m_pictures;
+    // Pictures whose pixels are read from their files on other cores, ahead of
+    // being shown; each is handed out once, to make its texture.
+    std::unique_ptr<AheadLoader<std::shared_ptr<Picture>>> m_ahead;
+    // Pictures of one family: the same file name up to its last '_'.
+    std::unordered_map<std::string, std::vector<const Picture*>> m_families;
+    size_t m_familiesOf = 0;  // how many images the families were made from
     // The background, already scaled to where it is drawn.
     std::string m_backgroundFile;
     SDL_Texture* m_background = nullptr;

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 
 std::shared_ptr<Picture> DecodePictureFile(const std::string& nativePath)
 {
-    SDL_Surface* loaded = IMG_Load(nativePath.c_str());
+    return PictureFromSurface(IMG_Load(nativePath.c_str()), nativePath);
+}
+
+std::shared_ptr<Picture> PictureFromSurface(SDL_Surface* loaded, const std::string& nativePath)
+{
     if (!loaded)
         return nullptr;
     auto picture = std::make_shared<Picture>();
@@ -42,77 +45,38 @@ std::shared_ptr<Picture> DecodePictureFile(const std::string& nativePath)
     return picture;
 }
 
+namespace {
+
+// Decoded in full, exactly as for showing, so a file fails here as it would
+// there; only the outcome and the size are kept.
+std::shared_ptr<const Picture> LoadOutcome(const std::string& nativePath)
+{
+    std::shared_ptr<Picture> picture = DecodePictureFile(nativePath);
+    if (picture)
+        picture->ReleasePixels();
+    return picture;
+}
+
+}  // namespace
+
 SdlImageDecoder::SdlImageDecoder()
 {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    m_loader = std::make_unique<AheadLoader<std::shared_ptr<const Picture>>>(LoadOutcome);
 }
 
 SdlImageDecoder::~SdlImageDecoder()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopping = true;
-        m_queue.clear();
-    }
-    m_changed.notify_all();
-    for (std::thread& t : m_workers)
-        t.join();
+    m_loader.reset();  // its helpers stop before SDL2_image does
     IMG_Quit();
 }
 
 void SdlImageDecoder::Prefetch(const std::vector<std::string>& nativePaths)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const std::string& path : nativePaths)
-            if (m_cache.emplace(path, Entry{}).second)
-                m_queue.push_back(path);
-        // One helper fewer than the cores: the game's own thread decodes too.
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        while (m_workers.size() + 1 < cores && m_workers.size() < m_queue.size())
-            m_workers.emplace_back([this] { Work(); });
-    }
-    m_changed.notify_all();
-}
-
-void SdlImageDecoder::Work()
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;) {
-        m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-        if (m_stopping)
-            return;
-        const std::string path = std::move(m_queue.front());
-        m_queue.pop_front();
-        auto it = m_cache.find(path);
-        if (it == m_cache.end() || it->second.state != Entry::State::Queued)
-            continue;
-        it->second.state = Entry::State::Decoding;
-        lock.unlock();
-        std::shared_ptr<const Picture> picture = DecodePictureFile(path);
-        lock.lock();
-        it->second.picture = std::move(picture);  // map nodes stay where they are
-        it->second.state = Entry::State::Done;
-        m_changed.notify_all();
-    }
+    m_loader->Start(nativePaths);
 }
 
 std::shared_ptr<const Picture> SdlImageDecoder::Decode(const std::string& nativePath)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    auto [it, added] = m_cache.emplace(nativePath, Entry{});
-    Entry& entry = it->second;
-    if (added || entry.state == Entry::State::Queued) {
-        // Nobody is on it: decode it here (a helper finding it taken skips it).
-        entry.state = Entry::State::Decoding;
-        lock.unlock();
-        std::shared_ptr<const Picture> picture = DecodePictureFile(nativePath);
-        lock.lock();
-        entry.picture = std::move(picture);
-        entry.state = Entry::State::Done;
-        m_changed.notify_all();
-        return entry.picture;
-    }
-    m_changed.wait(lock, [&entry] { return entry.state == Entry::State::Done; });
-    return entry.picture;
+    return m_loader->Take(nativePath, true);
 }
