@@ -109,7 +109,10 @@ private:
             std::vector<SpawnEntry> newestLast;
             for (const IniKey& key : section.keys) {
                 const KeyPlace where{kIniLabel, key.line, section.name, key.name};
-                kind.keyLines.emplace(Lower(key.name), key.line);
+                // Only a kind's messages name its keys' lines; a pass of a
+                // million spawn keys keeps no map of them.
+                if (sk == SectionKind::Kind)
+                    kind.keyLines.emplace(Lower(key.name), key.line);
                 if (sk == SectionKind::Setting && Lower(key.name) == "getanimal")
                     m_obtainedWhere = where;
                 // Spawn keys put their entry in front; gathered newest last and
