@@ -77,7 +77,7 @@ bool CTesmarctrl1::DeleteEntity(int32_t id)
 {
     if (auto it = m_scene.lines.find(id); it != m_scene.lines.end() && !it->second.hidden)
         Reordered();
-    if (auto it = m_scene.objects.find(id); it != m_scene.objects.end() && Shows(it->second))
+    if (const SceneObject* const o = m_scene.objects.Find(id); o && Shows(*o))
         Reordered();
     const bool found = m_scene.boxes.erase(id) + m_scene.lines.erase(id) + m_scene.objects.erase(id) > 0;
     TRACE("DeleteEntity", B(found), I(id));
@@ -136,10 +136,10 @@ int32_t CTesmarctrl1::AddImageObject(float x1, float y1, float z1, float x2, flo
 
 bool CTesmarctrl1::MoveObjectBy(int32_t object, float dx, float dy, float dz)
 {
-    auto it = m_scene.objects.find(object);
-    const bool found = it != m_scene.objects.end();
+    SceneObject* const entry = m_scene.objects.Find(object);
+    const bool found = entry != nullptr;
     if (found) {
-        SceneObject& o = it->second;
+        SceneObject& o = *entry;
         if (Shows(o) && dz != 0)
             Reordered();
         else if (Shows(o) && (dx != 0 || dy != 0))
@@ -154,10 +154,10 @@ bool CTesmarctrl1::MoveObjectBy(int32_t object, float dx, float dy, float dz)
 
 bool CTesmarctrl1::SetObjectImage(int32_t object, int32_t image)
 {
-    auto it = m_scene.objects.find(object);
-    const bool found = it != m_scene.objects.end();
-    if (found && it->second.image != image) {
-        SceneObject& o = it->second;
+    SceneObject* const entry = m_scene.objects.Find(object);
+    const bool found = entry != nullptr;
+    if (found && entry->image != image) {
+        SceneObject& o = *entry;
         const bool before = Shows(o);
         o.image = image;
         if (before != Shows(o))
@@ -171,10 +171,10 @@ bool CTesmarctrl1::SetObjectImage(int32_t object, int32_t image)
 
 bool CTesmarctrl1::SetObjectRect(int32_t object, float x1, float y1, float z1, float x2, float y2, float z2)
 {
-    auto it = m_scene.objects.find(object);
-    const bool found = it != m_scene.objects.end();
+    SceneObject* const entry = m_scene.objects.Find(object);
+    const bool found = entry != nullptr;
     if (found) {
-        SceneObject& o = it->second;
+        SceneObject& o = *entry;
         const float z = DrawZ(o);
         const bool same = o.x1 == x1 && o.y1 == y1 && o.z1 == z1 && o.x2 == x2 && o.y2 == y2 && o.z2 == z2 &&
                           o.angle == 0 && o.tx == 0 && o.ty == 0 && o.tz == 0;
@@ -251,8 +251,8 @@ bool CTesmarctrl1::SetFrameImage(int32_t image, int32_t frame)
 
 int32_t CTesmarctrl1::GetObjectImage(int32_t object)
 {
-    auto it = m_scene.objects.find(object);
-    const int32_t image = it != m_scene.objects.end() ? it->second.image : 0;
+    const SceneObject* const o = m_scene.objects.Find(object);
+    const int32_t image = o ? o->image : 0;
     TRACE("GetObjectImage", I(image), I(object));
     return image;
 }
@@ -268,11 +268,11 @@ bool CTesmarctrl1::SetCursorFile(const std::string& path)
 bool CTesmarctrl1::RotateObject(int32_t object, float px, float py, float pz, float ax, float ay, float az,
                                 float angle)
 {
-    auto it = m_scene.objects.find(object);
-    const bool found = it != m_scene.objects.end();
+    SceneObject* const entry = m_scene.objects.Find(object);
+    const bool found = entry != nullptr;
     if (found && az != 0) {
         // Only turns about an axis along z are used: rotate the placement about the pivot.
-        SceneObject& o = it->second;
+        SceneObject& o = *entry;
         if (Shows(o) && angle != 0)
             Shown();
         const double a = az > 0 ? angle : -angle;
@@ -321,10 +321,10 @@ bool CTesmarctrl1::SetLineEnds(int32_t line, float x1, float y1, float z1, float
 bool CTesmarctrl1::SetObjectHidden(int32_t object, bool hidden)
 {
     bool found = false;
-    if (auto it = m_scene.objects.find(object); it != m_scene.objects.end()) {
-        const bool before = Shows(it->second);
-        it->second.hidden = hidden;
-        if (before != Shows(it->second))
+    if (SceneObject* const o = m_scene.objects.Find(object)) {
+        const bool before = Shows(*o);
+        o->hidden = hidden;
+        if (before != Shows(*o))
             Reordered();
         found = true;
     } else if (auto lt = m_scene.lines.find(object); lt != m_scene.lines.end()) {
@@ -339,7 +339,7 @@ bool CTesmarctrl1::SetObjectHidden(int32_t object, bool hidden)
 
 bool CTesmarctrl1::RemoveObject(int32_t object)
 {
-    if (auto it = m_scene.objects.find(object); it != m_scene.objects.end() && Shows(it->second))
+    if (const SceneObject* const o = m_scene.objects.Find(object); o && Shows(*o))
         Reordered();
     const bool found = m_scene.objects.erase(object) > 0;
     TRACE("RemoveObject", B(found), I(object));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/EntityTable.h"
 #include "platform/ImageDecoder.h"
 
 struct SceneText {
@@ -51,7 +52,7 @@ struct SceneBox {
 
 struct SceneModel {
     std::map<int32_t, SceneImage> images;   // ids from 1
-    std::map<int32_t, SceneObject> objects; // picture objects; lines and boxes share the id space
+    EntityTable<SceneObject> objects;       // picture objects; lines and boxes share the id space
     std::map<int32_t, SceneLine> lines;
     std::map<int32_t, SceneBox> boxes;
     int32_t nextImageId = 1;

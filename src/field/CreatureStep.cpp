@@ -115,9 +115,13 @@ void CreatureStep(GameContext& g, int i)
         Death(g, i, i);
         return;
     }
-    g.state.m_objects[i].stepMs = 0;
-    const bool canAttack = CanAttack(g.state, i);
     ObjectRecord& o = g.state.m_objects[i];
+    o.stepMs = 0;
+    // Only a creature ready to attack and one without weapons ask whether
+    // they may attack; the search, which changes nothing, is spared for a
+    // creature in its attack or a walker.
+    const bool asks = (o.attackState == 0 && !o.weapon.empty()) || (o.weapon.empty() && o.code <= 200);
+    const bool canAttack = asks && CanAttack(g.state, i);
 
     if (canAttack && o.attackState == 0 && !o.weapon.empty()) {
         o.attackState = 1;

@@ -3,30 +3,60 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-// Cells are found by a clamped floor, which never decreases as x or y grows:
-// whenever an object's point lies between a search's bounds, the cell of that
-// point lies between the cells of the bounds, so the search visits it.
-int Column(double x)
+// A cell spans one unit, from its lower edge (in) to the next (out). Cells
+// are found by a clamped floor, which never decreases as x or y grows. An
+// object is filed from the cell of its lowest point to the cell that holds
+// its highest point or has it on its upper edge, whichever is lower: an
+// object one unit tall on whole numbers is filed in one row, not two. A
+// search covers from the cell that has its lowest bound inside or on its
+// upper edge to the cell of its highest bound. Whenever a point of an
+// object lies between a search's bounds, the object's cells and the
+// search's meet: if the object's first cell is below the search's first,
+// the search's first lies between the object's first and last.
+int Cell(double v, int count)
 {
-    const double t = x + 1.0;
+    const double t = v + 1.0;
     if (!(t > 0))
         return 0;
-    if (t >= PoolIndex::kColumns - 1)
-        return PoolIndex::kColumns - 1;
+    if (t >= count - 1)
+        return count - 1;
     return static_cast<int>(t);
+}
+
+// The same, but a point on a cell's lower edge counts in the cell below.
+int CellBelow(double v, int count)
+{
+    const double t = v + 1.0;
+    if (!(t > 0))
+        return 0;
+    if (t > count - 1)
+        return count - 1;
+    const int c = static_cast<int>(t);
+    return c > 0 && static_cast<double>(c) == t ? c - 1 : c;
+}
+
+int Column(double x)
+{
+    return Cell(x, PoolIndex::kColumns);
 }
 
 int Row(double y)
 {
-    const double t = y + 1.0;
-    if (!(t > 0))
-        return 0;
-    if (t >= PoolIndex::kRows - 1)
-        return PoolIndex::kRows - 1;
-    return static_cast<int>(t);
+    return Cell(y, PoolIndex::kRows);
+}
+
+int ColumnBelow(double x)
+{
+    return CellBelow(x, PoolIndex::kColumns);
+}
+
+int RowBelow(double y)
+{
+    return CellBelow(y, PoolIndex::kRows);
 }
 
 bool Finite(double v)
@@ -100,11 +130,43 @@ PoolIndex::Entry PoolIndex::EntryOf(const ObjectRecord& o, int g)
         return e;
     }
     const float left = std::min({o.x1, o.x2, o.cx}), right = std::max({o.x1, o.x2, o.cx});
-    e.col0 = static_cast<uint8_t>(Column(left));
-    e.col1 = static_cast<uint8_t>(Column(right));
-    e.row0 = static_cast<uint8_t>(Row(std::min(o.y1, o.y2)));
-    e.row1 = static_cast<uint8_t>(Row(std::max(o.y1, o.y2)));
+    const int col0 = Column(left), row0 = Row(std::min(o.y1, o.y2));
+    e.col0 = static_cast<uint8_t>(col0);
+    e.col1 = static_cast<uint8_t>(std::max(col0, ColumnBelow(right)));
+    e.row0 = static_cast<uint8_t>(row0);
+    e.row1 = static_cast<uint8_t>(std::max(row0, RowBelow(std::max(o.y1, o.y2))));
     return e;
+}
+
+PoolIndex::Seen PoolIndex::SeenOf(const ObjectRecord& o)
+{
+    Seen s;
+    s.code = o.code, s.objectId = o.objectId, s.friend_ = o.friend_, s.ownerId = o.ownerId;
+    s.x1 = o.x1, s.y1 = o.y1, s.x2 = o.x2, s.y2 = o.y2, s.cx = o.cx, s.cy = o.cy;
+    s.isFree = o.isFree;
+    return s;
+}
+
+PoolIndex::Place PoolIndex::PlaceOf(const ObjectRecord& o)
+{
+    Place p;
+    p.code = o.code, p.friend_ = o.friend_;
+    p.x1 = o.x1, p.y1 = o.y1, p.x2 = o.x2, p.y2 = o.y2, p.cx = o.cx, p.cy = o.cy;
+    return p;
+}
+
+bool PoolIndex::SameFields(const Seen& s, const ObjectRecord& o)
+{
+    // Bits, not values: a NaN or a change between 0 and -0 counts as a change.
+    // One sum of differences, no branch per field: nearly every slot is the same.
+    auto diff = [](auto a, auto b) {
+        return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b);
+    };
+    const uint32_t d = diff(s.code, o.code) | diff(s.objectId, o.objectId) | diff(s.friend_, o.friend_) |
+                       diff(s.ownerId, o.ownerId) | diff(s.x1, o.x1) | diff(s.y1, o.y1) | diff(s.x2, o.x2) |
+                       diff(s.y2, o.y2) | diff(s.cx, o.cx) | diff(s.cy, o.cy) |
+                       static_cast<uint32_t>(s.isFree ^ o.isFree);
+    return d == 0;
 }
 
 std::vector<int>& PoolIndex::SlotsByKey::At(int32_t key)
@@ -162,14 +224,16 @@ void PoolIndex::File(const Entry& e, int i, const Entry* was)
         return;
     Grid& grid = m_grids[static_cast<size_t>(e.grid)];
     if (e.odd) {
-        Insert(grid.odd, i);
+        grid.odd.Insert(i);
         return;
     }
     const bool overlap = was && was->grid == e.grid && !was->odd;
     for (int r = e.row0; r <= e.row1; ++r)
         for (int c = e.col0; c <= e.col1; ++c)
-            if (!(overlap && r >= was->row0 && r <= was->row1 && c >= was->col0 && c <= was->col1))
-                Insert(grid.cells[static_cast<size_t>(r * kColumns + c)], i);
+            if (!(overlap && r >= was->row0 && r <= was->row1 && c >= was->col0 && c <= was->col1)) {
+                grid.cells[static_cast<size_t>(r * kColumns + c)].Insert(i);
+                grid.filled[static_cast<size_t>(r)] |= static_cast<uint16_t>(1u << c);
+            }
 }
 
 // `now` (when given) is what the slot is about to be filed under: what it
@@ -189,26 +253,39 @@ void PoolIndex::Unfile(const Entry& e, int i, const Entry* now)
         return;
     Grid& grid = m_grids[static_cast<size_t>(e.grid)];
     if (e.odd) {
-        Erase(grid.odd, i);
+        grid.odd.Erase(i);
         return;
     }
     const bool overlap = now && now->grid == e.grid && !now->odd;
     for (int r = e.row0; r <= e.row1; ++r)
         for (int c = e.col0; c <= e.col1; ++c)
-            if (!(overlap && r >= now->row0 && r <= now->row1 && c >= now->col0 && c <= now->col1))
-                Erase(grid.cells[static_cast<size_t>(r * kColumns + c)], i);
+            if (!(overlap && r >= now->row0 && r <= now->row1 && c >= now->col0 && c <= now->col1)) {
+                SlotSet& cell = grid.cells[static_cast<size_t>(r * kColumns + c)];
+                cell.Erase(i);
+                if (cell.Empty())
+                    grid.filled[static_cast<size_t>(r)] &= static_cast<uint16_t>(~(1u << c));
+            }
 }
 
 void PoolIndex::Update(const Pool& pool, int i)
 {
     const ObjectRecord& o = pool[static_cast<size_t>(i)];
+    const size_t at = static_cast<size_t>(i);
+    // An entry is made from the fields seen alone (a side once given a grid
+    // keeps it), so the same fields make the same entry.
+    if (at < m_seen.size() && SameFields(m_seen[at], o))
+        return;
     const Entry e = EntryOf(o, scan::IsLive(o) ? MakeGrid(o) : -1);
-    if (static_cast<size_t>(i) == m_entries.size()) {
+    if (at == m_entries.size()) {
         m_entries.push_back(e);
+        m_seen.push_back(SeenOf(o));
+        m_places.push_back(PlaceOf(o));
         File(e, i);
         return;
     }
-    Entry& old = m_entries[static_cast<size_t>(i)];
+    m_seen[at] = SeenOf(o);
+    m_places[at] = PlaceOf(o);
+    Entry& old = m_entries[at];
     if (old == e)
         return;
     const Entry was = old;
@@ -225,8 +302,15 @@ void PoolIndex::Begin(const Pool& pool)
     while (m_entries.size() > pool.size()) {
         Unfile(m_entries.back(), static_cast<int>(m_entries.size()) - 1);
         m_entries.pop_back();
+        m_seen.pop_back();
+        m_places.pop_back();
     }
-    for (size_t i = 0; i < pool.size(); ++i)
+    // Most slots are as the last pass left them: only the others are filed again.
+    const size_t seen = m_seen.size();
+    for (size_t i = 0; i < seen; ++i)
+        if (!SameFields(m_seen[i], pool[i]))
+            Update(pool, static_cast<int>(i));
+    for (size_t i = seen; i < pool.size(); ++i)
         Update(pool, static_cast<int>(i));
     m_inForce = true;
 }
@@ -250,63 +334,88 @@ bool PoolIndex::Matches(const Pool& pool) const
         const int g = scan::IsLive(o) ? FindGrid(o) : -1;
         if (scan::IsLive(o) && g < 0 && static_cast<int>(m_grids.size()) < kMaxGrids)
             return false;  // a side it should have made a grid for
-        if (!(EntryOf(o, scan::IsLive(o) && g < 0 ? -2 : g) == m_entries[i]))
+        const Entry e = EntryOf(o, scan::IsLive(o) && g < 0 ? -2 : g);
+        const Place& p = m_places[i];
+        const Place now = PlaceOf(o);
+        if (!(e == m_entries[i]) || !SameFields(m_seen[i], o) ||
+            (scan::IsLive(o) && std::memcmp(&p, &now, sizeof p) != 0))
             return false;
     }
+    return SameFiling(pool);
+}
+
+// Every slot is filed where an index made afresh from the pool files it.
+bool PoolIndex::SameFiling(const Pool& pool) const
+{
+    PoolIndex fresh;
+    fresh.Begin(pool);
+    auto counterpart = [](const PoolIndex& index, const Grid& g) -> const Grid* {
+        for (const Grid& h : index.m_grids)
+            if (h.side == g.side && h.creatures == g.creatures)
+                return &h;
+        return nullptr;
+    };
+    for (const Grid& g : fresh.m_grids) {
+        const Grid* h = counterpart(*this, g);
+        if (!h) {
+            // Only when every grid was taken by sides since gone.
+            if (static_cast<int>(m_grids.size()) < kMaxGrids)
+                return false;
+            continue;
+        }
+        if (!(h->cells == g.cells) || !(h->odd == g.odd) || h->filled != g.filled)
+            return false;
+    }
+    for (const Grid& h : m_grids) {
+        if (counterpart(fresh, h))
+            continue;
+        for (const SlotSet& cell : h.cells)
+            if (!cell.Empty())
+                return false;
+        if (!h.odd.Empty() || h.filled != decltype(h.filled){})
+            return false;
+    }
+    for (size_t w = 0; w < std::max(m_free.size(), fresh.m_free.size()); ++w)
+        if ((w < m_free.size() ? m_free[w] : 0) != (w < fresh.m_free.size() ? fresh.m_free[w] : 0))
+            return false;
+    auto sameList = [](const std::vector<int>* a, const std::vector<int>* b) {
+        const bool emptyA = !a || a->empty(), emptyB = !b || b->empty();
+        return emptyA || emptyB ? emptyA == emptyB : *a == *b;
+    };
+    for (const ObjectRecord& o : pool)
+        if (!sameList(m_byId.Find(o.objectId), fresh.m_byId.Find(o.objectId)) ||
+            !sameList(m_byOwner.Find(o.ownerId), fresh.m_byOwner.Find(o.ownerId)))
+            return false;
     return true;
 }
 
 // --- Searches ---
 
-template <typename Test>
-int PoolIndex::FirstIn(const Grid& grid, const Box& box, int best, Test&& test) const
+void PoolIndex::Gather(const Grid& grid, const Box& box) const
 {
-    auto scanList = [&](const std::vector<int>& list) {
-        for (int j : list) {
-            if (j >= best)
-                return;
-            if (test(j)) {
-                best = j;
-                return;
-            }
-        }
-    };
+    // Only the cells that hold anything, told by a few bits a row.
+    const uint32_t span = ((2u << box.col1) - 1) & ~((1u << box.col0) - 1);
     for (int r = box.row0; r <= box.row1; ++r)
-        for (int c = box.col0; c <= box.col1; ++c)
-            scanList(grid.cells[static_cast<size_t>(r * kColumns + c)]);
-    scanList(grid.odd);
-    return best;
+        for (uint32_t m = grid.filled[static_cast<size_t>(r)] & span; m != 0; m &= m - 1)
+            m_gathered.push_back(&grid.cells[static_cast<size_t>(r * kColumns + std::countr_zero(m))]);
+    if (!grid.odd.Empty())
+        m_gathered.push_back(&grid.odd);
 }
 
+// An object spans several cells and may be in several grids' boxes: the
+// walk takes each slot once, in pool order, so the first that passes is the
+// scan's answer.
 template <typename Test>
-bool PoolIndex::AnyIn(const Grid& grid, const Box& box, Test&& test) const
+int PoolIndex::FirstGathered(Test&& test) const
 {
-    for (int r = box.row0; r <= box.row1; ++r)
-        for (int c = box.col0; c <= box.col1; ++c)
-            for (int j : grid.cells[static_cast<size_t>(r * kColumns + c)])
-                if (test(j))
-                    return true;
-    for (int j : grid.odd)
-        if (test(j))
-            return true;
-    return false;
-}
-
-// An object spans several cells; it is taken only in the first cell of the
-// box that holds it, so it is tested and counted once.
-template <typename Test>
-void PoolIndex::AllIn(const Grid& grid, const Box& box, Test&& test, std::vector<int>& out) const
-{
-    for (int r = box.row0; r <= box.row1; ++r)
-        for (int c = box.col0; c <= box.col1; ++c)
-            for (int j : grid.cells[static_cast<size_t>(r * kColumns + c)]) {
-                const Entry& e = m_entries[static_cast<size_t>(j)];
-                if (r == std::max<int>(e.row0, box.row0) && c == std::max<int>(e.col0, box.col0) && test(j))
-                    out.push_back(j);
-            }
-    for (int j : grid.odd)
-        if (test(j))
-            out.push_back(j);
+    int found = -1;
+    SlotSet::WalkUnion(m_gathered, [&](int j) {
+        if (!test(j))
+            return false;
+        found = j;
+        return true;
+    });
+    return found;
 }
 
 bool PoolIndex::AnyInReach(const Pool& pool, int a) const
@@ -323,24 +432,26 @@ bool PoolIndex::AnyInReach(const Pool& pool, int a) const
     // Along the lane: j's lower-left x within reach, j's height around a's
     // centre. In the circle: j's lower-left corner within reach both ways.
     const Box box = directions <= 3
-                        ? Box{Column(att.cx - reach), Column(att.cx + reach), Row(att.cy), Row(att.cy)}
-                        : Box{Column(att.cx - reach), Column(att.cx + reach), Row(att.cy - reach), Row(att.cy + reach)};
+                        ? Box{ColumnBelow(att.cx - reach), Column(att.cx + reach), RowBelow(att.cy), Row(att.cy)}
+                        : Box{ColumnBelow(att.cx - reach), Column(att.cx + reach), RowBelow(att.cy - reach),
+                              Row(att.cy + reach)};
     if (att.cx - reach > att.cx + reach)
         return false;  // a negative reach reaches nothing
-    auto test = [&](int j) { return scan::IsAttackTarget(pool, a, j); };
+    m_gathered.clear();
     for (const Grid& grid : m_grids)
-        if (grid.creatures && grid.side != att.friend_ && AnyIn(grid, box, test))
-            return true;
-    return false;
+        if (grid.creatures && grid.side != att.friend_)
+            Gather(grid, box);
+    auto test = [&](int j) { return scan::IsAttackTarget(att, a, m_places[static_cast<size_t>(j)], j); };
+    return FirstGathered(test) >= 0;
 }
 
-bool PoolIndex::HasLiveWeapon(const Pool& pool, int32_t ownerId) const
+bool PoolIndex::HasLiveWeapon(const Pool& /*pool*/, int32_t ownerId) const
 {
     const std::vector<int>* slots = m_byOwner.Find(ownerId);
     if (!slots)
         return false;
     for (int s : *slots)
-        if (scan::IsLiveWeaponOf(pool[static_cast<size_t>(s)], ownerId))
+        if (scan::IsLiveWeaponOf(m_seen[static_cast<size_t>(s)], ownerId))
             return true;
     return false;
 }
@@ -351,13 +462,12 @@ int PoolIndex::FindBlocker(const Pool& pool, int a) const
     if (!Finite(att.cx) || !Finite(att.cy))
         return scan::FindBlocker(pool, a);
     const double reach = Widened(0.8);
-    const Box box{Column(att.cx - reach), Column(att.cx + reach), Row(att.cy), Row(att.cy)};
-    auto test = [&](int j) { return scan::IsBlocker(pool, a, j); };
-    int best = static_cast<int>(pool.size());
+    const Box box{ColumnBelow(att.cx - reach), Column(att.cx + reach), RowBelow(att.cy), Row(att.cy)};
+    m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != att.friend_)
-            best = FirstIn(grid, box, best, test);
-    return best < static_cast<int>(pool.size()) ? best : -1;
+            Gather(grid, box);
+    return FirstGathered([&](int j) { return scan::IsBlocker(pool, a, j); });
 }
 
 int PoolIndex::FindHitTarget(const Pool& pool, int i) const
@@ -366,13 +476,12 @@ int PoolIndex::FindHitTarget(const Pool& pool, int i) const
     if (!Finite(w.cx) || !Finite(w.cy))
         return scan::FindHitTarget(pool, i);
     const double reach = Widened(0.5);
-    const Box box{Column(w.cx - reach), Column(w.cx + reach), Row(w.cy), Row(w.cy)};
-    auto test = [&](int j) { return scan::IsHitTarget(pool, i, j); };
-    int best = static_cast<int>(pool.size());
+    const Box box{ColumnBelow(w.cx - reach), Column(w.cx + reach), RowBelow(w.cy), Row(w.cy)};
+    m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.side != w.friend_)
-            best = FirstIn(grid, box, best, test);
-    return best < static_cast<int>(pool.size()) ? best : -1;
+            Gather(grid, box);
+    return FirstGathered([&](int j) { return scan::IsHitTarget(w, i, m_places[static_cast<size_t>(j)], j); });
 }
 
 void PoolIndex::CollectSplashVictims(const Pool& pool, float x1, float y1, float x2, float y2, int32_t side,
@@ -385,12 +494,17 @@ void PoolIndex::CollectSplashVictims(const Pool& pool, float x1, float y1, float
     out.clear();
     // Also a turned-round rectangle can meet another turned-round one: the
     // cells searched span both corners whatever their order.
-    const Box box{Column(std::min(x1, x2)), Column(std::max(x1, x2)), Row(std::min(y1, y2)), Row(std::max(y1, y2))};
-    auto test = [&](int j) { return scan::IsSplashVictim(pool[static_cast<size_t>(j)], x1, y1, x2, y2, side); };
+    const Box box{ColumnBelow(std::min(x1, x2)), Column(std::max(x1, x2)), RowBelow(std::min(y1, y2)),
+                  Row(std::max(y1, y2))};
+    m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != side)
-            AllIn(grid, box, test, out);
-    std::sort(out.begin(), out.end());  // pool order
+            Gather(grid, box);
+    SlotSet::WalkUnion(m_gathered, [&](int j) {
+        if (scan::IsSplashVictim(m_places[static_cast<size_t>(j)], x1, y1, x2, y2, side))
+            out.push_back(j);
+        return false;
+    });
 }
 
 void PoolIndex::CollectStruck(const Pool& pool, int a, std::vector<int>& out) const
@@ -401,12 +515,16 @@ void PoolIndex::CollectStruck(const Pool& pool, int a, std::vector<int>& out) co
         return;
     }
     out.clear();
-    const Box box{Column(std::min(s.x1, s.x2)), Column(std::max(s.x1, s.x2)), Row(s.cy), Row(s.cy)};
-    auto test = [&](int j) { return scan::IsStruck(pool, a, j); };
+    const Box box{ColumnBelow(std::min(s.x1, s.x2)), Column(std::max(s.x1, s.x2)), RowBelow(s.cy), Row(s.cy)};
+    m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != s.friend_)
-            AllIn(grid, box, test, out);
-    std::sort(out.begin(), out.end());  // pool order
+            Gather(grid, box);
+    SlotSet::WalkUnion(m_gathered, [&](int j) {
+        if (scan::IsStruck(s, a, m_places[static_cast<size_t>(j)], j))
+            out.push_back(j);
+        return false;
+    });
 }
 
 const std::vector<int>* PoolIndex::SlotsWithId(int32_t id) const
@@ -415,20 +533,20 @@ const std::vector<int>* PoolIndex::SlotsWithId(int32_t id) const
     return slots && !slots->empty() ? slots : nullptr;
 }
 
-int PoolIndex::FindLiveById(const Pool& pool, int32_t id) const
+int PoolIndex::FindLiveById(const Pool& /*pool*/, int32_t id) const
 {
     if (const std::vector<int>* slots = SlotsWithId(id))
         for (int s : *slots)
-            if (scan::HasId(pool[static_cast<size_t>(s)], id))
+            if (scan::HasId(m_seen[static_cast<size_t>(s)], id))
                 return s;
     return -1;
 }
 
-int PoolIndex::FindCreatureById(const Pool& pool, int32_t id) const
+int PoolIndex::FindCreatureById(const Pool& /*pool*/, int32_t id) const
 {
     if (const std::vector<int>* slots = SlotsWithId(id))
         for (int s : *slots)
-            if (scan::IsCreatureWithId(pool[static_cast<size_t>(s)], id))
+            if (scan::IsCreatureWithId(m_seen[static_cast<size_t>(s)], id))
                 return s;
     return -1;
 }

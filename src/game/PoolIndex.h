@@ -12,11 +12,13 @@
 // to a slot's liveness, code, side, rectangle, owner or id is reported with
 // Touch before the next search. Outside a pass the plain scans answer.
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "game/PoolScans.h"
+#include "game/SlotSet.h"
 
 class PoolIndex {
 public:
@@ -73,15 +75,41 @@ private:
         bool operator==(const Entry&) const = default;
     };
     // The live objects of one side and one class (creatures: code below
-    // 10000; everything else), by cell; each list in pool order.
+    // 10000; everything else), by cell.
     struct Grid {
         int32_t side = 0;
         bool creatures = true;
-        std::vector<std::vector<int>> cells = std::vector<std::vector<int>>(kColumns * kRows);
-        std::vector<int> odd;
+        std::vector<SlotSet> cells = std::vector<SlotSet>(kColumns * kRows);
+        std::array<uint16_t, kRows> filled{};  // bit c of row r: cell (r, c) is not empty
+        SlotSet odd;
     };
+    static_assert(kColumns <= 16, "a row of cells is told by 16 bits");
     struct Box {
         int col0, col1, row0, row1;
+    };
+    // What the index last saw of a slot: the fields its entry is made from,
+    // under the record's own names, as reported with Touch. Begin tells by
+    // them at a glance whether a slot changed since; the look-ups by id and
+    // owner test them with the plain scan's own tests.
+    struct Seen {
+        int32_t code = 0;
+        int32_t objectId = 0;
+        int32_t friend_ = 0;
+        int32_t ownerId = 0;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        float cx = 0, cy = 0;
+        uint8_t isFree = 0;
+    };
+    // The part of it the searches of the cells test, half a cache line a
+    // slot, so that a search reads a small table instead of a line of each
+    // record. Only live slots are filed in the cells, so every slot a search
+    // meets there is live.
+    struct alignas(32) Place {
+        static constexpr uint8_t isFree = 0;
+        int32_t code = 0;
+        int32_t friend_ = 0;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        float cx = 0, cy = 0;
     };
     // Lists of slots by an int32 key (picture object id, owner id); ids are
     // small counts in practice and go in a table, any others in a hash map.
@@ -98,6 +126,10 @@ private:
 
     // The entry of slot o when it is filed in grid g.
     static Entry EntryOf(const ObjectRecord& o, int g);
+    static Seen SeenOf(const ObjectRecord& o);
+    static Place PlaceOf(const ObjectRecord& o);
+    // Whether the fields an entry is made from are those seen, bit for bit.
+    static bool SameFields(const Seen& s, const ObjectRecord& o);
     // The grid of a live object: -1 when there is none yet.
     int FindGrid(const ObjectRecord& o) const;
     // The same, making the grid when there is room; -2 when there is none.
@@ -107,19 +139,25 @@ private:
     void File(const Entry& e, int i, const Entry* was = nullptr);
     void Unfile(const Entry& e, int i, const Entry* now = nullptr);
     void Update(const Pool& pool, int i);
+    bool SameFiling(const Pool& pool) const;
+    // Adds the cells of the box in the grid (and its odd ones) to the sets
+    // the next search walks.
+    void Gather(const Grid& grid, const Box& box) const;
+    // The first slot of the gathered sets, in pool order, that passes the
+    // test; -1 when none does.
     template <typename Test>
-    int FirstIn(const Grid& grid, const Box& box, int best, Test&& test) const;
-    template <typename Test>
-    bool AnyIn(const Grid& grid, const Box& box, Test&& test) const;
-    template <typename Test>
-    void AllIn(const Grid& grid, const Box& box, Test&& test, std::vector<int>& out) const;
+    int FirstGathered(Test&& test) const;
 
     bool m_enabled = true;
     bool m_inForce = false;
     std::vector<Entry> m_entries;
+    std::vector<Seen> m_seen;  // one per entry
+    std::vector<Place> m_places;  // one per entry
     std::vector<Grid> m_grids;
     SlotsByKey m_byOwner;
     SlotsByKey m_byId;
     std::vector<uint64_t> m_free;  // one bit a slot
     int m_unfiled = 0;             // live slots with grid -2
+    // The sets a search walks, kept to spare an allocation per search.
+    mutable std::vector<const SlotSet*> m_gathered;
 };

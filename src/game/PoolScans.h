@@ -15,18 +15,25 @@ using Pool = std::vector<ObjectRecord>;
 
 namespace scan {
 
-inline bool IsLive(const ObjectRecord& o)
+// The tests of a slot j that the searches make read it through `Record`: the
+// pool's own record in the plain scans, a copy of the fields they read in the
+// pool index. Either way it is the one test.
+
+template <typename Record>
+bool IsLive(const Record& o)
 {
     return o.isFree == 0;
 }
 
-inline bool InLaneOf(const ObjectRecord& a, const ObjectRecord& j)
+template <typename Record>
+bool InLaneOf(const ObjectRecord& a, const Record& j)
 {
     return j.y1 <= a.cy && a.cy <= j.y2;
 }
 
 // Whether j is in reach of a by position alone (a's line of fire or circle).
-inline bool InReach(const ObjectRecord& a, const ObjectRecord& j)
+template <typename Record>
+bool InReach(const ObjectRecord& a, const Record& j)
 {
     const size_t directions = a.weapondirnum.size();
     if (directions <= 3)
@@ -40,16 +47,21 @@ inline bool InReach(const ObjectRecord& a, const ObjectRecord& j)
     return false;  // four or five directions never reach anything
 }
 
-// Slot j is a creature that a, with attacks left, may attack now.
-inline bool IsAttackTarget(const Pool& pool, int a, int j)
+// Slot j is a creature that att (slot a), with attacks left, may attack now.
+template <typename Record>
+bool IsAttackTarget(const ObjectRecord& att, int a, const Record& o, int j)
 {
-    const ObjectRecord& att = pool[a];
-    const ObjectRecord& o = pool[j];
     return j != a && IsLive(o) && o.friend_ != att.friend_ && o.code >= 1 && o.code < 10000 && InReach(att, o);
 }
 
+inline bool IsAttackTarget(const Pool& pool, int a, int j)
+{
+    return IsAttackTarget(pool[a], a, pool[j], j);
+}
+
 // Slot o is a shot or strike of the creature whose picture object is ownerId.
-inline bool IsLiveWeaponOf(const ObjectRecord& o, int32_t ownerId)
+template <typename Record>
+bool IsLiveWeaponOf(const Record& o, int32_t ownerId)
 {
     return IsLive(o) && (o.code == 10000 || o.code == 20000) && o.ownerId == ownerId;
 }
@@ -63,37 +75,48 @@ inline bool IsBlocker(const Pool& pool, int a, int j)
 }
 
 // Any object of another side counts as a hit, shots and effects included.
-inline bool IsHitTarget(const Pool& pool, int i, int j)
+template <typename Record>
+bool IsHitTarget(const ObjectRecord& w, int i, const Record& o, int j)
 {
-    const ObjectRecord& w = pool[i];
-    const ObjectRecord& o = pool[j];
     return j != i && IsLive(o) && o.friend_ != w.friend_ && o.y1 <= w.cy && w.cy <= o.y2 &&
            std::fabs(w.cx - o.cx) <= 0.5;
 }
 
+inline bool IsHitTarget(const Pool& pool, int i, int j)
+{
+    return IsHitTarget(pool[i], i, pool[j], j);
+}
+
 // Code 1 is never hurt by an explosion.
-inline bool IsSplashVictim(const ObjectRecord& o, float x1, float y1, float x2, float y2, int32_t side)
+template <typename Record>
+bool IsSplashVictim(const Record& o, float x1, float y1, float x2, float y2, int32_t side)
 {
     return IsLive(o) && o.friend_ != side && o.code > 1 && o.code < 9999 && o.x2 >= x1 && o.x1 <= x2 && o.y2 >= y1 &&
            o.y1 <= y2;
 }
 
-// A creature of another side in strike a's lane with its centre between the
-// strike's sides.
-inline bool IsStruck(const Pool& pool, int a, int j)
+// A creature of another side in strike s's lane (slot a) with its centre
+// between the strike's sides.
+template <typename Record>
+bool IsStruck(const ObjectRecord& s, int a, const Record& o, int j)
 {
-    const ObjectRecord& s = pool[a];
-    const ObjectRecord& o = pool[j];
     return j != a && IsLive(o) && o.friend_ != s.friend_ && o.code < 9999 && InLaneOf(s, o) && s.x1 <= o.cx &&
            o.cx <= s.x2;
 }
 
-inline bool HasId(const ObjectRecord& o, int32_t id)
+inline bool IsStruck(const Pool& pool, int a, int j)
+{
+    return IsStruck(pool[a], a, pool[j], j);
+}
+
+template <typename Record>
+bool HasId(const Record& o, int32_t id)
 {
     return IsLive(o) && o.objectId == id;
 }
 
-inline bool IsCreatureWithId(const ObjectRecord& o, int32_t id)
+template <typename Record>
+bool IsCreatureWithId(const Record& o, int32_t id)
 {
     return HasId(o, id) && o.code < 9999;
 }

@@ -236,6 +236,38 @@ TEST(FieldPoolIndex, RandomPoolsAnswerAsTheScansWhileTheyChange)
     }
 }
 
+// A change not told is seen by the check the tests make after every pass,
+// even one that keeps the object in its cells: the searches test the fields
+// as they were told.
+TEST(FieldPoolIndex, AChangeNotToldIsCaught)
+{
+    const Pool pool = {Box(1, 1, 2, 2, 1), Box(4.2f, 2, 5.2f, 3, -1), Box(4.5f, 2.2f, 5.1f, 2.8f, 1, 10000)};
+    struct Case {
+        const char* what;
+        void (*change)(ObjectRecord&);
+    };
+    const Case cases[] = {
+        {"moved within its cells", [](ObjectRecord& o) { o.x1 += 0.1f, o.cx += 0.05f; }},
+        {"moved to other cells", [](ObjectRecord& o) { o.y1 -= 2, o.y2 -= 2, o.cy -= 2; }},
+        {"lost its centre", [](ObjectRecord& o) { o.cx = std::numeric_limits<float>::quiet_NaN(); }},
+        {"changed side", [](ObjectRecord& o) { o.friend_ = 1; }},
+        {"freed", [](ObjectRecord& o) { o.isFree = 1; }},
+        {"changed code", [](ObjectRecord& o) { o.code = 20000; }},
+        {"changed id", [](ObjectRecord& o) { o.objectId = 77; }},
+    };
+    for (const Case& c : cases) {
+        PoolIndex index;
+        index.Begin(pool);
+        ASSERT_TRUE(index.Matches(pool)) << c.what;
+        Pool changed = pool;
+        c.change(changed[1]);
+        EXPECT_FALSE(index.Matches(changed)) << c.what;
+        index.Touch(changed, 1);
+        EXPECT_TRUE(index.Matches(changed)) << c.what;
+        ExpectSameAnswers(index, changed, c.what);
+    }
+}
+
 TEST(FieldPoolIndex, OffLeavesEverySearchToTheScans)
 {
     Pool pool = {Box(4, 2, 5, 3, 1, 10000), Box(4.5f, 2, 5.5f, 3, -1)};

@@ -9,6 +9,7 @@
 #include "draw/SceneModel.h"
 #include "platform/ImageDecoder.h"
 #include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/BandedTexture.h"
 #include "platform/sdl/Backdrop.h"
 
 namespace {
@@ -255,7 +256,7 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
         // Decoded afresh and let go at once: only the texture, already at its
         // drawn size, is kept, so each frame copies it without scaling. A
         // picture with no alpha at all (a JPEG) goes to its texture as
-        // decoded, with no copy in between.
+        // decoded, converted a band of rows at a time.
         SDL_Surface* loaded = m_backgroundFile.empty() ? nullptr : IMG_Load(m_backgroundFile.c_str());
         SDL_Texture* source = nullptr;
         int width = 0, height = 0;
@@ -263,7 +264,7 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
             width = loaded->w, height = loaded->h;
             const Uint32 format = loaded->format->format;
             if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(loaded)) {
-                source = SDL_CreateTextureFromSurface(m_renderer, loaded);
+                source = TextureInBands(m_renderer, loaded);
                 SDL_FreeSurface(loaded);
                 m_backgroundOpaque = source != nullptr;
             } else {
