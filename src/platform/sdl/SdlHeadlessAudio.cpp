@@ -14,7 +14,11 @@ SdlHeadlessAudio::SdlHeadlessAudio(const TimerService& clock) : NullAudioDevice(
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!subsystem)
         return;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // A short buffer: nothing is heard, and closing the device waits for two
+    // buffers' worth of time (46 ms at 1,024 frames, 12 ms at 256), which
+    // every headless run pays at its end. Sounds convert to the same format
+    // whatever the buffer's length.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 256) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
