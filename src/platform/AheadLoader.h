@@ -76,13 +76,8 @@ public:
             }
             it = m_entries.emplace(key, Entry{}).first;
             it->second.state = State::Loading;
-            lock.unlock();
-            Result result = m_load(key);
-            lock.lock();
-            it->second.result = std::move(result);  // map nodes stay where they are
-            it->second.state = State::Done;
+            LoadEntry(lock, it);
             it->second.kept = true;
-            m_changed.notify_all();
             return it->second.result;
         }
         // A helper is on it: meanwhile this thread loads the next file queued,
@@ -114,6 +109,19 @@ private:
         Result result{};
     };
 
+    // Loads the file of an entry marked Loading, outside the lock, and marks
+    // it done; called and returns with the lock held.
+    template <class Iterator>
+    void LoadEntry(std::unique_lock<std::mutex>& lock, Iterator it)
+    {
+        lock.unlock();
+        Result result = m_load(it->first);
+        lock.lock();
+        it->second.result = std::move(result);  // map nodes stay where they are
+        it->second.state = State::Done;
+        m_changed.notify_all();
+    }
+
     // Loads the first file still queued, if any; called with the lock held.
     bool LoadNext(std::unique_lock<std::mutex>& lock)
     {
@@ -124,12 +132,7 @@ private:
             if (it == m_entries.end() || it->second.state != State::Queued)
                 continue;
             it->second.state = State::Loading;
-            lock.unlock();
-            Result result = m_load(key);
-            lock.lock();
-            it->second.result = std::move(result);  // map nodes stay where they are
-            it->second.state = State::Done;
-            m_changed.notify_all();
+            LoadEntry(lock, it);
             return true;
         }
         return false;
