@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -17,9 +18,28 @@ inline const std::string& ScratchFolder()
         std::string pattern = std::string(base) + "/tesmar-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data()))
             std::abort();
+        // A run that ends normally leaves nothing in the RAM disk; one that
+        // crashes keeps its files for a look. (The handler runs after this
+        // string is destroyed, so it keeps a copy that is never freed.)
+        static const std::string* const doomed = new std::string(pattern);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*doomed, ec);
+        });
         return pattern;
     }();
     return folder;
+}
+
+// A game path (".\\a\\b") as a path below the scratch folder ("a/b").
+inline std::string Slashed(std::string path)
+{
+    if (path.rfind(".\\", 0) == 0)
+        path.erase(0, 2);
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    return path;
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes)

@@ -1,6 +1,7 @@
-// grect.dat with gaction.dat through the loader and a save back: no input
-// crashes or grows without bound, and what is saved loads and saves back to
-// the same bytes.
+// grect.dat with gaction.dat through the loader and a whole save back (the
+// file set with its commit record): no input crashes or grows without bound,
+// the save writes what it encodes, and what is saved loads and encodes back
+// to the same bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -33,21 +34,35 @@ struct Folder {
         platform.ini = &ini;
         platform.boxes = &boxes;
     }
-    // One run of the game over the two files: load them, give back the bytes a save writes.
+    // One run of the game over the two files: load them and save, and give
+    // back the bytes the save wrote.
     void LoadAndSave(const std::string& rects, const std::string& actions, std::string& rectsOut,
                      std::string& actionsOut)
     {
-        fuzz::WriteFile(fuzz::ScratchFolder() + "/grect.dat", rects);
-        fuzz::WriteFile(fuzz::ScratchFolder() + "/gaction.dat", actions);
-        auto dlg = std::make_unique<CKivDlg>(platform);
-        dlg->Context().state.m_strDataDir = ".\\";
-        LoadSavedObjects(*dlg);
+        auto dlg = Load(rects, actions);
         SaveObjects(*dlg);
         rectsOut = fuzz::ReadBack(fuzz::ScratchFolder() + "/grect.dat");
         actionsOut = fuzz::ReadBack(fuzz::ScratchFolder() + "/gaction.dat");
         std::string r, a;
         EncodeSavedObjects(*dlg, r, a);
         FUZZ_CHECK(r == rectsOut && a == actionsOut, "the save wrote what it encodes");
+    }
+    // The same run up to the bytes a save would write: once a save is known
+    // to write what it encodes, later round trips need not go to the disk.
+    void LoadAndEncode(const std::string& rects, const std::string& actions, std::string& rectsOut,
+                       std::string& actionsOut)
+    {
+        auto dlg = Load(rects, actions);
+        EncodeSavedObjects(*dlg, rectsOut, actionsOut);
+    }
+    std::unique_ptr<CKivDlg> Load(const std::string& rects, const std::string& actions)
+    {
+        fuzz::WriteFile(fuzz::ScratchFolder() + "/grect.dat", rects);
+        fuzz::WriteFile(fuzz::ScratchFolder() + "/gaction.dat", actions);
+        auto dlg = std::make_unique<CKivDlg>(platform);
+        dlg->Context().state.m_strDataDir = ".\\";
+        LoadSavedObjects(*dlg);
+        return dlg;
     }
 };
 
@@ -70,11 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(rects1.size() <= rects.size(), "no more objects than were saved");
     // Picture ids are handed out afresh by every run, and objects that were
     // free are loaded but not saved; from the second save on, the numbering
-    // is the run's own, so a third run must save exactly what the second did.
+    // is the run's own, so a third run must give exactly what the second did.
     std::string rects3, actions3;
-    folder.LoadAndSave(rects1, actions1, rects2, actions2);
+    folder.LoadAndEncode(rects1, actions1, rects2, actions2);
     FUZZ_CHECK(rects2.size() == rects1.size(), "every saved object loads again");
-    folder.LoadAndSave(rects2, actions2, rects3, actions3);
+    folder.LoadAndEncode(rects2, actions2, rects3, actions3);
     FUZZ_CHECK(rects3 == rects2, "a saved game loads and saves back the same objects");
     FUZZ_CHECK(actions3 == actions2, "a saved game loads and saves back the same lists");
     return 0;

@@ -1,13 +1,12 @@
 // test.ini through the reader, its index and the key table the game and
-// --check share, then through the whole check on a scratch folder.
+// --check share, all in memory (fuzz_datacheck takes the same bytes through
+// the whole check on a folder).
 #include <cstddef>
 #include <cstdint>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "data/DataCheck.h"
 #include "data/KeyTable.h"
 #include "data/ObtainedCards.h"
 #include "data/TestIni.h"
@@ -50,13 +49,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<int32_t> cards = CardsToShow(kinds, obtained);
     FUZZ_CHECK(cards.size() <= kinds.size() + 1, "one card per kind at most");
     FUZZ_CHECK(std::set<int32_t>(cards.begin(), cards.end()).size() == cards.size(), "no card twice");
-
-    static const std::string folder = fuzz::ScratchFolder() + "/check";
-    static const bool made = (std::system(("mkdir -p '" + folder + "'").c_str()), true);
-    (void)made;
-    fuzz::WriteFile(folder + "/test.ini", text);
-    std::ostringstream out;
-    const int status = RunDataCheck(folder, out);
-    FUZZ_CHECK(status == 0 || status == 1, "the check ends with 0 or 1");
     return 0;
 }

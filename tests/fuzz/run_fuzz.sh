@@ -7,7 +7,8 @@
 # than 1 s or one needing more than 256 MB.
 # Usage: tests/fuzz/run_fuzz.sh BUILD SECONDS [TARGET...]
 # With FUZZ_RUNS=N in the environment each target stops after N executions
-# instead (SECONDS still bounds it; 0 means no bound of time).
+# instead (SECONDS still bounds it; 0 means no bound of time). FUZZ_ARGS adds
+# flags of libFuzzer's own (for instance -max_len=1024 for a long run).
 set -uo pipefail
 build=${1:?fuzz build folder}
 seconds=${2:?seconds per target}
@@ -30,7 +31,7 @@ for name in "${targets[@]}"; do
         [ "$seconds" -gt 0 ] && limits+=(-max_total_time="$seconds")
     fi
     started=${EPOCHREALTIME/./}
-    ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} "$build/$name" "$work" "$seeds" "${limits[@]}" -timeout=1 -rss_limit_mb=256 \
+    ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} "$build/$name" "$work" "$seeds" "${limits[@]}" ${FUZZ_ARGS:-} -timeout=1 -rss_limit_mb=256 \
         -print_final_stats=1 -artifact_prefix="$crashes/" > "$log" 2>&1
     status=$?
     took=$(( (${EPOCHREALTIME/./} - started) / 1000000 ))
