@@ -31,17 +31,6 @@ inline const std::string& ScratchFolder()
     return folder;
 }
 
-// A game path (".\\a\\b") as a path below the scratch folder ("a/b").
-inline std::string Slashed(std::string path)
-{
-    if (path.rfind(".\\", 0) == 0)
-        path.erase(0, 2);
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-    return path;
-}
-
 inline void WriteFile(const std::string& path, const std::string& bytes)
 {
     FILE* f = std::fopen(path.c_str(), "wb");

@@ -1,16 +1,16 @@
 // test.ini through the whole --check, in a pack whose other files are all in
 // place: the check ends with 0 or 1 on any file and never crashes.
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 
 #include "data/DataCheck.h"
 #include "data/ImageSets.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/CursorFiles.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -19,15 +19,14 @@ namespace {
 std::string MakePack()
 {
     const std::string folder = fuzz::ScratchFolder() + "/check";
-    for (const char* sub : {"", "/gameresource", "/gameresource/gameimgs", "/gameresource/sound",
-                            "/gameresource/proc", "/gameresource/cur"})
-        if (mkdir((folder + sub).c_str(), 0700) != 0 && errno != EEXIST)
-            std::abort();
+    const FileSystem pack(folder);
+    for (const char* sub : {"gameresource/gameimgs", "gameresource/sound", "gameresource/proc", "gameresource/cur"})
+        std::filesystem::create_directories(folder + "/" + sub);
     for (const std::string& path : FramePicturePaths())
-        fuzz::WriteFile(folder + "/" + fuzz::Slashed(path), "");
+        fuzz::WriteFile(pack.NativePath(path), "");
     static const char cursorHead[6] = {0, 0, 2, 0, 1, 0};
     for (const char* path : kCursorFiles)
-        fuzz::WriteFile(folder + "/" + fuzz::Slashed(path), std::string(cursorHead, sizeof cursorHead));
+        fuzz::WriteFile(pack.NativePath(path), std::string(cursorHead, sizeof cursorHead));
     return folder;
 }
 
