@@ -1,0 +1,13 @@
+#pragma once
+// The player's settings as the window applies and keeps them: read at the
+// start, changed by the hotkeys and the menu, written back at once.
+
+class GameWindow;
+class SdlAudioDevice;
+struct WindowParts;
+struct WindowSide;
+
+// Reads the settings file and applies fullscreen and the volume.
+void ApplySettingsAtStart(WindowSide& side, GameWindow& window, SdlAudioDevice& audio);
+void ToggleSound(WindowParts& parts);
+void ToggleFullscreen(WindowParts& parts);
