@@ -87,9 +87,9 @@ void CKivDlg::OnMouseMoveCtrl(int16_t, int16_t, int32_t, int32_t, double sx, dou
     MouseMove(m_context, sx, sy);
 }
 
-void CKivDlg::OnMouseDownCtrl(int16_t button, int16_t, int32_t, int32_t, double sx, double sy, double)
+PressRefusal CKivDlg::OnMouseDownCtrl(int16_t button, int16_t, int32_t, int32_t, double sx, double sy, double)
 {
-    MouseDown(m_context, button, sx, sy);
+    return MouseDown(m_context, button, sx, sy);
 }
 
 void CKivDlg::OnMouseUpCtrl(int16_t button, int16_t, int32_t, int32_t, double sx, double sy, double)

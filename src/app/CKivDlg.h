@@ -11,6 +11,7 @@
 #include "draw/CTesmarctrl1.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
+#include "input/PressRefusal.h"
 #include "platform/Platform.h"
 #include "sound/MusicManager.h"
 #include "sound/SoundTable.h"
@@ -38,7 +39,8 @@ public:
     // own keyboard processing (so it can never close the dialog).
     bool PreTranslateMessage(const WindowMessage& msg);
     void OnMouseMoveCtrl(int16_t button, int16_t shift, int32_t x, int32_t y, double sx, double sy, double sz);
-    void OnMouseDownCtrl(int16_t button, int16_t shift, int32_t x, int32_t y, double sx, double sy, double sz);
+    // Says why, when the game refused the press.
+    PressRefusal OnMouseDownCtrl(int16_t button, int16_t shift, int32_t x, int32_t y, double sx, double sy, double sz);
     void OnMouseUpCtrl(int16_t button, int16_t shift, int32_t x, int32_t y, double sx, double sy, double sz);
 
     // Platform calls, traced.

@@ -117,25 +117,30 @@ void PressOnCollectionPanel(GameContext& g, float x, float y)
     EmptySlot(g, bar, k);
 }
 
-// Drops the picked card; places a unit when the cell under the pointer is free.
-void DropPickedCard(GameContext& g)
+// Drops the picked card; places a unit when the cell under the pointer is
+// free. A taken cell, or one off the six columns, refuses the card; off the
+// rows it is only dropped.
+PressRefusal DropPickedCard(GameContext& g)
 {
     Panel& bar = g.state.m_selectionBar;
     const int32_t p = PickedKind(bar);
     ClearSelection(g, bar);
     if (p <= 0)
-        return;
+        return {};
     g.state.m_bClickUsed = true;
     // The pointer's last move decides the cell, not the press itself.
     const int32_t col = static_cast<int32_t>(g.state.m_fMouseX);
     const int32_t row = static_cast<int32_t>(g.state.m_fMouseY);
-    if (!OnTheRows(g.state, g.state.m_fMouseY) || IsCellTaken(g.state, col, row))
-        return;
+    if (IsCellTaken(g.state, col, row))
+        return {col < 0 || col > 5 ? Refusal::OutsideColumns : Refusal::TakenCell, static_cast<float>(col),
+                static_cast<float>(row), 1, 1};
+    if (!OnTheRows(g.state, g.state.m_fMouseY))
+        return {};
     CreateObjectFromKind(g, p, static_cast<float>(col), static_cast<float>(row), 0.0f,
                          static_cast<float>(col + 1), static_cast<float>(row + 1), 0.0f, 1);
     const int i = FindCardByKind(bar, p);
     if (i < 0)
-        return;
+        return {};
     PanelSlot& s = bar.slots[i];
     s.coolTotal = static_cast<int32_t>(static_cast<int64_t>(KindCoolTime(g.state, p)) * 20);
     s.coolLeft = s.coolTotal / 5;
@@ -143,6 +148,7 @@ void DropPickedCard(GameContext& g)
     LockSlot(g, bar, i);
     SpendMoney(g, s.price);
     ShowMoney(g, g.state.m_nMoney, true);
+    return {};
 }
 
 // A click on a hungry unit feeds it, whether or not the money covers it.
@@ -163,8 +169,9 @@ bool RefillAt(GameContext& g, double x, double y)
     return false;
 }
 
-void PressOnField(GameContext& g, double x, double y)
+PressRefusal PressOnField(GameContext& g, double x, double y)
 {
+    PressRefusal refused;
     Panel& bar = g.state.m_selectionBar;
     if (bar.shown && !IsPanelBusy(bar)) {
         const int k = HitSlot(bar, static_cast<float>(x), static_cast<float>(y));
@@ -172,9 +179,11 @@ void PressOnField(GameContext& g, double x, double y)
             const PanelSlot& s = bar.slots[k];
             if (!s.locked && s.kind > 0 && s.price <= g.state.m_nMoney)
                 PickCard(g, bar, k);
+            else if (s.kind > 0)
+                refused = {s.locked ? Refusal::CoolDown : Refusal::Money, s.x, s.y, s.w, s.h};
         }
     } else if (bar.shown && IsPanelBusy(bar)) {
-        DropPickedCard(g);
+        refused = DropPickedCard(g);
     }
 
     const bool refilled = RefillAt(g, x, y);
@@ -188,6 +197,7 @@ void PressOnField(GameContext& g, double x, double y)
     } else if (g.state.m_bClickUsed) {
         g.state.m_bClickUsed = false;
     }
+    return refused;
 }
 
 void PressOnBonusItem(GameContext& g, double x, double y)
@@ -226,7 +236,7 @@ void MouseMove(GameContext& g, double x, double y)
         AimCannon(g, static_cast<float>(x), static_cast<float>(y));
 }
 
-void MouseDown(GameContext& g, int16_t button, double x, double y)
+PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
 {
     if (VisitorOnScreen(g))
         PressOnVisitor(g, x, y);
@@ -241,23 +251,24 @@ void MouseDown(GameContext& g, int16_t button, double x, double y)
     }
 
     if (g.state.m_kinds.empty())
-        return;
+        return {};
 
     Panel& bar = g.state.m_selectionBar;
     if (button == 2) {
         if (!g.state.m_collectionPanel.shown && bar.shown && IsPanelBusy(bar))
             CancelPick(g, bar);
-        return;
+        return {};
     }
     if (button != 1)
-        return;
+        return {};
 
     if (g.state.m_collectionPanel.shown) {
         PressOnCollectionPanel(g, static_cast<float>(x), static_cast<float>(y));
-        return;
+        return {};
     }
-    PressOnField(g, x, y);
+    const PressRefusal refused = PressOnField(g, x, y);
     PressOnBonusItem(g, x, y);
+    return refused;
 }
 
 void MouseUp(GameContext& g, int16_t, double, double)

@@ -44,6 +44,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
             if (!value(v))
                 return false;
             cl.trace = v;
+        } else if (arg == "--record") {
+            if (!value(v))
+                return false;
+            cl.record = v;
+        } else if (arg == "--replay") {
+            if (!value(v))
+                return false;
+            cl.replay = v;
         } else {
             error = "unknown argument '" + arg + "'";
             return false;
@@ -55,6 +63,15 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
     }
     if (reset && (headless || check)) {
         error = std::string("--reset-progress and ") + (headless ? "--headless" : "--check") + " do not go together";
+        return false;
+    }
+    if ((cl.record || cl.replay) && (headless || check || reset)) {
+        error = std::string(cl.record ? "--record" : "--replay") + " is for the window, not with " +
+                (headless ? "--headless" : check ? "--check" : "--reset-progress");
+        return false;
+    }
+    if (cl.record && cl.replay) {
+        error = "--record and --replay do not go together";
         return false;
     }
     if (!headless && cl.script) {
@@ -70,7 +87,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
 
 const char* UsageText()
 {
-    return "Usage: tesmar [--resources DIR] [--documents DIR] [--trace FILE]\n"
+    return "Usage: tesmar [--resources DIR] [--documents DIR] [--trace FILE] [--record FILE|--replay FILE]\n"
            "       tesmar --headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]\n"
            "       tesmar --check [--resources DIR] [--documents DIR]\n"
            "       tesmar --reset-progress [--resources DIR] [--documents DIR]\n"
@@ -86,6 +103,11 @@ const char* UsageText()
            "  --script FILE    the script to play (- for standard input; default: none)\n"
            "  --trace FILE     write every drawing, sound, timer and message-box call as JSON lines\n"
            "                   (in the window also where the scene lands: ViewMapping records)\n"
+           "  --record FILE    the window: write what the player does as a headless script, with\n"
+           "                   waits in game time; --headless --script FILE plays it to the same end\n"
+           "                   (attach it to a bug report)\n"
+           "  --replay FILE    the window: play a headless script back; the player takes over when\n"
+           "                   it ends without close\n"
            "  --check          check test.ini, the pictures, sounds and cursors, report every problem;\n"
            "                   also say when the copy of test.ini the game plays (in the documents\n"
            "                   folder) no longer matches this one\n"

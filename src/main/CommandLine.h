@@ -10,6 +10,8 @@ struct CommandLine {
     std::optional<std::string> documentsDir;
     std::optional<std::string> script;  // "-" = standard input
     std::optional<std::string> trace;
+    std::optional<std::string> record;  // the window: write the session as a script
+    std::optional<std::string> replay;  // the window: play a script back
 };
 
 // Reads argv; false with `error` set for a command line it cannot read.

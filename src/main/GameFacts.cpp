@@ -2,9 +2,7 @@
 
 #include "app/CKivDlg.h"
 #include "data/KeyTable.h"
-#include "field/ObjectPool.h"
 #include "field/Panels.h"
-#include "input/CardOps.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -66,36 +64,4 @@ std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, d
         }
     }
     return std::nullopt;
-}
-
-RefusalFacts PredictRefusal(const CKivDlg& dlg, int16_t button, double x, double y)
-{
-    RefusalFacts r;
-    const Panel& bar = dlg.m_selectionBar;
-    if (button != 1 || dlg.m_kinds.empty() || dlg.m_collectionPanel.shown || !bar.shown)
-        return r;
-    if (!IsPanelBusy(bar)) {
-        const int k = HitSlot(bar, static_cast<float>(x), static_cast<float>(y));
-        if (k < 0)
-            return r;
-        const PanelSlot& s = bar.slots[k];
-        if (s.kind <= 0)
-            return r;
-        r.where = {s.x, s.y, s.w, s.h};
-        if (s.locked)
-            r.why = Refusal::CoolDown;
-        else if (s.price > dlg.m_nMoney)
-            r.why = Refusal::Money;
-        return r;
-    }
-    if (PickedKind(bar) <= 0)
-        return r;
-    // The game drops the card on the cell of the pointer's last move.
-    const int32_t col = static_cast<int32_t>(dlg.m_fMouseX);
-    const int32_t row = static_cast<int32_t>(dlg.m_fMouseY);
-    if (!IsCellTaken(dlg, col, row))
-        return r;
-    r.why = col < 0 || col > 5 ? Refusal::OutsideColumns : Refusal::TakenCell;
-    r.where = {static_cast<float>(col), static_cast<float>(row), 1, 1};
-    return r;
 }

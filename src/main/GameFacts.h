@@ -1,8 +1,8 @@
 #pragma once
 // What the window tells the player, read from the game state without
-// changing it: the pass and the enemies still to come, the card under the
-// pointer with its kind's name, price and one-line description, and whether
-// a press is about to be refused (and why).
+// changing it: the pass and the enemies still to come, and the card under the
+// pointer with its kind's name, price and one-line description. (Why a press
+// was refused the game says itself, as it refuses it: input/PressRefusal.h.)
 
 #include <cstdint>
 #include <map>
@@ -44,12 +44,3 @@ struct CardFacts {
 // The card of the collection panel or the selection bar under the scene
 // position, when one is shown there.
 std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, double x, double y);
-
-enum class Refusal { None, Money, CoolDown, TakenCell, OutsideColumns };
-struct RefusalFacts {
-    Refusal why = Refusal::None;
-    CardBox where;  // the card or the cell
-};
-// What a press of `button` at (x, y) is about to be refused for, judged
-// before the game handles it, by the same tests the game makes.
-RefusalFacts PredictRefusal(const CKivDlg& dlg, int16_t button, double x, double y);

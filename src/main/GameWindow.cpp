@@ -101,39 +101,42 @@ void GameWindow::PointToPixel(int x, int y, double& px, double& py) const
     py = wh > 0 && dh > 0 ? y * double(dh) / wh : y;
 }
 
-void GameWindow::Mouse(const SDL_Event& event, CKivDlg& dlg)
+GameInput GameWindow::Mouse(const SDL_Event& event, const SceneModel& sceneModel) const
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    const ViewTransform view = ViewTransform::ForWindow(dlg.m_ctrlDraw.Scene(), w, h);
-    double px = 0, py = 0;
-    auto scene = [&](int x, int y) {
+    const ViewTransform view = ViewTransform::ForWindow(sceneModel, w, h);
+    GameInput input;
+    auto place = [&](int x, int y) {
+        double px = 0, py = 0;
         PointToPixel(x, y, px, py);
-        return std::pair{view.SceneX(px), view.SceneY(py)};
+        input.x = view.SceneX(px);
+        input.y = view.SceneY(py);
+        input.pointX = x;
+        input.pointY = y;
     };
     const SDL_Keymod mod = SDL_GetModState();
-    const int16_t shift = static_cast<int16_t>(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) |
-                                               ((mod & KMOD_ALT) ? 4 : 0));
+    input.shift = static_cast<int16_t>(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) |
+                                       ((mod & KMOD_ALT) ? 4 : 0));
     auto buttonCode = [](int sdlButton) -> int16_t {
         return sdlButton == SDL_BUTTON_LEFT ? 1 : sdlButton == SDL_BUTTON_RIGHT ? 2 : 4;
     };
     if (event.type == SDL_MOUSEMOTION) {
         const Uint32 held = event.motion.state;
-        const int16_t buttons = static_cast<int16_t>(((held & SDL_BUTTON_LMASK) ? 1 : 0) |
-                                                     ((held & SDL_BUTTON_RMASK) ? 2 : 0));
-        const auto [sx, sy] = scene(event.motion.x, event.motion.y);
-        dlg.OnMouseMoveCtrl(buttons, shift, event.motion.x, event.motion.y, sx, sy, 0.0);
-    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
-        const auto [sx, sy] = scene(event.button.x, event.button.y);
-        dlg.OnMouseDownCtrl(buttonCode(event.button.button), shift, event.button.x, event.button.y, sx, sy, 0.0);
-    } else if (event.type == SDL_MOUSEBUTTONUP) {
-        const auto [sx, sy] = scene(event.button.x, event.button.y);
-        dlg.OnMouseUpCtrl(buttonCode(event.button.button), shift, event.button.x, event.button.y, sx, sy, 0.0);
+        input.kind = GameInput::Kind::Move;
+        input.held = static_cast<int16_t>(((held & SDL_BUTTON_LMASK) ? 1 : 0) | ((held & SDL_BUTTON_RMASK) ? 2 : 0));
+        place(event.motion.x, event.motion.y);
+    } else {
+        input.kind = event.type == SDL_MOUSEBUTTONDOWN ? GameInput::Kind::Press : GameInput::Kind::Release;
+        input.button = buttonCode(event.button.button);
+        place(event.button.x, event.button.y);
     }
+    return input;
 }
 
-bool GameWindow::Dispatch(const SDL_Event& event, CKivDlg& dlg)
+bool GameWindow::Translate(const SDL_Event& event, const SceneModel& scene, std::optional<GameInput>& input) const
 {
+    input.reset();
     switch (event.type) {
     case SDL_QUIT:
         return false;
@@ -142,14 +145,12 @@ bool GameWindow::Dispatch(const SDL_Event& event, CKivDlg& dlg)
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        Mouse(event, dlg);
+        input = Mouse(event, scene);
         return true;
-    case SDL_MOUSEWHEEL: {
-        WindowMessage msg;
-        msg.kind = WindowMessage::Kind::Wheel;
-        dlg.PreTranslateMessage(msg);
+    case SDL_MOUSEWHEEL:
+        input = GameInput{};
+        input->kind = GameInput::Kind::Wheel;
         return true;
-    }
     case SDL_KEYDOWN: {
         const SDL_Keycode sym = event.key.keysym.sym;
         const Uint16 mod = event.key.keysym.mod;
@@ -157,8 +158,12 @@ bool GameWindow::Dispatch(const SDL_Event& event, CKivDlg& dlg)
         if (sym == SDLK_F4 && (mod & KMOD_ALT))
             return false;
         WindowMessage msg;
-        if (KeyMessage(sym, (mod & KMOD_CTRL) != 0, msg))
-            dlg.PreTranslateMessage(msg);
+        if (KeyMessage(sym, (mod & KMOD_CTRL) != 0, msg)) {
+            input = GameInput{};
+            input->kind = GameInput::Kind::Key;
+            input->key = msg.key;
+            input->ctrl = msg.ctrl;
+        }
         // Whatever the filter lets through has no effect of its own: the
         // dialog has no keyboard commands, so no key can close it.
         return true;

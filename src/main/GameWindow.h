@@ -1,12 +1,15 @@
 #pragma once
 // The game's window: borderless and covering the desktop's work area from its
 // top-left corner, like the dialog it stands for (a plain resizable window when
-// the work area cannot be had). It turns the window's events into the calls a
+// the work area cannot be had). It turns the window's events into the inputs a
 // dialog receives: control mouse events in scene units, keyboard and wheel
-// messages through the message filter, and the close request.
+// messages for the message filter, and the close request.
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "main/GameInput.h"
 
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/ViewMapping.h"
@@ -14,7 +17,6 @@
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
-class CKivDlg;
 struct WindowMessage;
 struct SceneModel;
 
@@ -39,12 +41,13 @@ public:
     // A position of an event (screen points) in drawable pixels.
     void PointToPixel(int x, int y, double& px, double& py) const;
 
-    // Hands one event to the dialog. Returns false when the event asks the
-    // window to close (close button, Alt+F4, end of the session).
-    bool Dispatch(const SDL_Event& event, CKivDlg& dlg);
+    // The input an event stands for, in the scene as it is shown now (none
+    // for an event the game never sees). Returns false when the event asks
+    // the window to close (close button, Alt+F4, end of the session).
+    bool Translate(const SDL_Event& event, const SceneModel& scene, std::optional<GameInput>& input) const;
 
 private:
-    void Mouse(const SDL_Event& event, CKivDlg& dlg);
+    GameInput Mouse(const SDL_Event& event, const SceneModel& scene) const;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SceneRenderer> m_scene;

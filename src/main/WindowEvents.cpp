@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "app/CKivDlg.h"
-#include "main/GameFacts.h"
 #include "main/GameWindow.h"
 #include "main/WindowSettings.h"
 #include "main/WindowSide.h"
@@ -13,9 +12,6 @@
 #include "platform/sdl/SdlMessageBoxes.h"
 
 namespace {
-
-// The refusal sounds of the content pack: group 20000, one key per reason.
-constexpr int32_t kRefusalSoundGroup = 20000;
 
 PlayerKey KeyOf(const SDL_KeyboardEvent& key)
 {
@@ -34,46 +30,6 @@ PlayerKey KeyOf(const SDL_KeyboardEvent& key)
     case SDLK_m: return PlayerKey::M;
     default: return PlayerKey::Other;
     }
-}
-
-int32_t RefusalSoundKey(Refusal why)
-{
-    switch (why) {
-    case Refusal::Money: return 31;
-    case Refusal::CoolDown: return 32;
-    case Refusal::TakenCell: return 33;
-    case Refusal::OutsideColumns: return 34;
-    case Refusal::None: break;
-    }
-    return 0;
-}
-
-const char* RefusalName(Refusal why)
-{
-    switch (why) {
-    case Refusal::Money: return "money";
-    case Refusal::CoolDown: return "cool-down";
-    case Refusal::TakenCell: return "taken cell";
-    case Refusal::OutsideColumns: return "outside the columns";
-    case Refusal::None: break;
-    }
-    return "";
-}
-
-// The red sign, the record and the sound of a press the game is about to refuse.
-void SignRefusal(WindowParts& parts, int16_t button)
-{
-    const RefusalFacts refused = PredictRefusal(parts.dlg, button, parts.side.pointerX, parts.side.pointerY);
-    if (refused.why == Refusal::None)
-        return;
-    parts.side.flashes.push_back({refused.where, SDL_GetTicks64()});
-    parts.record("Refusal",
-                 {std::string(RefusalName(refused.why)), double(refused.where.x), double(refused.where.y)});
-    for (const SoundEntry& s : parts.dlg.m_sounds)
-        if (s.group == kRefusalSoundGroup && s.key == RefusalSoundKey(refused.why) && s.sound >= 0) {
-            parts.audio.Play(s.sound, false);
-            break;
-        }
 }
 
 bool RouteKey(WindowParts& parts, const SDL_KeyboardEvent& event)
@@ -126,12 +82,6 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
             RunPlayerCommand(parts, side.menu.ClickElsewhere());
         }
         return true;  // no click reaches the game behind the overlay
-    }
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
-        const int16_t button = event.button.button == SDL_BUTTON_LEFT    ? 1
-                               : event.button.button == SDL_BUTTON_RIGHT ? 2
-                                                                         : 4;
-        SignRefusal(parts, button);
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The window's own share of the events: the hotkeys, the Esc menu and help
-// page, the error page's button, focus changes and the red sign of a refused
-// press. What it leaves over goes on to the game.
+// page, the error page's button and focus changes. What it leaves over goes
+// on to the game (InputDelivery).
 
 #include "platform/sdl/PauseMenu.h"
 

@@ -22,6 +22,7 @@ class IniService;
 class RealClock;
 class SdlAudioDevice;
 class SdlMessageBoxes;
+class SessionRecorder;
 
 // How long a refused press shows its red sign, and a notice its line.
 inline constexpr int64_t kFlashMs = 500;
@@ -69,4 +70,5 @@ struct WindowParts {
     WindowSide& side;
     // The window's own trace records (a no-op without --trace).
     std::function<void(std::string_view, const std::vector<TraceValue>&)> record;
+    SessionRecorder* recorder = nullptr;  // --record: the inputs go there too
 };

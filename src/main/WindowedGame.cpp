@@ -13,9 +13,15 @@
 #include "data/ImageSets.h"
 #include "sound/SoundTable.h"
 #include "main/GameWindow.h"
+#include "main/HeadlessScript.h"
+#include "main/InputDelivery.h"
 #include "main/JsonlTrace.h"
+#include "main/RecordedDocuments.h"
+#include "main/SessionRecorder.h"
+#include "main/StateDump.h"
 #include "main/WindowEvents.h"
 #include "main/WindowOverlay.h"
+#include "main/WindowReplay.h"
 #include "main/WindowScreenshot.h"
 #include "main/WindowSettings.h"
 #include "main/WindowSide.h"
@@ -39,6 +45,8 @@ namespace {
 constexpr int64_t kFrameMs = 16;
 // The longest sleep between two looks at the timers.
 constexpr int64_t kLongestWaitMs = 1000;
+// How long the ticks may run at a stretch before the window answers again.
+constexpr int64_t kTickBudgetMs = 100;
 
 struct SdlVideo {
     bool ok = false;
@@ -67,7 +75,8 @@ struct SdlVideo {
 }  // namespace
 
 int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::string>& documentsDir,
-                    const std::optional<std::string>& tracePath)
+                    const std::optional<std::string>& tracePath, const std::optional<std::string>& recordPath,
+                    const std::optional<std::string>& replayPath)
 {
     InitPlayerTexts((std::filesystem::path(ExecutableFolder()) / "locale").string());
     std::ofstream traceFile;
@@ -75,6 +84,30 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         traceFile.open(*tracePath, std::ios::binary | std::ios::trunc);
         if (!traceFile) {
             std::cerr << "tesmar: cannot write the trace file " << *tracePath << '\n';
+            return 2;
+        }
+    }
+    // A replay is read whole before the window opens, as the headless runner reads its script.
+    std::unique_ptr<WindowReplay> replay;
+    if (replayPath) {
+        std::ifstream script(*replayPath);
+        if (!script) {
+            std::cerr << "tesmar: cannot read the script " << *replayPath << '\n';
+            return 2;
+        }
+        std::vector<ScriptCommand> commands;
+        std::string why;
+        if (!ParseScript(script, commands, why)) {
+            std::cerr << "tesmar: " << why << '\n';
+            return 2;
+        }
+        replay = std::make_unique<WindowReplay>(std::move(commands));
+    }
+    std::ofstream recordFile;
+    if (recordPath) {
+        recordFile.open(*recordPath, std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            std::cerr << "tesmar: cannot write the recording " << *recordPath << '\n';
             return 2;
         }
     }
@@ -125,10 +158,21 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     };
     // Fullscreen and the volume hold before the game's first picture and sound.
     ApplySettingsAtStart(side, window, audio);
+    // The saved progress the recorded session begins with, before the game touches it.
+    const std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
     CKivApp app(platform);
     CKivDlg& dlg = app.InitInstance();
     GameOverlay overlay(window.Sdl());
-    WindowParts parts{window, dlg, clock, audio, boxes, files, ini, side, record};
+    std::unique_ptr<SessionRecorder> recorder;
+    if (recordPath)
+        recorder = std::make_unique<SessionRecorder>(recordFile, timers, documentsLine);
+    WindowParts parts{window, dlg, clock, audio, boxes, files, ini, side, record, recorder.get()};
+    const auto onTimer = [&dlg](int id) { dlg.OnTimer(id); };
+    const WindowReplay::Actions replayed{
+        [&](const GameInput& input) { DeliverInput(parts, input); },
+        [&]() { std::cout << DumpState(dlg, timers) << '\n' << std::flush; },
+        [&]() { side.quitAsked = true; },
+    };
 
     // A per-user test.ini older than the pack's is what a modder trips over:
     // the start-up has said so on standard error; the window says it too, longer
@@ -143,23 +187,40 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     bool picturesAhead = false;
     ViewMapping lastMapping;
     bool mappingRecorded = false;
+    clock.Start();
     while (open && !side.quitAsked) {
+        // A replay holds the game clock at its next command until that has run.
+        const std::optional<int64_t> limit = replay ? replay->Limit() : std::nullopt;
         int64_t wait = clock.UntilNext();
+        if (limit && !clock.Paused()) {
+            const int64_t toLimit = std::max<int64_t>(0, *limit - clock.Elapsed());
+            wait = wait < 0 ? toLimit : std::min(wait, toLimit);
+        }
         if (wait < 0 || wait > kLongestWaitMs)
             wait = kLongestWaitMs;
         if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || side.Fading())
             wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(lastFrame + kFrameMs - SDL_GetTicks64())));
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
+            // The game clock catches up first: an input reaches the game at
+            // the game time it came, after every tick due before it.
+            clock.FireDue(onTimer, kTickBudgetMs, limit);
             do {
-                if (!RouteOwnEvent(parts, event))
-                    open = window.Dispatch(event, dlg) && open;
+                if (!RouteOwnEvent(parts, event)) {
+                    std::optional<GameInput> input;
+                    open = window.Translate(event, dlg.m_ctrlDraw.Scene(), input) && open;
+                    // While a replay plays, the player's hand stays off the game.
+                    if (input && (!replay || replay->Done()))
+                        DeliverInput(parts, *input);
+                }
                 dirty = true;
             } while (open && SDL_PollEvent(&event));
         }
         if (!open || side.quitAsked)
             break;
-        clock.FireDue([&dlg](int id) { dlg.OnTimer(id); });
+        clock.FireDue(onTimer, kTickBudgetMs, limit);
+        if (replay && !clock.Paused())
+            replay->RunDue(timers.Now(), replayed);
         if (traceFile)
             traceFile.flush();  // so what watches the trace sees the game as it goes
         for (std::string& text : boxes.TakeUndelivered())
@@ -201,6 +262,12 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                 images.Prefetch(PictureFilesToLoad(files));
             }
         }
+    }
+    if (recorder) {
+        recorder->Close();
+        if (recorder->Unscripted() > 0)
+            std::cerr << "tesmar: the recording leaves out " << recorder->Unscripted()
+                      << " press(es) of a button other than left or right; its replay may differ\n";
     }
     // The closing order, with its save, before anything it needs goes away.
     app.ExitInstance();

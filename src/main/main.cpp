@@ -164,5 +164,5 @@ int main(int argc, char** argv)
     // loads, and reuse the same memory quicker.)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    return RunWindowedGame(WindowResources(cl), GivenDocuments(cl), cl.trace);
+    return RunWindowedGame(WindowResources(cl), GivenDocuments(cl), cl.trace, cl.record, cl.replay);
 }

@@ -4,6 +4,8 @@
 // pause and resume with P, quit from the Esc menu). The window's trace says
 // where the scene lands; the game's own F12 screenshots show that the panel,
 // the placed unit and the pause overlay are where that mapping puts them.
+// A session recorded with --record plays to the same end headless and in the
+// window (--replay): the same calls of the game at the same game times.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -238,11 +240,33 @@ protected:
                 // no suppression can name. Memory errors still stop the game.
                 {"ASAN_OPTIONS", "detect_leaks=0"}};
     }
-    void StartGame()
+    void StartGame(const std::vector<std::string>& extra = {})
     {
-        game = Spawn({std::string(TESMAR_BINARY_DIR) + "/tesmar", "--resources", folder.resources(), "--documents",
-                      folder.documents(), "--trace", trace},
-                     Env(), log);
+        std::vector<std::string> argv{std::string(TESMAR_BINARY_DIR) + "/tesmar", "--resources", folder.resources(),
+                                      "--documents", folder.documents(), "--trace", trace};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        game = Spawn(argv, Env(), log);
+    }
+    // Waits for the game to end by itself; its exit status, -1 when it did not end.
+    int WaitForExit()
+    {
+        int status = -1;
+        const auto until = std::chrono::steady_clock::now() + kPatience;
+        while (game > 0 && std::chrono::steady_clock::now() < until) {
+            if (waitpid(game, &status, WNOHANG) == game) {
+                game = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+    void QuitFromMenu(const ViewTransform& view)
+    {
+        Key("Escape");
+        const PixelBox quit = overlay::MenuItem(view, 4, 5);
+        Tool({"mousemove", std::to_string(int(quit.x + quit.w / 2)), std::to_string(int(quit.y + quit.h / 2)),
+              "click", "1"});
     }
     void Tool(std::vector<std::string> args)
     {
@@ -416,10 +440,7 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     ASSERT_TRUE(Ticks(3)) << "the game goes on after P";
 
     // Esc opens the menu; its last item quits with the closing order's save.
-    Key("Escape");
-    const PixelBox quit = overlay::MenuItem(view, 4, 5);
-    Tool({"mousemove", std::to_string(int(quit.x + quit.w / 2)), std::to_string(int(quit.y + quit.h / 2)), "click",
-          "1"});
+    QuitFromMenu(view);
     int status = -1;
     const auto until = std::chrono::steady_clock::now() + kPatience;
     while (game > 0 && std::chrono::steady_clock::now() < until) {
@@ -433,6 +454,108 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const std::string saved = fixture::ReadFile(folder.dataDir() + "/test.ini");
     EXPECT_NE(saved.find("money=450"), std::string::npos) << "the unit's price was saved:\n" << saved;
+}
+
+// The trace lines as written, without the window's own records: what the
+// headless runner writes for the same session. The refusal sound a window
+// plays with its Refusal record is the window's too.
+std::vector<std::string> GameLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    bool afterRefusal = false;
+    for (std::string line; std::getline(in, line);) {
+        const bool refusal = line.find("\"op\": \"Refusal\"") != std::string::npos;
+        const bool own = refusal || line.find("\"op\": \"ViewMapping\"") != std::string::npos ||
+                         line.find("\"op\": \"WindowPaused\"") != std::string::npos ||
+                         line.find("\"op\": \"Screenshot\"") != std::string::npos;
+        const bool refusalSound = afterRefusal && line.find("\"op\": \"PlaySoundEntry\", \"args\": [20000, 3") !=
+                                                      std::string::npos;
+        afterRefusal = refusal;
+        if (!own && !refusalSound)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first line where two traces part, for the failure message.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(end)", y = i < b.size() ? b[i] : "(end)";
+        if (x != y)
+            return "line " + std::to_string(i + 1) + ":\n  " + x + "\n  " + y;
+    }
+    return "none";
+}
+
+TEST_P(WindowEndToEnd, ARecordedSessionPlaysToTheSameEndHeadlessAndInTheWindow)
+{
+    const std::string recording = folder.dir / "session.txt";
+    StartGame({"--record", recording});
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "ViewMapping") > 0 && Count(r, "OnTimer", "5") > 0; }))
+        << "the game did not open its window; log:\n" << fixture::ReadFile(log);
+    const ViewTransform view = View();
+    Click(5, 3);  // skips the opening
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "OnTimer", "7") > 0; }));
+    ASSERT_TRUE(Ticks(10));
+    Click(1.5, 4.1);  // the card of kind 3 flies up into the bar
+    ASSERT_TRUE(Ticks(25));
+    Click(3.0, 0.25);  // the start button
+    ASSERT_TRUE(Ticks(5));
+    Click(1.1, 5.7);  // picks the card
+    ASSERT_TRUE(Ticks(2));
+    Click(0.5, 2.5);  // and places the unit
+    ASSERT_TRUE(Ticks(2));
+    Click(1.1, 5.7);  // the card cools down: the press is refused
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "Refusal") > 0; })) << "no refused press";
+    Key("a");  // a letter reaches the game, which does nothing with it
+    Tool({"click", "4"});  // the wheel
+    Key("p");  // a pause in the middle: the game clock stands still
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "true") == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Key("p");
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "false") == 1; }));
+    ASSERT_TRUE(Ticks(3));
+    QuitFromMenu(view);
+    ASSERT_EQ(WaitForExit(), 0) << "the menu's Quit did not close the game; log:\n" << fixture::ReadFile(log);
+
+    const std::string script = fixture::ReadFile(recording);
+    for (const char* line : {"\nmove ", "\npress ", "\nrelease ", "\nwait ", "\nkey a\n", "\nwheel\n"})
+        EXPECT_NE(script.find(line), std::string::npos) << "no" << line << "in the recording:\n" << script;
+    EXPECT_TRUE(script.ends_with("\nclose\n")) << script;
+    const std::vector<std::string> played = GameLines(trace);
+    ASSERT_GT(played.size(), 100u);
+
+    // Headless, in a documents folder of its own: the same calls at the same game times, and the same save.
+    const std::string headlessTrace = folder.dir / "headless.jsonl", headlessDocs = folder.dir / "docs-headless";
+    fs::create_directories(headlessDocs);
+    ASSERT_EQ(RunTool({std::string(TESMAR_BINARY_DIR) + "/tesmar", "--headless", "--resources", folder.resources(),
+                       "--documents", headlessDocs, "--script", recording, "--trace", headlessTrace},
+                      Env(), log),
+              0)
+        << fixture::ReadFile(log);
+    const std::vector<std::string> headless = GameLines(headlessTrace);
+    EXPECT_EQ(played.size(), headless.size());
+    EXPECT_TRUE(played == headless) << "the traces part at " << FirstDifference(played, headless);
+    for (const char* file : {"/Tesmar3DSet/test.ini", "/Tesmar3DSet/grect.dat", "/Tesmar3DSet/gaction.dat"})
+        EXPECT_EQ(fixture::ReadFile(headlessDocs + file), fixture::ReadFile(folder.documents() + file)) << file;
+
+    // Played back in the window: the same again; the script's close ends it.
+    const std::string windowTrace = trace;
+    trace = folder.dir / "replay.jsonl";
+    const std::string replayDocs = folder.dir / "docs-replay";
+    fs::create_directories(replayDocs);
+    game = Spawn({std::string(TESMAR_BINARY_DIR) + "/tesmar", "--resources", folder.resources(), "--documents",
+                  replayDocs, "--trace", trace, "--replay", recording},
+                 Env(), log);
+    ASSERT_EQ(WaitForExit(), 0) << "the replay did not close the window; log:\n" << fixture::ReadFile(log);
+    const std::vector<std::string> replayed = GameLines(trace);
+    EXPECT_TRUE(replayed == headless) << "the traces part at " << FirstDifference(replayed, headless);
+    EXPECT_EQ(Count(ReadTrace(trace), "Refusal"), Count(ReadTrace(windowTrace), "Refusal"))
+        << "the replay shows the refused press too";
+    EXPECT_EQ(fixture::ReadFile(replayDocs + "/Tesmar3DSet/test.ini"),
+              fixture::ReadFile(folder.documents() + "/Tesmar3DSet/test.ini"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowEndToEnd,

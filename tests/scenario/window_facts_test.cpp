@@ -1,11 +1,11 @@
 // What the window reads from the game to tell the player: the kinds' names
 // and descriptions, the card under the pointer, the pass and the enemies to
-// come, and why a press is about to be refused. Each prediction is checked
-// against what the game then does with the same press.
+// come; and why the game refused a press, as the game itself says it.
 #include <gtest/gtest.h>
 
 #include "field/Panels.h"
 #include "input/CardOps.h"
+#include "input/PressRefusal.h"
 #include "main/GameFacts.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
@@ -106,57 +106,65 @@ TEST_F(WindowFacts, PassAndEnemiesToCome)
     EXPECT_EQ(ReadPlayFacts(*dlg).enemiesToCome, 1);
 }
 
-TEST_F(WindowFacts, RefusalsArePredictedAsTheGameThenRefuses)
+// The game says why it refused a press as it refuses it; the window only
+// shows that reason. Each refusal is checked against what the game did.
+TEST_F(WindowFacts, APressSaysWhyTheGameRefusedIt)
 {
     Start();
+    auto press = [&](double x, double y, int16_t button = 1) {
+        return dlg->OnMouseDownCtrl(button, 0, 0, 0, x, y, 0);
+    };
     const int money = dlg->m_nMoney;
     // Too dear: the game does not pick the card.
     {
-        const auto p = Centre(BarCard(8));
-        const RefusalFacts r = PredictRefusal(*dlg, 1, p.x, p.y);
+        const PanelSlot card = BarCard(8);
+        const auto p = Centre(card);
+        const PressRefusal r = press(p.x, p.y);
         EXPECT_EQ(r.why, Refusal::Money);
-        EXPECT_EQ(r.where.x, BarCard(8).x);
-        g.Press(p);
+        EXPECT_EQ(r.x, card.x);
+        EXPECT_EQ(r.y, card.y);
+        EXPECT_EQ(r.w, card.w);
         EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
     }
     // Affordable: no refusal, and the game picks it; then a free cell: placed.
     {
         const auto p = Centre(BarCard(3));
-        EXPECT_EQ(PredictRefusal(*dlg, 1, p.x, p.y).why, Refusal::None);
-        g.Press(p);
+        EXPECT_EQ(press(p.x, p.y).why, Refusal::None);
         EXPECT_TRUE(IsPanelBusy(dlg->m_selectionBar));
         EXPECT_EQ(PickedKind(dlg->m_selectionBar), 3);
         g.Move({0.5, 2.5});
-        EXPECT_EQ(PredictRefusal(*dlg, 1, 0.5, 2.5).why, Refusal::None);
-        g.Press({0.5, 2.5});
+        EXPECT_EQ(press(0.5, 2.5).why, Refusal::None);
         EXPECT_EQ(LiveUnits(*dlg), 1);
         EXPECT_EQ(dlg->m_nMoney, money - 50);
     }
     // Cooling down: refused, not picked. The right button is never refused.
     {
         const auto p = Centre(BarCard(3));
-        EXPECT_EQ(PredictRefusal(*dlg, 2, p.x, p.y).why, Refusal::None);
-        EXPECT_EQ(PredictRefusal(*dlg, 1, p.x, p.y).why, Refusal::CoolDown);
-        g.Press(p);
+        EXPECT_EQ(press(p.x, p.y, 2).why, Refusal::None);
+        EXPECT_EQ(press(p.x, p.y).why, Refusal::CoolDown);
         EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
     }
-    // A taken cell and a cell outside the columns: the picked card is dropped, no unit made.
+    // A taken cell and a cell outside the columns refuse the picked card; off
+    // the rows it is dropped without a word. No unit is made.
     struct Cell {
         double x, y;
         Refusal why;
         float col, row;
     };
-    for (const Cell c : {Cell{0.5, 2.5, Refusal::TakenCell, 0, 2}, Cell{7.5, 1.5, Refusal::OutsideColumns, 7, 1}}) {
+    for (const Cell c : {Cell{0.5, 2.5, Refusal::TakenCell, 0, 2}, Cell{7.5, 1.5, Refusal::OutsideColumns, 7, 1},
+                         Cell{2.5, 5.5, Refusal::None, 0, 0}}) {
         const auto p = Centre(BarCard(12));
-        g.Press(p);
+        EXPECT_EQ(press(p.x, p.y).why, Refusal::None);
         ASSERT_TRUE(IsPanelBusy(dlg->m_selectionBar));
         ASSERT_EQ(PickedKind(dlg->m_selectionBar), 12);
         g.Move({c.x, c.y});
-        const RefusalFacts r = PredictRefusal(*dlg, 1, c.x, c.y);
-        EXPECT_EQ(r.why, c.why);
-        EXPECT_EQ(r.where.x, c.col);
-        EXPECT_EQ(r.where.y, c.row);
-        g.Press({c.x, c.y});
+        const PressRefusal r = press(c.x, c.y);
+        EXPECT_EQ(r.why, c.why) << c.x << ", " << c.y;
+        if (c.why != Refusal::None) {
+            EXPECT_EQ(r.x, c.col);
+            EXPECT_EQ(r.y, c.row);
+            EXPECT_EQ(r.w, 1);
+        }
         EXPECT_EQ(LiveUnits(*dlg), 1);
         EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
         g.Ticks(50);  // past 12's cool-down, should it have cooled

@@ -10,6 +10,13 @@ RealClock::RealClock(TimerQueue& timers) : m_timers(timers), m_start(SDL_GetTick
 {
 }
 
+void RealClock::Start()
+{
+    m_start = SDL_GetTicks64() - static_cast<uint64_t>(m_timers.Now());
+    if (m_paused)
+        m_pausedAt = SDL_GetTicks64();
+}
+
 int64_t RealClock::Elapsed() const
 {
     return static_cast<int64_t>((m_paused ? m_pausedAt : SDL_GetTicks64()) - m_start);
@@ -26,23 +33,37 @@ void RealClock::Pause(bool paused)
     m_paused = paused;
 }
 
-void RealClock::FireDue(const std::function<void(int)>& onTimer, int64_t budgetMs)
+bool RealClock::DueNow() const
+{
+    const int64_t now = m_timers.Now();
+    return std::any_of(m_timers.Running().begin(), m_timers.Running().end(),
+                       [now](const auto& t) { return t.due <= now; });
+}
+
+void RealClock::FireDue(const std::function<void(int)>& onTimer, int64_t budgetMs, std::optional<int64_t> limit)
 {
     if (m_paused)
         return;
-    const int64_t began = Elapsed();
-    for (;;) {
-        // The clock is moved to the real time before each tick, so what the
-        // tick sets is counted from when it really ran, never from a past due time.
-        const int64_t now = Elapsed();
-        m_timers.AdvanceClock(now);
-        int id = 0;
-        if (!m_timers.PopDue(now, id))
-            return;
-        onTimer(id);
-        if (Elapsed() - began >= budgetMs)
-            return;
+    int64_t target = Elapsed();
+    if (target - m_timers.Now() > kMostBehindMs) {
+        m_start += static_cast<uint64_t>(target - m_timers.Now() - kMostBehindMs);
+        target = m_timers.Now() + kMostBehindMs;
     }
+    if (limit && *limit < target)
+        target = *limit;
+    const uint64_t began = SDL_GetTicks64();
+    int id = 0;
+    while (m_timers.PopDue(target, id)) {
+        onTimer(id);
+        if (static_cast<int64_t>(SDL_GetTicks64() - began) >= budgetMs && !DueNow()) {
+            // Behind: what is left goes on at the next call, from here.
+            const int64_t behind = Elapsed() - m_timers.Now();
+            if (behind > 0)
+                m_start += static_cast<uint64_t>(behind);
+            return;
+        }
+    }
+    m_timers.AdvanceClock(target);
 }
 
 int64_t RealClock::UntilNext() const
