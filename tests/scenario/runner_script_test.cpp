@@ -393,10 +393,14 @@ TEST(RunnerScript, HelpVersionAndABadCommandLine)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]"),
               std::string::npos);
+    for (const char* option : {"--record FILE", "--replay FILE"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const Result version = Tesmar("--version", "", err);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("tesmar ", 0), 0u);
-    for (const char* args : {"--bogus", "--headless --resources", "--script x.txt", "--headless --check"}) {
+    for (const char* args : {"--bogus", "--headless --resources", "--script x.txt", "--headless --check",
+                             "--record", "--headless --record x.txt", "--check --replay x.txt",
+                             "--reset-progress --record x.txt", "--record x.txt --replay y.txt"}) {
         const Result r = Tesmar(args, "", err);
         EXPECT_EQ(r.status, 2) << args;
         const std::string message = fixture::ReadFile(err);
