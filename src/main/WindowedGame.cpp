@@ -105,8 +105,8 @@ const char* RefusalName(Refusal why)
     switch (why) {
     case Refusal::Money: return "money";
     case Refusal::CoolDown: return "cool-down";
-    case Refusal::TakenCell: return "taken cell";
-    case Refusal::OutsideColumns: return "outside the columns";
+    case Refusal::TakenCell: return "taken cell";  // not shown: the trace's word
+    case Refusal::OutsideColumns: return "outside the columns";  // not shown
     case Refusal::None: break;
     }
     return "";
@@ -115,16 +115,16 @@ const char* RefusalName(Refusal why)
 std::vector<std::string> HelpLines()
 {
     return {
-        Translate("Help: keys and how to play"),
-        Translate("P or Space: pause and resume.  Esc: the menu.  F1: this page."),
-        Translate("F11 or Alt+Enter: fullscreen.  M: sound on or off.  F12: a screenshot."),
-        Translate("Choose: click cards on the panel to send them up, then click Let's go!"),
-        Translate("Place: click a card in the bar, then a free cell in the six bright columns."),
-        Translate("A card you cannot afford or that cools down flashes red; so does a taken cell."),
-        Translate("Feed: click a hungry shooter to refill it.  Cannon: aim near it and click."),
-        Translate("Extras: click the falling money bag and the passing bird for money."),
-        Translate("A bug that reaches the fence on the left loses the pass; it is played again."),
-        Translate("Any key or click closes this page."),
+        TR("Help: keys and how to play"),
+        TR("P or Space: pause and resume.  Esc: the menu.  F1: this page."),
+        TR("F11 or Alt+Enter: fullscreen.  M: sound on or off.  F12: a screenshot."),
+        TR("Choose: click cards on the panel to send them up, then click Let's go!"),
+        TR("Place: click a card in the bar, then a free cell in the six bright columns."),
+        TR("A card you cannot afford or that cools down flashes red; so does a taken cell."),
+        TR("Feed: click a hungry shooter to refill it.  Cannon: aim near it and click."),
+        TR("Extras: click the falling money bag and the passing bird for money."),
+        TR("A bug that reaches the fence on the left loses the pass; it is played again."),
+        TR("Any key or click closes this page."),
     };
 }
 
@@ -147,11 +147,13 @@ struct WindowSide {
         std::string text;
         uint64_t since;
         int64_t lastsMs = kNoticeMs;
+        bool fromGame = false;  // the game's English, put into the player's language when drawn
     };
     std::deque<Notice> notices;
-    std::vector<std::string> undelivered;  // texts no message box could show
+    std::vector<std::string> undelivered;  // the game's texts of the boxes still to be drawn
     KindTexts kindTexts;
     size_t kindsRead = 0;
+    bool kindTextsChinese = false;
 
     void Notify(const std::string& text)
     {
@@ -193,13 +195,13 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     WindowSide side;
     side.settingsPath = SettingsPath();
     side.settings = LoadSettings(side.settingsPath);
+    SetPlayerLanguage(side.settings.language);
     if (side.settings.fullscreen)
         window.SetFullscreen(true);
 
     TimerQueue timers;
     IniService ini(files);
     SdlMessageBoxes boxes;
-    boxes.SetParent(window.Window());
     audio.SetVolume(side.settings.soundOn ? side.settings.volume : 0);
     SdlImageDecoder images;
     std::unique_ptr<JsonlTrace> jsonl;
@@ -234,7 +236,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     auto saveSettings = [&]() {
         std::string why;
         if (!SaveSettings(side.settingsPath, side.settings, why))
-            side.Notify(Translate("The settings could not be kept: ") + why);
+            side.Notify(FillTemplate(TR("The settings could not be kept: {1}"), {why}));
     };
     auto run = [&](PlayerCommand command) {
         switch (command) {
@@ -251,12 +253,19 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         case PlayerCommand::ToggleSound:
             side.settings.soundOn = !side.settings.soundOn;
             audio.SetVolume(side.settings.soundOn ? side.settings.volume : 0);
-            side.Notify(side.settings.soundOn ? Translate("Sound on") : Translate("Sound off (M turns it on)"));
+            side.Notify(side.settings.soundOn ? TR("Sound on") : TR("Sound off (M turns it on)"));
             saveSettings();
             break;
         case PlayerCommand::ToggleFullscreen:
             side.settings.fullscreen = !window.Fullscreen();
             window.SetFullscreen(side.settings.fullscreen);
+            saveSettings();
+            break;
+        case PlayerCommand::NextLanguage:
+            side.settings.language = side.settings.language == PlayerLanguage::System    ? PlayerLanguage::English
+                                     : side.settings.language == PlayerLanguage::English ? PlayerLanguage::Chinese
+                                                                                         : PlayerLanguage::System;
+            SetPlayerLanguage(side.settings.language);
             saveSettings();
             break;
         case PlayerCommand::Screenshot:
@@ -354,7 +363,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     // the start-up has said so on standard error; the window says it too, longer
     // than a passing notice.
     if (!dlg.m_strNotice.empty())
-        side.notices.push_back({dlg.m_strNotice, SDL_GetTicks64(), 4 * kNoticeMs});
+        side.notices.push_back({dlg.m_strNotice, SDL_GetTicks64(), 4 * kNoticeMs, true});
 
     bool open = true;
     bool dirty = true;
@@ -391,9 +400,10 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             cursors.Show(files.NativePath(scene.cursorPath));
         if (scene.shownVersion != drawnVersion)
             dirty = true;
-        if (dlg.m_kinds.size() != side.kindsRead) {
+        if (dlg.m_kinds.size() != side.kindsRead || ChineseShown() != side.kindTextsChinese) {
             side.kindsRead = dlg.m_kinds.size();
-            side.kindTexts = ReadKindTexts(ini, dlg.m_strIniPath);
+            side.kindTextsChinese = ChineseShown();
+            side.kindTexts = ReadKindTexts(ini, dlg.m_strIniPath, side.kindTextsChinese);
         }
         const ViewMapping mapping = window.Mapping(scene);
         if (!mappingRecorded || !(mapping == lastMapping)) {
@@ -415,29 +425,30 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             OverlayContent content;
             const PlayFacts play = ReadPlayFacts(dlg);
             if (play.playing)
-                content.hud = Translate("Pass") + " " + std::to_string(play.passNum) + "   " +
-                              Translate("Enemies to come:") + " " + std::to_string(play.enemiesToCome);
+                content.hud = FillTemplate(TR("Pass {1}   Enemies to come: {2}"),
+                                           {std::to_string(play.passNum), std::to_string(play.enemiesToCome)});
             if (!side.menu.Paused())
                 if (const auto card = CardUnder(dlg, side.kindTexts, side.pointerX, side.pointerY))
-                    content.tooltip = OverlayTooltip{card->name, Translate("Price:") + " " + std::to_string(card->price),
+                    content.tooltip = OverlayTooltip{card->name, FillTemplate(TR("Price: {1}"), {std::to_string(card->price)}),
                                                      card->about, card->box.x, card->box.y};
             for (const auto& f : side.flashes)
                 content.flashes.push_back({f.box.x, f.box.y, f.box.w, f.box.h,
                                            1.0 - double(now - f.since) / kFlashMs});
             for (const auto& n : side.notices)
-                content.notices.push_back(n.text);
+                content.notices.push_back(n.fromGame ? ShownText(n.text) : n.text);
             content.screen = side.menu.Showing();
             content.selected = side.menu.Selected();
             for (PauseMenu::Item item : PauseMenu::kItems)
-                content.menuLabels.push_back(MenuLabel(item, side.settings.soundOn, window.Fullscreen()));
+                content.menuLabels.push_back(
+                    MenuLabel(item, side.settings.soundOn, window.Fullscreen(), side.settings.language));
             if (content.screen == PauseMenu::Screen::Help)
                 content.helpLines = HelpLines();
             if (!boxes.ContentError().empty()) {
-                content.errorText = boxes.ContentError();
-                content.button = Translate("Quit");
+                content.errorText = ShownText(boxes.ContentError());
+                content.button = TR("Quit");
             } else if (!side.undelivered.empty()) {
-                content.errorText = side.undelivered.front();
-                content.button = Translate("OK");
+                content.errorText = ShownText(side.undelivered.front());
+                content.button = TR("OK");
             }
             overlay.Draw(view, mapping.drawableWidth, mapping.drawableHeight, content);
 
@@ -447,10 +458,10 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                 const std::string folder = dlg.m_strDataDir.empty() ? "." : files.NativePath(dlg.m_strDataDir);
                 const std::string path = SaveScreenshot(window.Sdl(), folder, why);
                 if (path.empty()) {
-                    side.Notify(Translate("No screenshot: ") + why);
+                    side.Notify(FillTemplate(TR("No screenshot: {1}"), {why}));
                 } else {
                     record("Screenshot", {path});
-                    side.Notify(Translate("Screenshot saved to") + " " + path);
+                    side.Notify(FillTemplate(TR("Screenshot saved to {1}"), {path}));
                 }
             }
             SDL_RenderPresent(window.Sdl());

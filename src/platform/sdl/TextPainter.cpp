@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "draw/SceneModel.h"
+#include "platform/sdl/PlayerTexts.h"
 
 namespace {
 
@@ -22,13 +23,15 @@ void TextPainter::Paint(SDL_Surface* target, const std::vector<SceneText>& texts
     for (const SceneText& t : texts) {
         if (t.text.empty())
             continue;
-        TTF_Font* font = m_fonts.For(t.text, t.size, false);
+        // The game's own words in a picture are the player's; numbers stay as they are.
+        const std::string text = t.text == msg::kLoading ? Translate(msg::kLoading) : t.text;
+        TTF_Font* font = m_fonts.For(text, t.size, false);
         if (!font)
             continue;
         const SDL_Color color{static_cast<Uint8>(std::clamp(t.red, 0, 255)),
                               static_cast<Uint8>(std::clamp(t.green, 0, 255)),
                               static_cast<Uint8>(std::clamp(t.blue, 0, 255)), 255};
-        SDL_Surface* written = TTF_RenderUTF8_Blended(font, t.text.c_str(), color);
+        SDL_Surface* written = TTF_RenderUTF8_Blended(font, text.c_str(), color);
         if (!written)
             continue;
         SDL_SetSurfaceBlendMode(written, SDL_BLENDMODE_BLEND);
