@@ -31,7 +31,7 @@ pot)
     # marked: the player would read it in English whatever the language.
     # Standard error, the trace and a line ending in "// not shown" are not the
     # player's reading.
-    for f in src/main/WindowedGame.cpp src/main/GameFacts.cpp src/platform/sdl/GameOverlay.cpp \
+    for f in src/main/Window*.cpp src/main/GameFacts.cpp src/platform/sdl/GameOverlay.cpp \
              src/platform/sdl/PauseMenu.cpp src/platform/sdl/SdlMessageBoxes.cpp; do
         [ -f "$f" ] || continue
         grep -n '"[A-Za-z][A-Za-z'"'"',.!?:]* [A-Za-z]' "$f" |
