@@ -107,6 +107,9 @@ void RunPlayerCommand(WindowParts& parts, PlayerCommand command)
     case PlayerCommand::ToggleFullscreen:
         ToggleFullscreen(parts);
         break;
+    case PlayerCommand::NextLanguage:
+        NextLanguage(parts);
+        break;
     case PlayerCommand::Screenshot:
         parts.side.shotWanted = true;
         break;
