@@ -441,6 +441,8 @@ private:
         // the player meets as a message box or a wrong cursor.
         for (const MediaFailure& f : CheckMediaFiles(m_files, m_options.decoders))
             Warn({f.path, 0, "", ""}, f.problem);
+        for (const MediaFailure& f : CheckPictureHeaders(m_files))
+            Warn({f.path, 0, "", ""}, f.problem);
     }
 
     // The game plays the copy in the documents folder, not this file, once it

@@ -1,3 +1,4 @@
+#include "main/QuitSignals.h"
 #include "main/WindowedGame.h"
 
 #include <SDL.h>
@@ -142,7 +143,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     bool picturesAhead = false;
     ViewMapping lastMapping;
     bool mappingRecorded = false;
-    while (open && !side.quitAsked) {
+    while (open && !side.quitAsked && !QuitSignalled()) {
         int64_t wait = clock.UntilNext();
         if (wait < 0 || wait > kLongestWaitMs)
             wait = kLongestWaitMs;
@@ -156,7 +157,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                 dirty = true;
             } while (open && SDL_PollEvent(&event));
         }
-        if (!open || side.quitAsked)
+        if (!open || side.quitAsked || QuitSignalled())
             break;
         clock.FireDue([&dlg](int id) { dlg.OnTimer(id); });
         if (traceFile)

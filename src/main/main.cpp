@@ -10,8 +10,10 @@
 #include "data/DataCheck.h"
 #include "data/ResetProgress.h"
 #include "main/CommandLine.h"
+#include "main/DataFolderLock.h"
 #include "main/HeadlessScript.h"
 #include "main/HeadlessSession.h"
+#include "main/QuitSignals.h"
 #include "main/WindowedGame.h"
 #include "platform/Files.h"
 #include "platform/Timers.h"
@@ -19,6 +21,8 @@
 #include "platform/sdl/SdlImageDecoder.h"
 
 namespace {
+
+std::optional<std::string> GivenDocuments(const CommandLine& cl);
 
 int RunHeadless(const CommandLine& cl)
 {
@@ -55,6 +59,9 @@ int RunHeadless(const CommandLine& cl)
     HeadlessOptions options;
     options.resourcesDir = cl.resourcesDir;
     options.documentsDir = cl.documentsDir;
+    FolderLock lock;
+    if (!LockForRun(lock, cl.resourcesDir, cl.documentsDir ? GivenDocuments(cl) : UserDocumentsFolder(), std::cerr))
+        return 2;
     if (cl.trace) {
         traceFile.open(*cl.trace, std::ios::binary | std::ios::trunc);
         if (!traceFile) {
@@ -122,7 +129,12 @@ int RunResetProgress(const CommandLine& cl)
         std::cerr << "tesmar: no documents folder is known; give one with --documents DIR\n";
         return 1;
     }
-    const int status = ResetProgress(WindowResources(cl), *documents, std::cout);
+    const std::string resources = WindowResources(cl);
+    // A running game would write its old progress back over the reset when it closes.
+    FolderLock lock;
+    if (!LockForRun(lock, resources, documents, std::cerr))
+        return 2;
+    const int status = ResetProgress(resources, *documents, std::cout);
     return status;
 }
 
@@ -133,6 +145,7 @@ int main(int argc, char** argv)
     // Past a file-size limit a write must fail and be reported like a full
     // disk, not end the game without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepSdlOffSignals();
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
@@ -164,5 +177,11 @@ int main(int argc, char** argv)
     // loads, and reuse the same memory quicker.)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    return RunWindowedGame(WindowResources(cl), GivenDocuments(cl), cl.trace);
+    const std::string resources = WindowResources(cl);
+    const std::optional<std::string> documents = GivenDocuments(cl);
+    FolderLock lock;
+    if (!LockWindow(lock, resources, documents ? documents : UserDocumentsFolder()))
+        return 2;
+    InstallQuitSignals();
+    return RunWindowedGame(resources, documents, cl.trace);
 }

@@ -6,6 +6,12 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/RegularFiles.h"
+
+namespace {
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+}
+
 namespace {
 
 std::string Trim(const std::string& s)
@@ -85,12 +91,11 @@ std::string SettingsPath()
 
 Settings LoadSettings(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A few lines: anything larger, or not a regular file, is not ours.
+    std::string text;
+    if (!ReadRegularFile(path, text, kMaxSettingsBytes))
         return Settings{};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Settings::Parse(text.str());
+    return Settings::Parse(text);
 }
 
 bool SaveSettings(const std::string& path, const Settings& settings, std::string& error)
@@ -102,21 +107,9 @@ bool SaveSettings(const std::string& path, const Settings& settings, std::string
     }
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << settings.Text();
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot rename " + temp + " to " + path + ": " + ec.message();
-        fs::remove(temp, ec);
+    std::string why;
+    if (!WriteFileAtomically(path, settings.Text(), &why)) {
+        error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;
