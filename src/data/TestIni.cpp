@@ -34,9 +34,6 @@ void LoadTestIni(GameContext& g, const std::string& path)
                 newestLast.push_back(pass.spawns.front());
         }
         pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
-        if (g.state.m_oldRules.weapondirnumAsFrames)
-            for (PairEntry& e : kind.weapondirnum)
-                e = PairEntry{e.extra, 0, e.value};
         if (sk == SectionKind::Kind)
             g.state.m_kinds.push_back(std::move(kind));
         else if (sk == SectionKind::Pass)

@@ -4,6 +4,7 @@
 #include "field/ObjectPool.h"
 #include "field/Weapons.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/Random.h"
 #include "sound/SoundTable.h"
 
@@ -87,7 +88,7 @@ static void Refill(GameContext& g, int i)
         // Enemy at its blocker: one bite per run through its attack frames.
         MeleeHit(g, i);
         ObjectRecord& biter = g.state.m_objects[i];
-        if (biter.antibeat > 0 && biter.code < 9999) {
+        if (biter.antibeat > 0 && code::IsLiving(biter.code)) {
             biter.pauseMs = 0;
             PushFramesReversed(biter.frames, biter.beataction);
         }
@@ -96,10 +97,10 @@ static void Refill(GameContext& g, int i)
     if (o.beattimes <= 0 && o.eatstar > 0) {
         if (o.hungryShown == 0) {
             o.hungryShown = 1;
-            PlaySoundEntry(g.sound, 20000, 3, false);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kHungry, false);
         }
         ObjectRecord& hungry = g.state.m_objects[i];
-        hungry.frames.push_back({hungry.timeunit, 0, 51});
+        hungry.frames.push_back({hungry.timeunit, 0, picture::kHungry});
         return;
     }
     if (o.pauseMs > 0) {
@@ -120,7 +121,7 @@ void CreatureStep(GameContext& g, int i)
     // Only a creature ready to attack and one without weapons ask whether
     // they may attack; the search, which changes nothing, is spared for a
     // creature in its attack or a walker.
-    const bool asks = (o.attackState == 0 && !o.weapon.empty()) || (o.weapon.empty() && o.code <= 200);
+    const bool asks = (o.attackState == 0 && !o.weapon.empty()) || (o.weapon.empty() && o.code <= code::kWallCodeMax);
     const bool canAttack = asks && CanAttack(g.state, i);
 
     if (canAttack && o.attackState == 0 && !o.weapon.empty()) {
@@ -133,8 +134,8 @@ void CreatureStep(GameContext& g, int i)
             o.frames.push_back(o.beataction[k]);
         return;
     }
-    if (o.weapon.empty() && o.code <= 200) {
-        ShowPicture(g, o.objectId, o.code, canAttack ? 81 : 0);
+    if (o.weapon.empty() && o.code <= code::kWallCodeMax) {
+        ShowPicture(g, o.objectId, o.code, canAttack ? picture::kWallWorried : picture::kCard);
         return;
     }
     if (o.antibeat > 0 && !o.frames.empty()) {

@@ -5,6 +5,7 @@
 #include "field/CreatureStep.h"
 #include "field/Weapons.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/PoolScans.h"
 
@@ -97,13 +98,7 @@ bool IsCellTaken(const GameState& state, int32_t x, int32_t y)
 
 bool IsCreatureCode(int32_t code)
 {
-    switch (code) {
-    case 1: case 3: case 8: case 12: case 13: case 16: case 18: case 19: case 20: case 34:
-    case 201: case 202: case 204: case 205: case 206:
-        return true;
-    default:
-        return code >= 39 && code <= 47;
-    }
+    return code::IsSteppedCreature(code);
 }
 
 bool PaceStep(ObjectRecord& o)
@@ -147,10 +142,10 @@ void StepObjects(GameContext& g)
         if (IsCreatureCode(o.code)) {
             if (PaceStep(o))
                 CreatureStep(g, index);
-        } else if (o.code == 10000) {
+        } else if (o.code == code::kShot) {
             if (PaceStep(o))
                 WeaponStep(g, index);
-        } else if (o.code == 20000) {
+        } else if (o.code == code::kEffect) {
             EffectStep(g, index);
         }
     }

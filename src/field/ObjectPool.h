@@ -14,7 +14,7 @@ int FirstFreeSlot(const GameState& state);
 // pool is told before the next search.
 void TouchSlot(GameState& state, int i);
 
-// Codes that get the creature step; 10000 and 20000 have steps of their own,
+// Codes that get the creature step; shots and effects have steps of their own,
 // every other code is not stepped at all.
 bool IsCreatureCode(int32_t code);
 // Pacing of creatures and weapon objects: true when the object steps this
