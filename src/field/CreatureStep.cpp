@@ -121,7 +121,8 @@ void CreatureStep(GameContext& g, int i)
     // Only a creature ready to attack and one without weapons ask whether
     // they may attack; the search, which changes nothing, is spared for a
     // creature in its attack or a walker.
-    const bool asks = (o.attackState == 0 && !o.weapon.empty()) || (o.weapon.empty() && o.code <= code::kWallCodeMax);
+    const bool wall = o.weapon.empty() && g.state.m_kindRoles.IsWall(o.code);
+    const bool asks = (o.attackState == 0 && !o.weapon.empty()) || wall;
     const bool canAttack = asks && CanAttack(g.state, i);
 
     if (canAttack && o.attackState == 0 && !o.weapon.empty()) {
@@ -134,7 +135,7 @@ void CreatureStep(GameContext& g, int i)
             o.frames.push_back(o.beataction[k]);
         return;
     }
-    if (o.weapon.empty() && o.code <= code::kWallCodeMax) {
+    if (wall) {
         ShowPicture(g, o.objectId, o.code, canAttack ? picture::kWallWorried : picture::kCard);
         return;
     }

@@ -96,11 +96,6 @@ bool IsCellTaken(const GameState& state, int32_t x, int32_t y)
     return false;
 }
 
-bool IsCreatureCode(int32_t code)
-{
-    return code::IsSteppedCreature(code);
-}
-
 bool PaceStep(ObjectRecord& o)
 {
     if (o.stepMs < o.timeunit) {
@@ -139,7 +134,7 @@ void StepObjects(GameContext& g)
         if (o.isFree == 1)
             continue;
         const int index = static_cast<int>(i);
-        if (IsCreatureCode(o.code)) {
+        if (g.state.m_kindRoles.IsCreature(o.code, IsCreatureCode(o.code))) {
             if (PaceStep(o))
                 CreatureStep(g, index);
         } else if (o.code == code::kShot) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/KindRoles.h"
 #include "game/ObjectRecord.h"
 #include "game/Panel.h"
 #include "game/PoolIndex.h"
@@ -64,4 +65,5 @@ struct GameState {
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
     PoolIndex m_poolIndex;             // answers the combat searches during a pass over the pool
     std::string m_strNotice;           // a line for the window to show the player; empty: none
+    KindRoles m_kindRoles;             // kinds that state their creature or wall role in test.ini
 };
