@@ -41,9 +41,6 @@ void LoadTestIni(GameContext& g, const std::string& path)
                 newestLast.push_back(pass.spawns.front());
         }
         pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
-        if (g.state.m_oldRules.weapondirnumAsFrames)
-            for (PairEntry& e : kind.weapondirnum)
-                e = PairEntry{e.extra, 0, e.value};
         if (sk == SectionKind::Kind) {
             if (kindCodes.insert(kind.code).second)
                 g.state.m_kindRoles.Add(kind.code, role);

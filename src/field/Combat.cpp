@@ -4,6 +4,7 @@
 
 #include "field/ObjectPool.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/PoolScans.h"
 #include "sound/SoundTable.h"
@@ -42,7 +43,7 @@ void MeleeHit(GameContext& g, int a)
 {
     const ObjectRecord& biter = g.state.m_objects[a];
     const int t = HitObjectById(g, biter.targetId, biter.beat);
-    if (t >= 0 && g.state.m_objects[t].antibeat <= 0 && g.state.m_objects[t].code < 9999)
+    if (t >= 0 && g.state.m_objects[t].antibeat <= 0 && code::IsLiving(g.state.m_objects[t].code))
         Death(g, t, a);
 }
 
@@ -101,7 +102,7 @@ void Death(GameContext& g, int victim, int killer)
         if (v.beatsound3 > 0)
             PlaySoundEntry(g.sound, v.code, v.beatsound3, false);
         else
-            PlaySoundEntry(g.sound, 20000, 1, false);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kHit, false);
     }
     ObjectRecord& v = g.state.m_objects[victim];
     v.code = 20000;

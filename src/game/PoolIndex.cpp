@@ -1,4 +1,5 @@
 #include "game/PoolIndex.h"
+#include "game/Ids.h"
 
 #include <algorithm>
 #include <bit>
@@ -85,14 +86,14 @@ void Erase(std::vector<int>& list, int i)
 
 bool IsWeaponCode(int32_t code)
 {
-    return code == 10000 || code == 20000;
+    return code == code::kShot || code == code::kEffect;
 }
 
 }  // namespace
 
 int PoolIndex::FindGrid(const ObjectRecord& o) const
 {
-    const bool creatures = o.code < 10000;
+    const bool creatures = code::IsBelowShots(o.code);
     for (size_t g = 0; g < m_grids.size(); ++g)
         if (m_grids[g].side == o.friend_ && m_grids[g].creatures == creatures)
             return static_cast<int>(g);
@@ -108,7 +109,7 @@ int PoolIndex::MakeGrid(const ObjectRecord& o)
         return -2;
     Grid grid;
     grid.side = o.friend_;
-    grid.creatures = o.code < 10000;
+    grid.creatures = code::IsBelowShots(o.code);
     m_grids.push_back(std::move(grid));
     return static_cast<int>(m_grids.size()) - 1;
 }

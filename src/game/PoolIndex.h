@@ -74,8 +74,8 @@ private:
         int32_t id = 0;
         bool operator==(const Entry&) const = default;
     };
-    // The live objects of one side and one class (creatures: code below
-    // 10000; everything else), by cell.
+    // The live objects of one side and one class (creatures: code::IsBelowShots;
+    // everything else), by cell.
     struct Grid {
         int32_t side = 0;
         bool creatures = true;

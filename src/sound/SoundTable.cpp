@@ -14,6 +14,7 @@
 #include "platform/NullAudio.h"
 #include "platform/TextValues.h"
 #include "platform/Trace.h"
+#include "sound/SoundIds.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ int StopSoundEntry(SoundTable& table, int32_t key)
 {
     int index = -1;
     for (size_t i = 0; i < table.entries.size(); ++i)
-        if (table.entries[i].group == 20000 && table.entries[i].key == key) {
+        if (table.entries[i].group == sound::kGameGroup && table.entries[i].key == key) {
             index = static_cast<int>(i);
             break;
         }

@@ -37,6 +37,8 @@ void BasePack(const fixture::TempDir& dir)
     picture(71000, {1, 2, 3, 4, 5, 6, 7});
     for (int k = 1; k <= 18; ++k)
         fixture::WriteWave(dir / ("gameresource/sound/s_20000_" + std::to_string(k) + ".wav"));
+    for (int k = 31; k <= 34; ++k)  // the window's sounds of a refused press
+        fixture::WriteWave(dir / ("gameresource/sound/s_20000_" + std::to_string(k) + ".wav"));
     for (int k = 1; k <= 3; ++k)
         fixture::WriteFile(dir / ("gameresource/cur/cursor" + std::to_string(k) + ".cur"),
                            curformat::Write(16, std::vector<curformat::Pixel>(256), 0, 0));
@@ -188,7 +190,9 @@ TEST(DataCheck, EveryPictureAndSoundThePackPlaysIsAskedFor)
           "gameresource/gameimgs: warning: no picture in gameimgs for group 71000, key(s) 1, 2, 3, 4, 5, 6, 7 (the "
           "bonus item)",
           "gameresource/sound: warning: no sound for group 20000, key(s) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, "
-          "14, 15, 16, 17, 18 (files named x_20000_KEY.wav)"})
+          "14, 15, 16, 17, 18 (files named x_20000_KEY.wav)",
+          "gameresource/sound: warning: no sound for group 20000, key(s) 31, 32, 33, 34 (files named "
+          "x_20000_KEY.wav; the window's sounds of a refused press)"})
         EXPECT_TRUE(bareRun.Has(line)) << "missing: " << line << "\n--- output:\n" << bareRun.output;
 }
 
