@@ -137,6 +137,25 @@ TEST(DataCheck, WarningsAloneKeepTheStatusZero)
     EXPECT_EQ(CheckRun(empty).status, 1);
 }
 
+// A kind's Chinese words: known keys; an empty one or one that is not UTF-8
+// is named with its line, and still only warned about.
+TEST(DataCheck, TheChineseWordsOfAKindAreChecked)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "test.ini", "[c201]\nname=Pea\nname_zh=豌豆\nABOUT_ZH=\xC0\xAF bad\nnormal=1_100\n"
+                                         "destroy=2_100\n[c202]\nname_zh= \nnormal=1_100\ndestroy=2_100\n"
+                                         "[pass1]\ng1=201_10_1_7\nabout_zh=x\n");
+    Pictures(dir, {"c_201_1.png", "c_202_1.png", "e_20000_2.png"});
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* line :
+         {"test.ini:4: [c201] ABOUT_ZH: warning: is not UTF-8 text, so the window cannot write it; save the file as UTF-8",
+          "test.ini:8: [c202] name_zh: warning: is empty; the player sees the English words, or the kind's code",
+          "test.ini:13: [pass1] about_zh: warning: the game reads no key of this name (a typo?); ignored"})
+        EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
+    EXPECT_EQ(run.output.find("name_zh: warning: is not"), std::string::npos) << run.output;
+}
+
 // What a kind's role and the game's fixed keys ask for: each missing picture
 // or sound is named with the line that asks for it.
 TEST(DataCheck, EveryPictureAndSoundThePackPlaysIsAskedFor)
