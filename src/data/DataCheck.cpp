@@ -14,6 +14,7 @@
 #include "game/ObjectRecord.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/TextValues.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -79,6 +80,15 @@ private:
         ++m_warnings;
     }
 
+    // The words shown to the player about a kind: text the window can write.
+    void CheckDescription(const IniKey& key, const KeyPlace& where)
+    {
+        if (!IsUtf8(key.value))
+            Warn(where, "is not UTF-8 text, so the window cannot write it; save the file as UTF-8");
+        else if (key.value.find_first_not_of(" \t") == std::string::npos)
+            Warn(where, "is empty; the player sees the English words, or the kind's code");
+    }
+
     int Finish()
     {
         if (m_errors == 0 && m_warnings == 0)
@@ -130,8 +140,9 @@ private:
                         }
                         // "lastsel" is the progress loader's, not the key table's; "name" and
                         // "about" describe a kind to the player and are read by the window only.
-                        if (!(sk == SectionKind::Setting && Lower(key.name) == "lastsel") &&
-                            !(sk == SectionKind::Kind && IsDescriptionKey(key.name)))
+                        if (sk == SectionKind::Kind && IsDescriptionKey(key.name))
+                            CheckDescription(key, where);
+                        else if (!(sk == SectionKind::Setting && Lower(key.name) == "lastsel"))
                             Warn(where, "the game reads no key of this name (a typo?); ignored");
                         break;
                     case KeyResult::WrongSection: Warn(where, "read only in pass sections; ignored here"); break;
