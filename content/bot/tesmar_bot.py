@@ -239,7 +239,13 @@ def schedule(campaign, cards, cells, money):
     return when
 
 
-def make_script(campaign, obtained_list, cards, cells, money, place_units):
+# Strengths up to this one never put an eaten unit back: each placement is
+# tried for REPLANT_WINDOW cycles from when it is due, then left alone.
+NO_REPLANT_UP_TO = 2
+REPLANT_WINDOW = 3
+
+
+def make_script(campaign, obtained_list, cards, cells, money, place_units, strength=5):
     lines = ["wait %d" % OPENING_MS]
     for card in cards:
         x, y = card_centre(obtained_list.index(card))
@@ -254,6 +260,8 @@ def make_script(campaign, obtained_list, cards, cells, money, place_units):
             # and a unit that was eaten is put back.
             for (kind, col, row), due in zip(cells, when):
                 if due is None or due > cycle:
+                    continue
+                if strength <= NO_REPLANT_UP_TO and cycle >= due + REPLANT_WINDOW:
                     continue
                 bx, by = bar_centre(slot_of[kind])
                 cx, cy = col + 0.5, row - 0.5
@@ -351,7 +359,7 @@ def play(args, campaign, number, money, place_units, strength=5):
                         ("passnum", str(number)), ("scrproc", "0"), ("money", str(money))]
             sections.append((name, keys))
         write_ini(os.path.join(data, "test.ini"), sections)
-        script = make_script(campaign, obtained, cards, cells, money, place_units)
+        script = make_script(campaign, obtained, cards, cells, money, place_units, strength)
         states = run_states(args, docs, script, number)
         if args.verbose:
             show(states, number)

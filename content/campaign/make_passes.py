@@ -29,9 +29,9 @@ PASSES = [
     dict(mix={G: 1}, enco=8, title="a few grubs to learn the ropes"),
     dict(mix={G: 3, W: 1}, enco=16, title="grubs and the first quick wasps"),
     dict(mix={G: 3, W: 1, B: 1}, enco=18, title="beetles with hard shells join"),
-    dict(mix={G: 3, W: 1, B: 2, S: 1}, enco=12, title="slow, tough snails"),
-    dict(mix={G: 3, W: 1, B: 2, S: 1, SLUG: 1}, enco=39, title="the first slime slugs spit from afar"),
-    dict(mix={G: 2, W: 2, ANT: 3, B: 1}, enco=13, title="a fast rush of wasps and ants"),
+    dict(mix={G: 2, W: 1, B: 3, S: 2}, enco=12, title="slow, tough snails"),
+    dict(mix={G: 2, W: 1, B: 3, S: 2, SLUG: 2}, enco=39, title="the first slime slugs spit from afar"),
+    dict(mix={G: 2, W: 2, ANT: 3, B: 3}, enco=13, title="a fast rush of wasps and ants"),
     dict(mix={G: 3, B: 2, S: 1, W: 1}, bosses=[TOAD], enco=20, note="boss",
          title="boss pass: the toad king shows himself"),
     dict(mix={G: 2, B: 2, RAM: 2, W: 1}, enco=19, title="ram beetles come for the walls"),
@@ -83,7 +83,7 @@ def gap_of(number):
 
 def wave_of(number):
     """Enemies in one wave: one at first, up to eight on the last passes."""
-    return min(8, 1 + number // 4)
+    return min(8, 1 + number // 3)
 
 
 def pass_text(number, p):
@@ -99,10 +99,17 @@ def pass_text(number, p):
     last_row = None
     # Enemies come in waves of `size`, a few ticks apart, and a wave waits
     # for the one before it for as long as the mean gap makes up.
+    # Half of a wave presses on the wave's own row, the rest spreads out.
     size = wave_of(number)
+    wave_row = rows[0]
     for i in range(p["count"]):
         kind = kinds[0] if i == 0 else rng.choices(kinds, weights)[0]
-        row = rng.choice([r for r in rows if r != last_row] or rows)
+        if i % size == 0:
+            wave_row = rng.choice(rows)
+        if i % size and rng.random() < 0.5:
+            row = wave_row
+        else:
+            row = rng.choice([r for r in rows if r != last_row] or rows)
         last_row = row
         if i == 0:
             gap = 200
