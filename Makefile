@@ -52,9 +52,11 @@ test: build
 check: build
 	$(BUILD)/tesmar --check --resources $(BUILD)/resources
 
+# The ladder of bot strengths goes into docs/balance.md; --check names every goal missed.
 balance: build
-	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources
-	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --no-units
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --ladder \
+	  --jobs $(JOBS) --write docs/balance.md --check
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --no-units --check
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESMAR_TESTS=OFF -DTESMAR_BENCH=ON
