@@ -53,8 +53,8 @@ const char* RefusalName(Refusal why)
     switch (why) {
     case Refusal::Money: return "money";
     case Refusal::CoolDown: return "cool-down";
-    case Refusal::TakenCell: return "taken cell";
-    case Refusal::OutsideColumns: return "outside the columns";
+    case Refusal::TakenCell: return "taken cell";  // not shown: the trace's word
+    case Refusal::OutsideColumns: return "outside the columns";  // not shown
     case Refusal::None: break;
     }
     return "";
@@ -156,6 +156,9 @@ void RunPlayerCommand(WindowParts& parts, PlayerCommand command)
         break;
     case PlayerCommand::ToggleFullscreen:
         ToggleFullscreen(parts);
+        break;
+    case PlayerCommand::NextLanguage:
+        NextLanguage(parts);
         break;
     case PlayerCommand::Screenshot:
         parts.side.shotWanted = true;

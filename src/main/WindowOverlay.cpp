@@ -12,16 +12,16 @@ namespace {
 std::vector<std::string> HelpLines()
 {
     return {
-        Translate("Help: keys and how to play"),
-        Translate("P or Space: pause and resume.  Esc: the menu.  F1: this page."),
-        Translate("F11 or Alt+Enter: fullscreen.  M: sound on or off.  F12: a screenshot."),
-        Translate("Choose: click cards on the panel to send them up, then click Let's go!"),
-        Translate("Place: click a card in the bar, then a free cell in the six bright columns."),
-        Translate("A card you cannot afford or that cools down flashes red; so does a taken cell."),
-        Translate("Feed: click a hungry shooter to refill it.  Cannon: aim near it and click."),
-        Translate("Extras: click the falling money bag and the passing bird for money."),
-        Translate("A bug that reaches the fence on the left loses the pass; it is played again."),
-        Translate("Any key or click closes this page."),
+        TR("Help: keys and how to play"),
+        TR("P or Space: pause and resume.  Esc: the menu.  F1: this page."),
+        TR("F11 or Alt+Enter: fullscreen.  M: sound on or off.  F12: a screenshot."),
+        TR("Choose: click cards on the panel to send them up, then click Let's go!"),
+        TR("Place: click a card in the bar, then a free cell in the six bright columns."),
+        TR("A card you cannot afford or that cools down flashes red; so does a taken cell."),
+        TR("Feed: click a hungry shooter to refill it.  Cannon: aim near it and click."),
+        TR("Extras: click the falling money bag and the passing bird for money."),
+        TR("A bug that reaches the fence on the left loses the pass; it is played again."),
+        TR("Any key or click closes this page."),
     };
 }
 
@@ -33,28 +33,29 @@ OverlayContent BuildOverlay(const WindowParts& parts, uint64_t now)
     OverlayContent content;
     const PlayFacts play = ReadPlayFacts(parts.dlg);
     if (play.playing)
-        content.hud = Translate("Pass") + " " + std::to_string(play.passNum) + "   " + Translate("Enemies to come:") +
-                      " " + std::to_string(play.enemiesToCome);
+        content.hud = FillTemplate(TR("Pass {1}   Enemies to come: {2}"),
+                                   {std::to_string(play.passNum), std::to_string(play.enemiesToCome)});
     if (!side.menu.Paused())
         if (const auto card = CardUnder(parts.dlg, side.kindTexts, side.pointerX, side.pointerY))
-            content.tooltip = OverlayTooltip{card->name, Translate("Price:") + " " + std::to_string(card->price),
+            content.tooltip = OverlayTooltip{card->name, FillTemplate(TR("Price: {1}"), {std::to_string(card->price)}),
                                              card->about, card->box.x, card->box.y};
     for (const auto& f : side.flashes)
         content.flashes.push_back({f.box.x, f.box.y, f.box.w, f.box.h, 1.0 - double(now - f.since) / kFlashMs});
     for (const auto& n : side.notices)
-        content.notices.push_back(n.text);
+        content.notices.push_back(n.fromGame ? ShownText(n.text) : n.text);
     content.screen = side.menu.Showing();
     content.selected = side.menu.Selected();
     for (PauseMenu::Item item : PauseMenu::kItems)
-        content.menuLabels.push_back(MenuLabel(item, side.settings.soundOn, parts.window.Fullscreen()));
+        content.menuLabels.push_back(
+            MenuLabel(item, side.settings.soundOn, parts.window.Fullscreen(), side.settings.language));
     if (content.screen == PauseMenu::Screen::Help)
         content.helpLines = HelpLines();
     if (!parts.boxes.ContentError().empty()) {
-        content.errorText = parts.boxes.ContentError();
-        content.button = Translate("Quit");
+        content.errorText = ShownText(parts.boxes.ContentError());
+        content.button = TR("Quit");
     } else if (!side.undelivered.empty()) {
-        content.errorText = side.undelivered.front();
-        content.button = Translate("OK");
+        content.errorText = ShownText(side.undelivered.front());
+        content.button = TR("OK");
     }
     return content;
 }

@@ -16,9 +16,9 @@ void TakeWantedScreenshot(WindowParts& parts)
     const std::string folder = parts.dlg.m_strDataDir.empty() ? "." : parts.files.NativePath(parts.dlg.m_strDataDir);
     const std::string path = SaveScreenshot(parts.window.Sdl(), folder, why);
     if (path.empty()) {
-        parts.side.Notify(Translate("No screenshot: ") + why);
+        parts.side.Notify(FillTemplate(TR("No screenshot: {1}"), {why}));
     } else {
         parts.record("Screenshot", {path});
-        parts.side.Notify(Translate("Screenshot saved to") + " " + path);
+        parts.side.Notify(FillTemplate(TR("Screenshot saved to {1}"), {path}));
     }
 }

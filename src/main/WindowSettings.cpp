@@ -11,7 +11,7 @@ void KeepSettings(WindowParts& parts)
 {
     std::string why;
     if (!SaveSettings(parts.side.settingsPath, parts.side.settings, why))
-        parts.side.Notify(Translate("The settings could not be kept: ") + why);
+        parts.side.Notify(FillTemplate(TR("The settings could not be kept: {1}"), {why}));
 }
 
 void ApplyVolume(const Settings& settings, SdlAudioDevice& audio)
@@ -25,6 +25,7 @@ void ApplySettingsAtStart(WindowSide& side, GameWindow& window, SdlAudioDevice& 
 {
     side.settingsPath = SettingsPath();
     side.settings = LoadSettings(side.settingsPath);
+    SetPlayerLanguage(side.settings.language);
     if (side.settings.fullscreen)
         window.SetFullscreen(true);
     ApplyVolume(side.settings, audio);
@@ -35,7 +36,7 @@ void ToggleSound(WindowParts& parts)
     Settings& settings = parts.side.settings;
     settings.soundOn = !settings.soundOn;
     ApplyVolume(settings, parts.audio);
-    parts.side.Notify(settings.soundOn ? Translate("Sound on") : Translate("Sound off (M turns it on)"));
+    parts.side.Notify(settings.soundOn ? TR("Sound on") : TR("Sound off (M turns it on)"));
     KeepSettings(parts);
 }
 
@@ -43,5 +44,15 @@ void ToggleFullscreen(WindowParts& parts)
 {
     parts.side.settings.fullscreen = !parts.window.Fullscreen();
     parts.window.SetFullscreen(parts.side.settings.fullscreen);
+    KeepSettings(parts);
+}
+
+void NextLanguage(WindowParts& parts)
+{
+    PlayerLanguage& language = parts.side.settings.language;
+    language = language == PlayerLanguage::System    ? PlayerLanguage::English
+               : language == PlayerLanguage::English ? PlayerLanguage::Chinese
+                                                     : PlayerLanguage::System;
+    SetPlayerLanguage(language);
     KeepSettings(parts);
 }

@@ -7,7 +7,9 @@ class SdlAudioDevice;
 struct WindowParts;
 struct WindowSide;
 
-// Reads the settings file and applies fullscreen and the volume.
+// Reads the settings file and applies the language, fullscreen and the volume.
 void ApplySettingsAtStart(WindowSide& side, GameWindow& window, SdlAudioDevice& audio);
 void ToggleSound(WindowParts& parts);
 void ToggleFullscreen(WindowParts& parts);
+// System default, English, Chinese, round again; every text follows at once.
+void NextLanguage(WindowParts& parts);

@@ -44,11 +44,13 @@ struct WindowSide {
         std::string text;
         uint64_t since;
         int64_t lastsMs = kNoticeMs;
+        bool fromGame = false;  // the game's English, put into the player's language when drawn
     };
     std::deque<Notice> notices;
-    std::vector<std::string> undelivered;  // texts no message box could show
+    std::vector<std::string> undelivered;  // the game's texts of the boxes still to be drawn
     KindTexts kindTexts;
     size_t kindsRead = 0;
+    bool kindTextsChinese = false;
 
     // A line at the foot of the scene for a while, and on standard error.
     void Notify(const std::string& text);

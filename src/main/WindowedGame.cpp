@@ -96,7 +96,6 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     TimerQueue timers;
     IniService ini(files);
     SdlMessageBoxes boxes;
-    boxes.SetParent(window.Window());
     SdlImageDecoder images;
     std::unique_ptr<JsonlTrace> jsonl;
     std::unique_ptr<ShownTextTrace> trace;
@@ -135,7 +134,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     // the start-up has said so on standard error; the window says it too, longer
     // than a passing notice.
     if (!dlg.m_strNotice.empty())
-        side.notices.push_back({dlg.m_strNotice, SDL_GetTicks64(), 4 * kNoticeMs});
+        side.notices.push_back({dlg.m_strNotice, SDL_GetTicks64(), 4 * kNoticeMs, true});
 
     bool open = true;
     bool dirty = true;
@@ -172,9 +171,10 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             cursors.Show(files.NativePath(scene.cursorPath));
         if (scene.shownVersion != drawnVersion)
             dirty = true;
-        if (dlg.m_kinds.size() != side.kindsRead) {
+        if (dlg.m_kinds.size() != side.kindsRead || ChineseShown() != side.kindTextsChinese) {
             side.kindsRead = dlg.m_kinds.size();
-            side.kindTexts = ReadKindTexts(ini, dlg.m_strIniPath);
+            side.kindTextsChinese = ChineseShown();
+            side.kindTexts = ReadKindTexts(ini, dlg.m_strIniPath, side.kindTextsChinese);
         }
         const ViewMapping mapping = window.Mapping(scene);
         if (!mappingRecorded || !(mapping == lastMapping)) {

@@ -78,10 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PauseMenuClicks, ItemsAreClickedOnlyInTheMenu)
 {
     PauseMenu menu;
-    EXPECT_EQ(menu.ClickItem(4), PlayerCommand::None) << "no menu, no item";
+    const int quit = PauseMenu::IndexOf(PauseMenu::Item::Quit);
+    const int count = int(PauseMenu::kItems.size());
+    EXPECT_EQ(quit, count - 1) << "Quit is the last item";
+    EXPECT_EQ(menu.ClickItem(quit), PlayerCommand::None) << "no menu, no item";
     menu.Key(PlayerKey::Escape);
-    EXPECT_EQ(menu.ClickItem(4), PlayerCommand::Quit);
-    EXPECT_EQ(menu.ClickItem(5), PlayerCommand::None);
+    EXPECT_EQ(menu.ClickItem(PauseMenu::IndexOf(PauseMenu::Item::Language)), PlayerCommand::NextLanguage);
+    EXPECT_EQ(menu.Showing(), Screen::Menu) << "the menu stays to show the new language";
+    EXPECT_EQ(menu.ClickItem(quit), PlayerCommand::Quit);
+    EXPECT_EQ(menu.ClickItem(count), PlayerCommand::None);
     EXPECT_EQ(menu.ClickItem(-1), PlayerCommand::None);
     EXPECT_EQ(menu.ClickItem(0), PlayerCommand::Resume);
     EXPECT_FALSE(menu.Paused());

@@ -42,6 +42,14 @@ Settings Settings::Parse(const std::string& text)
             s.soundOn = ReadSwitch(value, s.soundOn);
         else if (key == "fullscreen")
             s.fullscreen = ReadSwitch(value, s.fullscreen);
+        else if (key == "language") {
+            if (value == "system")
+                s.language = PlayerLanguage::System;
+            else if (value == "en")
+                s.language = PlayerLanguage::English;
+            else if (value == "zh")
+                s.language = PlayerLanguage::Chinese;
+        }
         else if (key == "volume") {
             char* end = nullptr;
             const long v = std::strtol(value.c_str(), &end, 10);
@@ -54,9 +62,12 @@ Settings Settings::Parse(const std::string& text)
 
 std::string Settings::Text() const
 {
+    const char* lang = language == PlayerLanguage::English   ? "en"
+                       : language == PlayerLanguage::Chinese ? "zh"
+                                                             : "system";
     return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11).\n") +
            "sound=" + (soundOn ? "on" : "off") + "\nvolume=" + std::to_string(volume) +
-           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\n";
+           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\n";
 }
 
 std::string SettingsPath()
