@@ -18,6 +18,7 @@ int FindHitTarget(const GameState& state, int i)
 std::vector<int> CollectSplashVictims(const GameState& state, float x1, float y1, float x2, float y2, int32_t side)
 {
     std::vector<int> victims;
+    victims.reserve(128);  // a crowd under one explosion, without growing the list step by step
     const PoolIndex& index = state.m_poolIndex;
     if (index.InForce())
         index.CollectSplashVictims(state.m_objects, x1, y1, x2, y2, side, victims);

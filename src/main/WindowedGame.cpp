@@ -13,6 +13,7 @@
 #include "app/CKivDlg.h"
 #include "data/ImageSets.h"
 #include "sound/SoundTable.h"
+#include "main/FrameTimes.h"
 #include "main/GameWindow.h"
 #include "main/JsonlTrace.h"
 #include "main/WindowEvents.h"
@@ -139,6 +140,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     bool open = true;
     bool dirty = true;
     uint64_t lastFrame = 0;
+    FrameTimes frameTimes;
     uint64_t drawnVersion = ~uint64_t{0};
     bool picturesAhead = false;
     ViewMapping lastMapping;
@@ -192,6 +194,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                          BuildOverlay(parts, now));
             TakeWantedScreenshot(parts);
             SDL_RenderPresent(window.Sdl());
+            frameTimes.Shown();
             lastFrame = now;
             dirty = false;
             if (!picturesAhead) {
