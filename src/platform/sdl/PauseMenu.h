@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-enum class PlayerKey { P, Space, Escape, Up, Down, Enter, F1, F11, AltEnter, F12, M, Other };
+enum class PlayerKey { P, Space, Escape, Up, Down, Enter, F1, F11, AltEnter, F12, M, F, Other };
 
 enum class PlayerCommand {
     None,
@@ -17,6 +17,7 @@ enum class PlayerCommand {
     ToggleSound,
     ToggleFullscreen,
     Screenshot,
+    CycleSpeed,        // fast-forward: 1x, 2x, 3x and back to 1x
     Quit,              // the closing order, with its save
 };
 

@@ -26,6 +26,15 @@ bool ReadSwitch(const std::string& v, bool fallback)
     return fallback;
 }
 
+int ReadNumber(const std::string& v, long lowest, long highest, int fallback)
+{
+    char* end = nullptr;
+    const long n = std::strtol(v.c_str(), &end, 10);
+    if (end != v.c_str() && *end == '\0' && n >= lowest && n <= highest)
+        return int(n);
+    return fallback;
+}
+
 }  // namespace
 
 Settings Settings::Parse(const std::string& text)
@@ -42,21 +51,19 @@ Settings Settings::Parse(const std::string& text)
             s.soundOn = ReadSwitch(value, s.soundOn);
         else if (key == "fullscreen")
             s.fullscreen = ReadSwitch(value, s.fullscreen);
-        else if (key == "volume") {
-            char* end = nullptr;
-            const long v = std::strtol(value.c_str(), &end, 10);
-            if (end != value.c_str() && *end == '\0' && v >= 0 && v <= 100)
-                s.volume = int(v);
-        }
+        else if (key == "volume")
+            s.volume = ReadNumber(value, 0, 100, s.volume);
+        else if (key == "speed")
+            s.speed = ReadNumber(value, 1, 3, s.speed);
     }
     return s;
 }
 
 std::string Settings::Text() const
 {
-    return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11).\n") +
+    return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11, F).\n") +
            "sound=" + (soundOn ? "on" : "off") + "\nvolume=" + std::to_string(volume) +
-           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\n";
+           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nspeed=" + std::to_string(speed) + "\n";
 }
 
 std::string SettingsPath()
