@@ -39,6 +39,10 @@ namespace {
 constexpr int64_t kFrameMs = 16;
 // The longest sleep between two looks at the timers.
 constexpr int64_t kLongestWaitMs = 1000;
+// A tooltip waits for the pointer to rest this long, and goes after this
+// long, so it never hides the lanes for a whole pass.
+constexpr int64_t kTooltipRestMs = 400;
+constexpr int64_t kTooltipLastsMs = 6000;
 // How long a refused press shows its red sign, and a notice its line.
 constexpr int64_t kFlashMs = 500;
 constexpr int64_t kNoticeMs = 5000;
@@ -84,6 +88,7 @@ PlayerKey KeyOf(const SDL_KeyboardEvent& key)
     case SDLK_F11: return PlayerKey::F11;
     case SDLK_F12: return PlayerKey::F12;
     case SDLK_m: return PlayerKey::M;
+    case SDLK_f: return PlayerKey::F;
     default: return PlayerKey::Other;
     }
 }
@@ -118,6 +123,7 @@ std::vector<std::string> HelpLines()
         Translate("Help: keys and how to play"),
         Translate("P or Space: pause and resume.  Esc: the menu.  F1: this page."),
         Translate("F11 or Alt+Enter: fullscreen.  M: sound on or off.  F12: a screenshot."),
+        Translate("F or the button by the pass counter: play at 1x, 2x or 3x speed."),
         Translate("Choose: click cards on the panel to send them up, then click Let's go!"),
         Translate("Place: click a card in the bar, then a free cell in the six bright columns."),
         Translate("A card you cannot afford or that cools down flashes red; so does a taken cell."),
@@ -126,6 +132,15 @@ std::vector<std::string> HelpLines()
         Translate("A bug that reaches the fence on the left loses the pass; it is played again."),
         Translate("Any key or click closes this page."),
     };
+}
+
+// The fast-forward button's face: as many arrows as times the pace.
+std::string SpeedLabel(int speed)
+{
+    std::string arrows;
+    for (int i = 0; i < speed; ++i)
+        arrows += "\u25B8";
+    return arrows + " " + std::to_string(speed) + "x";
 }
 
 // Everything the window keeps around the game: the menu, the settings, the
@@ -138,6 +153,7 @@ struct WindowSide {
     bool shotWanted = false;
     bool quitAsked = false;
     double pointerX = -100, pointerY = -100;  // scene units
+    uint64_t pointerMovedAt = 0;
     struct Flash {
         CardBox box;
         uint64_t since;
@@ -220,6 +236,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     platform.executableDir = ExecutableFolder();
 
     RealClock clock(timers);
+    clock.SetSpeed(side.settings.speed);
     SdlCursors cursors;
     CKivApp app(platform);
     CKivDlg& dlg = app.InitInstance();
@@ -262,6 +279,12 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         case PlayerCommand::Screenshot:
             side.shotWanted = true;
             break;
+        case PlayerCommand::CycleSpeed:
+            clock.SetSpeed(clock.Speed() % RealClock::kSpeeds + 1);
+            side.settings.speed = clock.Speed();
+            record("WindowSpeed", {double(clock.Speed())});
+            saveSettings();
+            break;
         case PlayerCommand::Quit:
             side.quitAsked = true;
             break;
@@ -291,8 +314,10 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                 side.undelivered.erase(side.undelivered.begin());
                 return true;
             }
-            if (key == PlayerKey::Other)
+            if (key == PlayerKey::Other && side.menu.Showing() != PauseMenu::Screen::Help)
                 return side.menu.Paused() || !contentError.empty();
+            if (key == PlayerKey::Escape && dlg.m_shovel.picked && !side.menu.Paused())
+                return false;  // Esc puts the shovel back, and opens no menu
             if (event.key.repeat)
                 return true;
             run(side.menu.Key(key));
@@ -308,6 +333,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             const ViewTransform view = currentView();
             side.pointerX = view.SceneX(px);
             side.pointerY = view.SceneY(py);
+            side.pointerMovedAt = SDL_GetTicks64();
             const bool press = event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT;
             if (!contentError.empty() || !side.undelivered.empty()) {
                 if (press && overlay::QuitButton(view).Contains(px, py)) {
@@ -329,9 +355,14 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                 }
                 return true;  // no click reaches the game behind the overlay
             }
+            if (press && ReadPlayFacts(dlg).playing && overlay::SpeedButton(view).Contains(px, py)) {
+                run(PlayerCommand::CycleSpeed);
+                return true;
+            }
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 const int16_t button = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 4;
-                const RefusalFacts refused = PredictRefusal(dlg, button, side.pointerX, side.pointerY);
+                const RefusalFacts refused = dlg.m_shovel.picked ? RefusalFacts{}
+                                                                 : PredictRefusal(dlg, button, side.pointerX, side.pointerY);
                 if (refused.why != Refusal::None) {
                     side.flashes.push_back({refused.where, SDL_GetTicks64()});
                     record("Refusal", {std::string(RefusalName(refused.why)), double(refused.where.x),
@@ -368,7 +399,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         if (wait < 0 || wait > kLongestWaitMs)
             wait = kLongestWaitMs;
         if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || !side.flashes.empty() ||
-            !side.notices.empty())
+            !side.notices.empty() || SDL_GetTicks64() - side.pointerMovedAt <= uint64_t(kTooltipLastsMs + kFrameMs))
             wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(lastFrame + kFrameMs - SDL_GetTicks64())));
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
@@ -380,7 +411,13 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         }
         if (!open || side.quitAsked)
             break;
+        const bool playingBefore = dlg.m_bPlaying;
         clock.FireDue([&dlg](int id) { dlg.OnTimer(id); });
+        // Only a pass resumed from a save starts on a tick rather than on the
+        // player's click of the start button: it starts paused, with the
+        // notice, so the player is not thrown into a running pass.
+        if (!playingBefore && dlg.m_bPlaying)
+            run(side.menu.FocusLost());
         if (traceFile)
             traceFile.flush();  // so what watches the trace sees the game as it goes
         for (std::string& text : boxes.TakeUndelivered())
@@ -406,7 +443,9 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         const uint64_t now = SDL_GetTicks64();
         std::erase_if(side.flashes, [now](const WindowSide::Flash& f) { return now - f.since > kFlashMs; });
         std::erase_if(side.notices, [now](const WindowSide::Notice& n) { return int64_t(now - n.since) > n.lastsMs; });
-        const bool fading = !side.flashes.empty() || !side.notices.empty();
+        const int64_t rested = int64_t(now - side.pointerMovedAt);
+        const bool tooltipDue = rested <= kTooltipLastsMs + kFrameMs;
+        const bool fading = !side.flashes.empty() || !side.notices.empty() || tooltipDue;
         if ((dirty || fading || side.shotWanted) && now - lastFrame >= kFrameMs) {
             window.Renderer().Draw(scene);
             drawnVersion = scene.shownVersion;
@@ -417,10 +456,16 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             if (play.playing)
                 content.hud = Translate("Pass") + " " + std::to_string(play.passNum) + "   " +
                               Translate("Enemies to come:") + " " + std::to_string(play.enemiesToCome);
-            if (!side.menu.Paused())
+            if (play.playing) {
+                content.speedLabel = SpeedLabel(clock.Speed());
+                content.speedUp = clock.Speed() > 1;
+            }
+            if (!side.menu.Paused() && rested >= kTooltipRestMs && rested <= kTooltipLastsMs)
                 if (const auto card = CardUnder(dlg, side.kindTexts, side.pointerX, side.pointerY))
                     content.tooltip = OverlayTooltip{card->name, Translate("Price:") + " " + std::to_string(card->price),
                                                      card->about, card->box.x, card->box.y};
+            for (const CardBox& b : UnplayableCards(dlg))
+                content.dimmed.push_back({b.x, b.y, b.w, b.h, 1});
             for (const auto& f : side.flashes)
                 content.flashes.push_back({f.box.x, f.box.y, f.box.w, f.box.h,
                                            1.0 - double(now - f.since) / kFlashMs});
