@@ -11,6 +11,8 @@ PACKAGES += python3
 # The window benchmarks run the game and their bare SDL anchors on a virtual display.
 PACKAGES += xvfb xauth xdotool
 PACKAGES += gettext
+# Chinese texts in the window: fontconfig finds a font that covers them.
+PACKAGES += libfontconfig-dev fonts-wqy-microhei
 
 # make fuzz: the fuzz targets, each for FUZZ_SECONDS (clang and libFuzzer).
 # make sanitize: every test, built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -19,7 +21,7 @@ FUZZ_SECONDS ?= 60
 CRASH_RUNS ?= 200
 fuzz: PACKAGES += clang libfuzzer-14-dev
 
-.PHONY: all deps configure build run test bench check balance clean fuzz sanitize crash-test
+.PHONY: all deps configure build run test bench check balance clean fuzz sanitize crash-test pot
 
 all: build
 
@@ -74,6 +76,14 @@ sanitize: deps
 
 crash-test: build
 	tests/crash/crash_test.sh $(BUILD) $(CRASH_RUNS)
+
+# make pot: po/tesmar.pot from every message marked TR() or N_() in src/, and
+# po/zh.po brought up to it (new messages come in untranslated).
+POT_SOURCES = $(shell find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+pot:
+	xgettext --from-code=UTF-8 --language=C++ --keyword=TR --keyword=N_ --add-location=file \
+	  --package-name=tesmar --package-version=1.0 -o po/tesmar.pot $(POT_SOURCES)
+	msgmerge --quiet --update --backup=none --no-fuzzy-matching po/zh.po po/tesmar.pot
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-sanitize

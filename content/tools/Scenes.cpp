@@ -110,7 +110,7 @@ Canvas Opening(int n)
         }
     }
     if (n < 47)
-        c.Text("click to skip", 630, 336, 16, Rgba{255, 255, 255, 200}, false, false);
+        c.Text("click to skip", 580, 336, 16, Rgba{255, 255, 255, 200}, false, true);
     else
         c.Text("Loading the garden...", 320, 320, 22, Rgba{255, 255, 255, 255}, true, true, 2, kInk);
     return c;

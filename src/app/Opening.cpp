@@ -7,6 +7,7 @@
 #include "data/StaleCopy.h"
 #include "game/CursorFiles.h"
 #include "platform/FileSet.h"
+#include "platform/PlayerMessages.h"
 #include "platform/Files.h"
 #include "platform/Timers.h"
 #include "sound/SoundTable.h"
@@ -19,10 +20,10 @@ void TellWhereProgressIsKept(CKivDlg& dlg, const std::optional<std::string>& doc
 {
     std::error_code ec;
     const std::string here = std::filesystem::absolute(dlg.platform().files->NativePath("."), ec).lexically_normal();
-    const std::string why = docs ? "the folder " + dlg.platform().files->NativePath(*docs + "\\Tesmar3DSet") +
-                                       " cannot be made or used"
-                                 : "no documents folder is known";
-    dlg.MessageBox("Your progress is kept in " + here + " because " + why + ".");
+    const std::string why = docs ? FillTemplate(msg::kFolderUnusable,
+                                                {dlg.platform().files->NativePath(*docs + "\\Tesmar3DSet")})
+                                 : std::string(msg::kNoDocumentsFolder);
+    dlg.MessageBox(FillTemplate(msg::kProgressKeptHere, {here, why}));
 }
 
 // The copy was made on an earlier run and is all the game reads; a modder who
@@ -44,9 +45,8 @@ void FinishInterruptedSave(CKivDlg& dlg)
     const FileSetRecovery r =
         RecoverFileSet(*dlg.platform().files, dlg.m_strDataDir, {"test.ini", "grect.dat", "gaction.dat"});
     if (r.outcome == FileSetRecovery::Outcome::Damaged)
-        dlg.MessageBox("The last save in " + dlg.platform().files->NativePath(dlg.m_strDataDir) +
-                       " was interrupted and cannot be completed (" + r.detail +
-                       "); the files were left as they are.");
+        dlg.MessageBox(FillTemplate(msg::kSaveInterrupted,
+                                    {dlg.platform().files->NativePath(dlg.m_strDataDir), r.detail}));
 }
 
 void PrepareDataFolder(CKivDlg& dlg)

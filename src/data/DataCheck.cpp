@@ -12,9 +12,11 @@
 #include "data/KeyTable.h"
 #include "data/StaleCopy.h"
 #include "data/TestIni.h"
+#include "game/KindRoles.h"
 #include "game/ObjectRecord.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/TextValues.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -23,6 +25,7 @@ constexpr const char* kIniLabel = "test.ini";
 
 struct KindInfo {
     ObjectRecord record;
+    KindRole role;                           // its creature and wall keys
     KeyPlace section;                        // line of the section header
     std::map<std::string, int> keyLines;     // lower-case key name -> line
 };
@@ -79,6 +82,15 @@ private:
         ++m_warnings;
     }
 
+    // The words shown to the player about a kind: text the window can write.
+    void CheckDescription(const IniKey& key, const KeyPlace& where)
+    {
+        if (!IsUtf8(key.value))
+            Warn(where, "is not UTF-8 text, so the window cannot write it; save the file as UTF-8");
+        else if (key.value.find_first_not_of(" \t") == std::string::npos)
+            Warn(where, "is empty; the player sees the English words, or the kind's code");
+    }
+
     int Finish()
     {
         if (m_errors == 0 && m_warnings == 0)
@@ -124,10 +136,15 @@ private:
                     switch (ApplyKey(sk, key.name, key.value, kind.record, pass, progress, where)) {
                     case KeyResult::Applied: break;
                     case KeyResult::NoRow:
+                        if (IsRoleKey(key.name)) {
+                            CheckRoleKey(sk, kind, key, where);
+                            break;
+                        }
                         // "lastsel" is the progress loader's, not the key table's; "name" and
                         // "about" describe a kind to the player and are read by the window only.
-                        if (!(sk == SectionKind::Setting && Lower(key.name) == "lastsel") &&
-                            !(sk == SectionKind::Kind && IsDescriptionKey(key.name)))
+                        if (sk == SectionKind::Kind && IsDescriptionKey(key.name))
+                            CheckDescription(key, where);
+                        else if (!(sk == SectionKind::Setting && Lower(key.name) == "lastsel"))
                             Warn(where, "the game reads no key of this name (a typo?); ignored");
                         break;
                     case KeyResult::WrongSection: Warn(where, "read only in pass sections; ignored here"); break;
@@ -150,6 +167,31 @@ private:
         if (m_passes.empty())
             Warn({kIniLabel, 0, "", ""}, "no pass section; there is nothing to play");
         m_obtained = std::move(obtained);
+    }
+
+    // "creature" and "wall": 0 or 1, in a kind section of a living code.
+    void CheckRoleKey(SectionKind sk, KindInfo& kind, const IniKey& key, const KeyPlace& where)
+    {
+        if (sk != SectionKind::Kind) {
+            Warn(where, "read only in kind sections; ignored here");
+            return;
+        }
+        if (!CodeTakesRole(kind.record.code)) {
+            Warn(where, "kind code " + std::to_string(kind.record.code) +
+                            " cannot take a role (only codes 1 to 9998 are creatures); ignored");
+            return;
+        }
+        if (ApplyRoleKey(key.name, key.value, kind.role) == RoleKeyResult::BadValue)
+            Warn(where, "must be 0 or 1, not \"" + key.value + "\"; ignored");
+    }
+
+    bool IsCreature(const KindInfo& kind) const
+    {
+        return kind.role.creature >= 0 ? kind.role.creature == 1 : IsCreatureCode(kind.record.code);
+    }
+    bool IsWall(const KindInfo& kind) const
+    {
+        return kind.role.wall >= 0 ? kind.role.wall == 1 : kind.record.code <= 200;
     }
 
     // The collection panel shows each obtained kind once; say what a list
@@ -267,7 +309,7 @@ private:
 
     void CheckPasses()
     {
-        std::set<int32_t> warnedDestroy;
+        std::set<int32_t> warnedDestroy, warnedStill;
         for (const SpawnInfo& s : m_spawns) {
             const int32_t code = s.entry.kind;
             if (code <= 0) {
@@ -282,6 +324,9 @@ private:
             if (kind->record.destroy.empty() && warnedDestroy.insert(code).second)
                 Warn(kind->section, "spawned by a pass but has no destroy frames: its death never ends, so "
                                     "that pass can never be won");
+            if (!IsCreature(*kind) && warnedStill.insert(code).second)
+                Warn(kind->section, "spawned by a pass but never stepped (its code is no creature's): it stands "
+                                    "where it spawns; creature=1 makes it walk and fight");
         }
         for (const auto& [pass, where] : m_passes)
             if (pass.enco > 0)
@@ -361,7 +406,7 @@ private:
                 continue;  // look-ups find the first section of a code
             if (spawned.count(r.code))
                 need(r.code, {101, 102}, kind.section, "hit by the seed");
-            if (r.code <= 200 && r.weapon.empty() && m_cards.count(r.code))
+            if (IsWall(kind) && r.weapon.empty() && m_cards.count(r.code))
                 need(r.code, {81}, kind.section, "a wall's face when an enemy is near");
             if (r.eatstar > 0 && !r.weapon.empty() && r.beattimes > 0)
                 need(r.code, {51}, kind.section, "hungry");

@@ -216,7 +216,10 @@ KeyResult ApplyKey(SectionKind section, const std::string& key, const std::strin
 
 bool IsDescriptionKey(const std::string& key)
 {
-    return strcasecmp(key.c_str(), "name") == 0 || strcasecmp(key.c_str(), "about") == 0;
+    for (const char* name : {"name", "about", "name_zh", "about_zh"})
+        if (strcasecmp(key.c_str(), name) == 0)
+            return true;
+    return false;
 }
 
 const std::vector<std::string>& KeyTableRows()

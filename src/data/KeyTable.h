@@ -50,7 +50,9 @@ KeyResult ApplyKey(SectionKind section, const std::string& key, const std::strin
                    PassRecord& pass, ProgressTargets& progress, const KeyPlace& where);
 
 // "name" and "about" (any case): optional words for the player about a kind,
-// shown by the window when a card is hovered. The rules read neither.
+// shown by the window when a card is hovered; "name_zh" and "about_zh" the
+// same words in Chinese, shown instead when the player reads Chinese. The
+// rules read none of them.
 bool IsDescriptionKey(const std::string& key);
 
 // The row names in table order (for the documentation and the check).

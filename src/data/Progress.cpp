@@ -8,6 +8,7 @@
 #include "game/GameContext.h"
 #include "platform/FileSet.h"
 #include "platform/Files.h"
+#include "platform/PlayerMessages.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -34,9 +35,8 @@ void ReportSaveFailure(GameContext& g, const std::string& file, const std::strin
     if (g.state.m_bSaveFailureShown)
         return;
     g.state.m_bSaveFailureShown = true;
-    g.MessageBox("The game could not be saved to " + g.ShownPath(file) + ": " +
-                   (reason.empty() ? std::string("unknown error") : reason) +
-                   ". You can keep playing, but progress since the last save will be lost when the game closes.");
+    g.MessageBox(FillTemplate(msg::kSaveFailed,
+                              {g.ShownPath(file), reason.empty() ? std::string(msg::kUnknownError) : reason}));
 }
 
 void ReadObtainedKinds(GameContext& g, const std::string& path, std::vector<int32_t>& codes)

@@ -10,6 +10,7 @@
 #include "game/ObjectRecord.h"
 #include "platform/FileSet.h"
 #include "platform/Files.h"
+#include "platform/PlayerMessages.h"
 
 namespace {
 
@@ -202,10 +203,9 @@ void LoadSavedObjects(GameContext& g)
         RenewPictures(g, 0);
 
         if (notes.droppedObjects || notes.droppedEntries)
-            g.MessageBox("The saved game in " + g.ShownPath(GrectPath(g)) + " is damaged (" + notes.first + "); " +
-                           std::to_string(notes.droppedObjects) + " saved objects and " +
-                           std::to_string(notes.droppedEntries) +
-                           " of their frames were left out. The rest was restored.");
+            g.MessageBox(FillTemplate(msg::kSavedGameDamaged,
+                                      {g.ShownPath(GrectPath(g)), notes.first, std::to_string(notes.droppedObjects),
+                                       std::to_string(notes.droppedEntries)}));
     }
     g.state.m_lastSel.clear();
     ReadLastSelection(g, g.state.m_lastSel);

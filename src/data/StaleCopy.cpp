@@ -5,6 +5,7 @@
 #include "data/KeyTable.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/PlayerMessages.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ std::string PerUserTestIni(const std::string& documentsDir)
 
 std::string StaleCopyNotice(const std::string& copyPath, const std::string& packPath)
 {
-    return "The game plays " + copyPath + ", copied from " + packPath +
-           " on the first run; their kinds or passes now differ. Run tesmar --reset-progress to play the "
-           "pack's test.ini (your progress starts again).";
+    return FillTemplate(msg::kStaleCopy, {copyPath, packPath});
 }
 
 std::optional<std::string> CheckStaleCopy(const FileSystem& files, const std::string& packGamePath,

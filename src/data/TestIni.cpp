@@ -1,5 +1,7 @@
 #include "data/TestIni.h"
 
+#include <unordered_set>
+
 #include "game/GameContext.h"
 #include "data/KeyTable.h"
 #include "platform/IniFile.h"
@@ -18,8 +20,10 @@ void LoadTestIni(GameContext& g, const std::string& path)
         throw InvalidArgument(shown + ": " + doc.refused);
     ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney,
                              &g.state.m_shovel.enabled};
+    std::unordered_set<int32_t> kindCodes;
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;
+        KindRole role;
         PassRecord pass;
         const SectionKind sk = ClassifySection(section.name);
         kind.code = SectionCode(section.name);
@@ -30,7 +34,10 @@ void LoadTestIni(GameContext& g, const std::string& path)
         for (const IniKey& key : section.keys) {
             const KeyPlace where{shown, key.line, section.name, key.name};
             pass.spawns.clear();
-            ApplyKey(sk, key.name, key.value, kind, pass, progress, where);
+            // A role key with a bad value is left out: the check names it.
+            if (ApplyKey(sk, key.name, key.value, kind, pass, progress, where) == KeyResult::NoRow &&
+                sk == SectionKind::Kind)
+                ApplyRoleKey(key.name, key.value, role);
             if (!pass.spawns.empty())
                 newestLast.push_back(pass.spawns.front());
         }
@@ -38,8 +45,11 @@ void LoadTestIni(GameContext& g, const std::string& path)
         if (g.state.m_oldRules.weapondirnumAsFrames)
             for (PairEntry& e : kind.weapondirnum)
                 e = PairEntry{e.extra, 0, e.value};
-        if (sk == SectionKind::Kind)
+        if (sk == SectionKind::Kind) {
+            if (kindCodes.insert(kind.code).second)
+                g.state.m_kindRoles.Add(kind.code, role);
             g.state.m_kinds.push_back(std::move(kind));
+        }
         else if (sk == SectionKind::Pass)
             g.state.m_passes.push_back(std::move(pass));
     }

@@ -120,7 +120,8 @@ void CreatureStep(GameContext& g, int i)
     // Only a creature ready to attack and one without weapons ask whether
     // they may attack; the search, which changes nothing, is spared for a
     // creature in its attack or a walker.
-    const bool asks = (o.attackState == 0 && !o.weapon.empty()) || (o.weapon.empty() && o.code <= 200);
+    const bool wall = o.weapon.empty() && g.state.m_kindRoles.IsWall(o.code);
+    const bool asks = (o.attackState == 0 && !o.weapon.empty()) || wall;
     const bool canAttack = asks && CanAttack(g.state, i);
 
     if (canAttack && o.attackState == 0 && !o.weapon.empty()) {
@@ -133,7 +134,7 @@ void CreatureStep(GameContext& g, int i)
             o.frames.push_back(o.beataction[k]);
         return;
     }
-    if (o.weapon.empty() && o.code <= 200) {
+    if (wall) {
         ShowPicture(g, o.objectId, o.code, canAttack ? 81 : 0);
         return;
     }

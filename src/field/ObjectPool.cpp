@@ -95,17 +95,6 @@ bool IsCellTaken(const GameState& state, int32_t x, int32_t y)
     return false;
 }
 
-bool IsCreatureCode(int32_t code)
-{
-    switch (code) {
-    case 1: case 3: case 8: case 12: case 13: case 16: case 18: case 19: case 20: case 34:
-    case 201: case 202: case 204: case 205: case 206:
-        return true;
-    default:
-        return code >= 39 && code <= 47;
-    }
-}
-
 bool PaceStep(ObjectRecord& o)
 {
     if (o.stepMs < o.timeunit) {
@@ -144,7 +133,7 @@ void StepObjects(GameContext& g)
         if (o.isFree == 1)
             continue;
         const int index = static_cast<int>(i);
-        if (IsCreatureCode(o.code)) {
+        if (g.state.m_kindRoles.IsCreature(o.code, IsCreatureCode(o.code))) {
             if (PaceStep(o))
                 CreatureStep(g, index);
         } else if (o.code == 10000) {

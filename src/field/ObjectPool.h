@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+
+#include "game/KindRoles.h"  // IsCreatureCode: the codes stepped as creatures without a key
 struct GameContext;
 struct GameState;
 struct ObjectRecord;
@@ -14,9 +16,6 @@ int FirstFreeSlot(const GameState& state);
 // pool is told before the next search.
 void TouchSlot(GameState& state, int i);
 
-// Codes that get the creature step; 10000 and 20000 have steps of their own,
-// every other code is not stepped at all.
-bool IsCreatureCode(int32_t code);
 // Pacing of creatures and weapon objects: true when the object steps this
 // tick, otherwise its gathered time grows by one tick (50 ms).
 bool PaceStep(ObjectRecord& o);

@@ -7,6 +7,7 @@
 
 #include "flow/PassSetUp.h"
 #include "game/GameContext.h"
+#include "platform/PlayerMessages.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -61,7 +62,7 @@ void LoadingStep(GameContext& g)
     const int32_t object = ctrl.AddImageObject(4.0f, 1.0f, 0.0f, 5.0f, 2.0f, 0.0f, image);
     StopSoundEntry(g.sound, 4);
     StopSoundEntry(g.sound, 5);
-    ctrl.DrawTextOnImage(image, "Loading...", 255, 0, 0, 0, 40, "Arial", 28);
+    ctrl.DrawTextOnImage(image, msg::kLoading, 255, 0, 0, 0, 40, "Arial", 28);
 
     SetUpPass(g, g.state.m_strIniPath);
 

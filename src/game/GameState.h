@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/KindRoles.h"
 #include "game/ObjectRecord.h"
 #include "game/OldRules.h"
 #include "game/Panel.h"
@@ -67,5 +68,6 @@ struct GameState {
     OldRules m_oldRules;               // all off: tests switch one on to compare
     PoolIndex m_poolIndex;             // answers the combat searches during a pass over the pool
     std::string m_strNotice;           // a line for the window to show the player; empty: none
+    KindRoles m_kindRoles;             // kinds that state their creature or wall role in test.ini
     ShovelState m_shovel;              // off unless the pack's setting section turns it on
 };

@@ -6,6 +6,7 @@
 #include "field/Panels.h"
 #include "input/CardOps.h"
 #include "platform/IniFile.h"
+#include "platform/sdl/PlayerTexts.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ bool Inside(const PanelSlot& s, double x, double y)
 
 }  // namespace
 
-KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath)
+KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath, bool chinese)
 {
     KindTexts texts;
     const IniDocument doc = ini.Load(iniPath);
@@ -26,13 +27,20 @@ KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath)
         const int32_t code = SectionCode(section.name);
         if (texts.count(code))
             continue;
-        KindText t;
+        KindText english, zh;
         for (const IniKey& key : section.keys) {
             if (!IsDescriptionKey(key.name))
                 continue;
-            (key.name.size() == 4 ? t.name : t.about) = key.value;
+            KindText& t = key.name.size() > 5 ? zh : english;
+            (key.name.size() == 4 || key.name.size() == 7 ? t.name : t.about) = key.value;
         }
-        texts[code] = t;
+        if (chinese) {
+            if (!zh.name.empty())
+                english.name = zh.name;
+            if (!zh.about.empty())
+                english.about = zh.about;
+        }
+        texts[code] = english;
     }
     return texts;
 }
@@ -59,7 +67,7 @@ std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, d
             c.price = KindPrice(dlg, s.kind);
             c.box = {s.x, s.y, s.w, s.h};
             const auto t = texts.find(s.kind);
-            c.name = t != texts.end() && !t->second.name.empty() ? t->second.name : "Kind " + std::to_string(s.kind);
+            c.name = t != texts.end() && !t->second.name.empty() ? t->second.name : FillTemplate(TR("Kind {1}"), {std::to_string(s.kind)});
             if (t != texts.end())
                 c.about = t->second.about;
             return c;

@@ -13,7 +13,9 @@
 class CKivDlg;
 class IniService;
 
-// The optional `name` and `about` keys of the kind sections.
+// The optional `name` and `about` keys of the kind sections, or with
+// `chinese` their `name_zh` and `about_zh` where the kind has them (a kind
+// without them shows its English).
 struct KindText {
     std::string name;
     std::string about;
@@ -21,7 +23,7 @@ struct KindText {
 using KindTexts = std::map<int32_t, KindText>;
 // From the game's test.ini (a game-style path, as the dialog keeps it). The
 // first section of a code wins, as in the kind table.
-KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath);
+KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath, bool chinese = false);
 
 struct PlayFacts {
     bool playing = false;
@@ -38,7 +40,7 @@ struct CardBox {
 struct CardFacts {
     int32_t kind = 0;
     int32_t price = 0;
-    std::string name;   // the kind's name, else "Kind <code>"
+    std::string name;   // the kind's name, else "Kind <code>" in the player's language
     std::string about;  // may be empty
     CardBox box;
 };

@@ -23,3 +23,5 @@ void ForEachPiece(std::string_view text, char separator, Take&& take)
 size_t CountPieces(std::string_view text, char separator);
 int32_t ReadInt(std::string_view text);     // leading blanks, sign, digits; 0 when none
 float ReadFloat(const std::string& text);   // the C library's decimal reading; 0 when none
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsUtf8(std::string_view text);

@@ -1,7 +1,8 @@
 // The real game in a real window: tesmar runs on a small content folder under
 // its own Xvfb X server, at two screen shapes, and is played with xdotool the
 // way a player would (skip the opening, send a card up, start, place a unit,
-// pause and resume with P, quit from the Esc menu). The window's trace says
+// pause and resume with P, quit from the Esc menu), in English and under a
+// Chinese locale, where every text must find its glyphs. The window's trace says
 // where the scene lands; the game's own F12 screenshots show that the panel,
 // the placed unit and the pause overlay are where that mapping puts them.
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "platform/sdl/OverlayLayout.h"
+#include "platform/sdl/PauseMenu.h"
 #include "platform/sdl/ViewTransform.h"
 #include "support/Fixture.h"
 
@@ -182,6 +184,7 @@ void WriteContent(const fixture::GameFolder& folder)
 struct Shape {
     const char* name;
     int width, height;
+    const char* locale = "C.UTF-8";
 };
 
 class WindowEndToEnd : public ::testing::TestWithParam<Shape> {
@@ -234,7 +237,8 @@ protected:
                 {"XDG_CONFIG_HOME", folder.dir / "config"},
                 {"SDL_AUDIODRIVER", "dummy"},
                 {"LANGUAGE", ""},
-                {"LC_ALL", "C.UTF-8"},
+                {"LC_ALL", GetParam().locale},
+                {"LANG", GetParam().locale},
                 // In a sanitizer build the real window's X and D-Bus client libraries
                 // leave allocations at exit, some from modules already unloaded, which
                 // no suppression can name. Memory errors still stop the game.
@@ -433,6 +437,25 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "false") == 1; }));
     ASSERT_TRUE(Ticks(3)) << "the game goes on after P";
 
+    // The notice of M comes in the player's language (the window says it on
+    // standard error too); every text drawn so far found its glyphs.
+    const bool chinese = std::string(shape.locale).starts_with("zh");
+    Key("m");
+    Key("m");
+    ASSERT_TRUE(Ticks(3));
+    {
+        const std::string said = fixture::ReadFile(log);
+        EXPECT_NE(said.find(chinese ? "tesmar: 声音已关闭（按 M 开启）" : "tesmar: Sound off (M turns it on)"),
+                  std::string::npos) << said;
+        EXPECT_NE(said.find(chinese ? "tesmar: 声音已开启" : "tesmar: Sound on"), std::string::npos) << said;
+    }
+
+    // The help page, drawn for a moment, and closed again by a key.
+    Key("F1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Key("F1");
+    ASSERT_TRUE(Ticks(2));
+
     // The shovel beside the bar takes the unit back for half its price (50 / 2).
     Click(6.5, 5.75);
     ASSERT_TRUE(Ticks(2));
@@ -448,7 +471,9 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
 
     // Esc opens the menu; its last item quits with the closing order's save.
     Key("Escape");
-    const PixelBox quit = overlay::MenuItem(view, 4, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int items = int(PauseMenu::kItems.size());
+    const PixelBox quit = overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Quit), items);
     Tool({"mousemove", std::to_string(int(quit.x + quit.w / 2)), std::to_string(int(quit.y + quit.h / 2)), "click",
           "1"});
     int status = -1;
@@ -462,13 +487,16 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     }
     ASSERT_EQ(game, 0) << "the menu's Quit did not close the game";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(fixture::ReadFile(log).find("no glyph"), std::string::npos)
+        << "a text was drawn with missing glyphs:\n" << fixture::ReadFile(log);
     const std::string saved = fixture::ReadFile(folder.dataDir() + "/test.ini");
     EXPECT_NE(saved.find("money=475"), std::string::npos) << "the unit's price less the shovel's refund was saved:\n"
                                                           << saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowEndToEnd,
-                         ::testing::Values(Shape{"wide16x9", 1280, 720}, Shape{"square4x3", 1024, 768}),
+                         ::testing::Values(Shape{"wide16x9", 1280, 720}, Shape{"square4x3", 1024, 768},
+                                           Shape{"chinese1920x1080", 1920, 1080, "zh_CN.UTF-8"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

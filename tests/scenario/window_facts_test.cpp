@@ -20,8 +20,9 @@ using passgame::LiveUnits;
 // Unit 3 costs 50 and cools for one second; 8 is too dear; 12 has no words.
 constexpr const char* kIni =
     "[c3]\nName=Pea pod\nabout=Shoots peas along its lane.\nfriend=1\ncreatestar=50\ncreatetime=1\nnormal=1_50\n"
-    "[c3]\nname=A second c3 section\n"
-    "[c8]\nname=Thorn pod\ncreatestar=900\n"
+    "name_zh=豌豆荚\nABOUT_ZH=沿本行发射豌豆。\n"
+    "[c3]\nname=A second c3 section\nname_zh=第二个 c3\n"
+    "[c8]\nname=Thorn pod\nname_zh=荆棘荚\ncreatestar=900\n"
     "[c12]\ncreatestar=5\ncreatetime=2\n"
     "[c201]\nname=Grub\nfriend=-1\nantibeat=100\ntimeunit=0\nnormal=1_50\n"
     "[pass1]\ng1=201_400_3_10\ng2=201_400_3_10\nenco=0\n"
@@ -65,6 +66,24 @@ TEST_F(WindowFacts, KindTextsComeFromTheFirstSectionOfACode)
     EXPECT_EQ(texts[12].name, "");
     EXPECT_EQ(texts[201].name, "Grub");
     EXPECT_EQ(texts.count(1), 0u) << "[pass1] and [setting] are no kinds";
+}
+
+TEST_F(WindowFacts, ChineseWordsStandInWhereAKindHasThem)
+{
+    KindTexts zh = ReadKindTexts(*dlg->platform().ini, dlg->m_strIniPath, true);
+    struct Case {
+        int32_t kind;
+        const char* name;
+        const char* about;
+    };
+    for (const Case c : {Case{3, "豌豆荚", "沿本行发射豌豆。"},  // the key's case does not matter
+                         Case{8, "荆棘荚", ""},                  // no about at all
+                         Case{12, "", ""},
+                         Case{201, "Grub", ""}}) {               // no name_zh: its English
+        EXPECT_EQ(zh[c.kind].name, c.name) << c.kind;
+        EXPECT_EQ(zh[c.kind].about, c.about) << c.kind;
+    }
+    EXPECT_EQ(texts[3].name, "Pea pod") << "the English reader never sees name_zh";
 }
 
 TEST_F(WindowFacts, TheCardUnderThePointerNamesItsKindAndPrice)

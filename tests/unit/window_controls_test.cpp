@@ -90,10 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PauseMenuClicks, ItemsAreClickedOnlyInTheMenu)
 {
     PauseMenu menu;
-    EXPECT_EQ(menu.ClickItem(4), PlayerCommand::None) << "no menu, no item";
+    const int quit = PauseMenu::IndexOf(PauseMenu::Item::Quit);
+    const int count = int(PauseMenu::kItems.size());
+    EXPECT_EQ(quit, count - 1) << "Quit is the last item";
+    EXPECT_EQ(menu.ClickItem(quit), PlayerCommand::None) << "no menu, no item";
     menu.Key(PlayerKey::Escape);
-    EXPECT_EQ(menu.ClickItem(4), PlayerCommand::Quit);
-    EXPECT_EQ(menu.ClickItem(5), PlayerCommand::None);
+    EXPECT_EQ(menu.ClickItem(PauseMenu::IndexOf(PauseMenu::Item::Language)), PlayerCommand::NextLanguage);
+    EXPECT_EQ(menu.Showing(), Screen::Menu) << "the menu stays to show the new language";
+    EXPECT_EQ(menu.ClickItem(quit), PlayerCommand::Quit);
+    EXPECT_EQ(menu.ClickItem(count), PlayerCommand::None);
     EXPECT_EQ(menu.ClickItem(-1), PlayerCommand::None);
     EXPECT_EQ(menu.ClickItem(0), PlayerCommand::Resume);
     EXPECT_FALSE(menu.Paused());
@@ -133,6 +138,13 @@ struct ParseCase {
     Settings expected;
 };
 
+Settings Speed(int speed)
+{
+    Settings s;
+    s.speed = speed;
+    return s;
+}
+
 class SettingsParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(SettingsParse, ReadsWhatItKnowsAndKeepsDefaultsElse)
@@ -148,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"volume=140\nvolume=-3\nvolume=7x\n", Settings{true, 100, false}},
                       ParseCase{"sound=maybe\ncolour=red\nnonsense\n[section]\n", Settings{true, 100, false}},
                       ParseCase{"# sound=off\nvolume=0\n", Settings{true, 0, false}},
-                      ParseCase{"speed=3\n", Settings{true, 100, false, 3}},
-                      ParseCase{"speed=2\nspeed=4\nspeed=0\nspeed=2x\n", Settings{true, 100, false, 2}}));
+                      ParseCase{"speed=3\n", Speed(3)},
+                      ParseCase{"speed=2\nspeed=4\nspeed=0\nspeed=2x\n", Speed(2)}));
 
 TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
 {
@@ -160,7 +172,8 @@ TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
     const std::string path = SettingsPath();
     EXPECT_EQ(path, dir / "tesmar/settings.ini");
     EXPECT_EQ(LoadSettings(path), Settings{}) << "no file: the defaults";
-    const Settings mine{false, 35, true, 3};
+    Settings mine{false, 35, true};
+    mine.speed = 3;
     std::string error;
     ASSERT_TRUE(SaveSettings(path, mine, error)) << error;
     EXPECT_EQ(LoadSettings(path), mine);

@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "platform/sdl/Backdrop.h"
+#include "platform/sdl/PlayerTexts.h"
+#include "platform/sdl/TextWrap.h"
 
 namespace {
-
-const char* const kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 constexpr unsigned kWhite = 0xFFFFFFFF;
 constexpr unsigned kSoft = 0xDDE8D0FF;
@@ -33,33 +32,13 @@ SDL_FRect Rect(const PixelBox& b)
 
 }  // namespace
 
-GameOverlay::GameOverlay(SDL_Renderer* renderer) : m_renderer(renderer)
-{
-    m_ttf = TTF_Init() == 0;
-}
+GameOverlay::GameOverlay(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
 GameOverlay::~GameOverlay()
 {
     for (auto& [key, w] : m_texts)
         if (w.texture)
             SDL_DestroyTexture(w.texture);
-    for (auto& [key, font] : m_fonts)
-        if (font)
-            TTF_CloseFont(font);
-    if (m_ttf)
-        TTF_Quit();
-}
-
-TTF_Font* GameOverlay::Font(int size, bool bold)
-{
-    const auto key = std::make_pair(size, bold);
-    if (auto it = m_fonts.find(key); it != m_fonts.end())
-        return it->second;
-    TTF_Font* font = m_ttf ? TTF_OpenFont(bold ? kBold : kRegular, size) : nullptr;
-    if (!font && m_ttf && bold)
-        font = TTF_OpenFont(kRegular, size);
-    m_fonts[key] = font;
-    return font;
 }
 
 const GameOverlay::Written& GameOverlay::Text(const std::string& text, int size, bool bold, unsigned colour)
@@ -75,7 +54,7 @@ const GameOverlay::Written& GameOverlay::Text(const std::string& text, int size,
                 SDL_DestroyTexture(w.texture);
         m_texts.clear();
     }
-    TTF_Font* font = Font(size, bold);
+    TTF_Font* font = m_fonts.For(text, size, bold);
     if (!font || text.empty())
         return none;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), Colour(colour));
@@ -87,6 +66,17 @@ const GameOverlay::Written& GameOverlay::Text(const std::string& text, int size,
     w.h = s->h;
     SDL_FreeSurface(s);
     return m_texts[key] = w;
+}
+
+std::vector<std::string> GameOverlay::Wrapped(const std::string& text, int size, bool bold, double maxWidth)
+{
+    TTF_Font* font = m_fonts.For(text, size, bold);
+    return WrapText(text, maxWidth, [font](const std::string& piece) {
+        int w = 0, h = 0;
+        if (font)
+            TTF_SizeUTF8(font, piece.c_str(), &w, &h);
+        return double(w);
+    });
 }
 
 int GameOverlay::Line(const std::string& text, double x, double y, int size, bool bold, unsigned colour, bool centre)
@@ -127,13 +117,21 @@ void GameOverlay::Draw(const ViewTransform& view, int pixelWidth, int pixelHeigh
     const PixelBox scene{view.PixelX(backdrop::kX1), view.PixelY(backdrop::kY2),
                          view.PixelX(backdrop::kX2) - view.PixelX(backdrop::kX1),
                          view.PixelY(backdrop::kY1) - view.PixelY(backdrop::kY2)};
+    // The newest at the foot; a long one in as many lines as the scene's width needs.
+    double bottom = scene.y + scene.h - line * 0.3;
     for (size_t i = 0; i < c.notices.size(); ++i) {
-        const std::string& n = c.notices[c.notices.size() - 1 - i];
-        const Written& w = Text(n, size, false, kWhite);
-        const PixelBox b{scene.x + (scene.w - w.w) / 2 - line * 0.4, scene.y + scene.h - (i + 1) * line * 1.3 - line * 0.3,
-                         w.w + line * 0.8, line * 1.1};
+        const std::vector<std::string> lines = Wrapped(c.notices[c.notices.size() - 1 - i], size, false,
+                                                       scene.w * 0.92 - line * 0.8);
+        int widest = 0;
+        for (const std::string& l : lines)
+            widest = std::max(widest, Text(l, size, false, kWhite).w);
+        const double h = line * (lines.size() + 0.1);
+        const PixelBox b{scene.x + (scene.w - widest) / 2 - line * 0.4, bottom - h, widest + line * 0.8, h};
         Panel(b);
-        Line(n, b.x + line * 0.4, b.y + (b.h - w.h) / 2, size, false, kWhite);
+        for (size_t k = 0; k < lines.size(); ++k)
+            Line(lines[k], b.x + line * 0.4, b.y + line * (0.05 + k) + (line - Text(lines[k], size, false, kWhite).h) / 2,
+                 size, false, kWhite);
+        bottom = b.y - line * 0.2;
     }
 
 }
@@ -186,8 +184,14 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
         const OverlayTooltip& t = *c.tooltip;
         const int wTitle = Text(t.title, size, true, kGold).w;
         const int wPrice = Text(t.price, size, false, kWhite).w;
-        const int wAbout = t.about.empty() ? 0 : Text(t.about, size, false, kSoft).w;
-        const int rows = t.about.empty() ? 2 : 3;
+        // A long description in lines, the tooltip never wider than the window.
+        const std::vector<std::string> about =
+            t.about.empty() ? std::vector<std::string>{}
+                            : Wrapped(t.about, size, false, std::min(line * 18, window.w - line * 1.2));
+        int wAbout = 0;
+        for (const std::string& l : about)
+            wAbout = std::max(wAbout, Text(l, size, false, kSoft).w);
+        const double rows = 2 + about.size();
         const double w = std::max({wTitle, wPrice, wAbout}) + line * 0.8, h = rows * line + line * 0.4;
         // Below the card when there is room (the bar is at the top), else above it.
         double x = view.PixelX(t.anchorX), y = view.PixelY(t.anchorY) + line * 0.2;
@@ -196,22 +200,14 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
         Panel({x, y, w, h});
         Line(t.title, x + line * 0.4, y + line * 0.2, size, true, kGold);
         Line(t.price, x + line * 0.4, y + line * 1.2, size, false, kWhite);
-        if (!t.about.empty())
-            Line(t.about, x + line * 0.4, y + line * 2.2, size, false, kSoft);
+        for (size_t i = 0; i < about.size(); ++i)
+            Line(about[i], x + line * 0.4, y + line * (2.2 + i), size, false, kSoft);
     }
 
     if (!c.errorText.empty()) {
         Fill(window, 0x000000C0);
         // The message in lines, as it came (it names the file, line, section and key).
-        std::vector<std::string> lines;
-        size_t start = 0;
-        while (start <= c.errorText.size()) {
-            const size_t end = c.errorText.find('\n', start);
-            lines.push_back(c.errorText.substr(start, end == std::string::npos ? std::string::npos : end - start));
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
+        const std::vector<std::string> lines = Wrapped(c.errorText, size, false, scene.w * 0.9);
         const double top = scene.y + line * 2;
         Line("Tesmar", scene.x + scene.w / 2, top, size * 2, true, kGold, true);
         for (size_t i = 0; i < lines.size(); ++i)
@@ -228,8 +224,8 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
     case PauseMenu::Screen::Paused: {
         Fill(window, kDim);
         const double y = scene.y + scene.h * 0.38;
-        Line("Paused", scene.x + scene.w / 2, y, big, true, kGold, true);
-        Line("Press P or Space to resume, Esc for the menu", scene.x + scene.w / 2, y + big * 1.4, size, false,
+        Line(TR("Paused"), scene.x + scene.w / 2, y, big, true, kGold, true);
+        Line(TR("Press P or Space to resume, Esc for the menu"), scene.x + scene.w / 2, y + big * 1.4, size, false,
              kWhite, true);
         break;
     }
@@ -249,15 +245,22 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
     }
     case PauseMenu::Screen::Help: {
         Fill(window, kDim);
-        const double w = std::min(scene.w * 0.8, line * 34);
-        const double h = (c.helpLines.size() + 2) * line * 1.05;
+        const double w = std::min(scene.w * 0.9, line * 34);
+        // The first line is the heading; a line too long for the page goes on in the next.
+        struct HelpRow {
+            std::string text;
+            bool heading;
+        };
+        std::vector<HelpRow> rows;
+        for (size_t i = 0; i < c.helpLines.size(); ++i)
+            for (const std::string& l : Wrapped(c.helpLines[i], i == 0 ? size + 2 : size, i == 0, w - line * 1.6))
+                rows.push_back({l, i == 0});
+        const double h = (rows.size() + 2) * line * 1.05;
         const PixelBox b{scene.x + (scene.w - w) / 2, scene.y + (scene.h - h) / 2, w, h};
         Panel(b);
-        for (size_t i = 0; i < c.helpLines.size(); ++i) {
-            const bool heading = i == 0;
-            Line(c.helpLines[i], b.x + line * 0.8, b.y + line * (0.6 + i * 1.05), heading ? size + 2 : size, heading,
-                 heading ? kGold : kWhite);
-        }
+        for (size_t i = 0; i < rows.size(); ++i)
+            Line(rows[i].text, b.x + line * 0.8, b.y + line * (0.6 + i * 1.05), rows[i].heading ? size + 2 : size,
+                 rows[i].heading, rows[i].heading ? kGold : kWhite);
         break;
     }
     }

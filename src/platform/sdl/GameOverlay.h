@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/sdl/FontSet.h"
 #include "platform/sdl/OverlayLayout.h"
 #include "platform/sdl/PauseMenu.h"
 
@@ -59,14 +60,14 @@ private:
     };
     void DrawPages(const ViewTransform& view, int pixelWidth, int pixelHeight, const OverlayContent& content);
     const Written& Text(const std::string& text, int size, bool bold, unsigned colour);
+    // The text in lines no wider than `maxWidth` pixels.
+    std::vector<std::string> Wrapped(const std::string& text, int size, bool bold, double maxWidth);
     // Draws a line of text with its top-left (or top-centre) at a pixel; returns its width.
     int Line(const std::string& text, double x, double y, int size, bool bold, unsigned colour, bool centre = false);
     void Fill(const PixelBox& box, unsigned rgba);
     void Panel(const PixelBox& box);
-    TTF_Font* Font(int size, bool bold);
 
     SDL_Renderer* m_renderer;
-    bool m_ttf = false;
-    std::map<std::pair<int, bool>, TTF_Font*> m_fonts;
+    FontSet m_fonts;
     std::map<std::tuple<std::string, int, bool, unsigned>, Written> m_texts;
 };

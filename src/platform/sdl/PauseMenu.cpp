@@ -20,6 +20,8 @@ PlayerCommand PauseMenu::Activate(Item item)
         return PlayerCommand::ToggleSound;
     case Item::Fullscreen:
         return PlayerCommand::ToggleFullscreen;
+    case Item::Language:
+        return PlayerCommand::NextLanguage;
     case Item::Help:
         m_beforeHelp = Screen::Menu;
         return Show(Screen::Help);
@@ -111,19 +113,28 @@ PlayerCommand PauseMenu::FocusLost()
     return Show(Screen::Paused);
 }
 
-std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen)
+std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, PlayerLanguage language)
 {
     switch (item) {
     case PauseMenu::Item::Resume:
-        return "Resume";
+        return TR("Resume");
     case PauseMenu::Item::Sound:
-        return soundOn ? "Sound: on" : "Sound: off";
+        return soundOn ? TR("Sound: on") : TR("Sound: off");
     case PauseMenu::Item::Fullscreen:
-        return fullscreen ? "Fullscreen: on" : "Fullscreen: off";
+        return fullscreen ? TR("Fullscreen: on") : TR("Fullscreen: off");
+    case PauseMenu::Item::Language:
+        // Each language is named in its own words, so a player who cannot
+        // read the other one still finds theirs.
+        switch (language) {
+        case PlayerLanguage::System: return TR("Language: system default");
+        case PlayerLanguage::English: return TR("Language:") + " English";
+        case PlayerLanguage::Chinese: return TR("Language:") + " 中文";
+        }
+        return "";
     case PauseMenu::Item::Help:
-        return "Help";
+        return TR("Help");
     case PauseMenu::Item::Quit:
-        return "Quit";
+        return TR("Quit");
     }
     return "";
 }

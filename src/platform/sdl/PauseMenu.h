@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "platform/sdl/PlayerTexts.h"
+
 enum class PlayerKey { P, Space, Escape, Up, Down, Enter, F1, F11, AltEnter, F12, M, F, Other };
 
 enum class PlayerCommand {
@@ -16,6 +18,7 @@ enum class PlayerCommand {
     Resume,            // ...and go on again
     ToggleSound,
     ToggleFullscreen,
+    NextLanguage,      // system default, English, Chinese, round again
     Screenshot,
     CycleSpeed,        // fast-forward: 1x, 2x, 3x and back to 1x
     Quit,              // the closing order, with its save
@@ -24,15 +27,24 @@ enum class PlayerCommand {
 class PauseMenu {
 public:
     enum class Screen { Playing, Paused, Menu, Help };
-    enum class Item { Resume, Sound, Fullscreen, Help, Quit };
-    static constexpr std::array<Item, 5> kItems{Item::Resume, Item::Sound, Item::Fullscreen, Item::Help, Item::Quit};
+    enum class Item { Resume, Sound, Fullscreen, Language, Help, Quit };
+    static constexpr std::array<Item, 6> kItems{Item::Resume,   Item::Sound, Item::Fullscreen,
+                                                Item::Language, Item::Help,  Item::Quit};
+    // Where an item stands in the menu.
+    static constexpr int IndexOf(Item item)
+    {
+        for (size_t i = 0; i < kItems.size(); ++i)
+            if (kItems[i] == item)
+                return int(i);
+        return -1;
+    }
 
     Screen Showing() const { return m_screen; }
     bool Paused() const { return m_screen != Screen::Playing; }
     int Selected() const { return m_selected; }
 
     PlayerCommand Key(PlayerKey key);
-    // A click on the menu's item `index` (0 = Resume ... 4 = Quit).
+    // A click on the menu's item `index` (0 = Resume ... the last = Quit).
     PlayerCommand ClickItem(int index);
     // A click anywhere while paused or on the help page: it never reaches the game.
     PlayerCommand ClickElsewhere();
@@ -47,5 +59,7 @@ private:
     int m_selected = 0;
 };
 
-// The label of a menu item as the player sees it, with the current state.
-std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen);
+// The label of a menu item as the player sees it, with the current state, in
+// the player's language.
+std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen,
+                      PlayerLanguage language = PlayerLanguage::System);

@@ -9,6 +9,8 @@
 #include "data/TestIni.h"
 #include "sound/SoundTable.h"
 
+extern "C" int _nl_msg_cat_cntr;  // gettext: bumped, the catalogues are looked up again
+
 namespace {
 
 constexpr const char* kDomain = "tesmar";
@@ -20,51 +22,104 @@ struct GameMessage {
     const char* english;
 };
 const GameMessage kMessages[] = {
-    {kInvalidArgumentText, "The game data holds a value the game cannot use."},
-    {kSoundPlayFailedText, "A sound could not be played."},
-    {"失败", "The progress could not be saved."},
-    {kSoundLoadFailedText, "A sound file could not be loaded."},
+    {kInvalidArgumentText, N_("The game data holds a value the game cannot use.")},
+    {kSoundPlayFailedText, N_("A sound could not be played.")},
+    {"失败", N_("The progress could not be saved.")},
+    {kSoundLoadFailedText, N_("A sound file could not be loaded.")},
 };
 
-const char* LanguageFromEnvironment()
+bool g_systemChinese = false;
+bool g_chinese = false;
+
+bool SaysChinese(const char* value)
+{
+    return value && std::strncmp(value, "zh", 2) == 0;
+}
+
+// The first of the variables that is set decides, as gettext would read them.
+bool SystemIsChinese()
 {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(name);
         if (v && *v)
-            return v;
+            return SaysChinese(v);
     }
-    return nullptr;
+    return false;
+}
+
+std::string TranslateArgument(const std::string& text);
+
+// A text made from one of the core's templates, in the player's language.
+bool TranslateTemplate(const std::string& text, std::string& out)
+{
+    std::vector<std::string> args;
+    for (const char* templ : msg::All())
+        if (MatchTemplate(templ, text, args)) {
+            for (std::string& a : args)
+                a = TranslateArgument(a);
+            out = FillTemplate(Translate(templ), args);
+            return true;
+        }
+    return false;
+}
+
+std::string TranslateArgument(const std::string& text)
+{
+    std::string out;
+    return TranslateTemplate(text, out) ? out : text;
 }
 
 }  // namespace
 
 void InitPlayerTexts(const std::string& localeDir)
 {
-    // A zh locale that is not installed on the system would leave gettext in
-    // the "C" locale, which ignores every catalogue; the built-in C.UTF-8 with
-    // LANGUAGE set from the player's choice still finds the catalogue.
-    if (!std::setlocale(LC_MESSAGES, "")) {
-        const char* language = LanguageFromEnvironment();
-        if (std::setlocale(LC_MESSAGES, "C.UTF-8") && language && !std::getenv("LANGUAGE"))
-            setenv("LANGUAGE", language, 0);
-    }
+    g_systemChinese = SystemIsChinese();
+    // The Chinese catalogue is read under the built-in C.UTF-8 locale with
+    // LANGUAGE set, so it is found whether or not a zh locale is installed
+    // (gettext ignores every catalogue under the plain "C" locale).
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
     std::setlocale(LC_CTYPE, "C.UTF-8");
     bindtextdomain(kDomain, localeDir.c_str());
     bind_textdomain_codeset(kDomain, "UTF-8");
+    SetPlayerLanguage(PlayerLanguage::System);
+}
+
+void SetPlayerLanguage(PlayerLanguage language)
+{
+    g_chinese = language == PlayerLanguage::Chinese || (language == PlayerLanguage::System && g_systemChinese);
+    if (g_chinese)
+        setenv("LANGUAGE", "zh", 1);
+    ++_nl_msg_cat_cntr;
+}
+
+bool ChineseShown()
+{
+    return g_chinese;
 }
 
 std::string Translate(const char* english)
 {
+    // English is every message's key: nothing to look up.
+    if (!g_chinese)
+        return english;
     return dgettext(kDomain, english);
+}
+
+std::string ShownOriginal(const std::string& gameText)
+{
+    const size_t cut = gameText.find('\n');
+    const std::string first = gameText.substr(0, cut);
+    for (const GameMessage& m : kMessages)
+        if (first == m.original)
+            return Translate(m.english) + (cut == std::string::npos ? "" : gameText.substr(cut));
+    return gameText;
 }
 
 std::string ShownText(const std::string& gameText)
 {
     const size_t cut = gameText.find('\n');
-    const std::string first = gameText.substr(0, cut);
-    const std::string rest = cut == std::string::npos ? "" : gameText.substr(cut);
-    for (const GameMessage& m : kMessages)
-        if (first == m.original)
-            return Translate(m.english) + rest;
-    return gameText;
+    std::string translated;
+    if (TranslateTemplate(gameText.substr(0, cut), translated))
+        return translated + (cut == std::string::npos ? "" : gameText.substr(cut));
+    return ShownOriginal(gameText);
 }

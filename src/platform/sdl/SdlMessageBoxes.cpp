@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlMessageBoxes.h"
 
-#include <SDL.h>
-
 #include <iostream>
 
 #include "data/TestIni.h"
@@ -9,13 +7,12 @@
 
 void SdlMessageBoxes::Show(const std::string& text)
 {
-    const std::string shown = ShownText(text);
-    if (m_contentError.empty() && text.rfind(kInvalidArgumentText, 0) == 0)
-        m_contentError = shown;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tesmar", shown.c_str(), m_parent) != 0) {
-        std::cerr << "[message] " << shown << '\n';
-        m_undelivered.push_back(shown);
+    std::cerr << "[message] " << ShownText(text) << '\n';
+    if (m_contentError.empty() && text.rfind(kInvalidArgumentText, 0) == 0) {
+        m_contentError = text;
+        return;
     }
+    m_undelivered.push_back(text);
 }
 
 std::vector<std::string> SdlMessageBoxes::TakeUndelivered()

@@ -4,25 +4,24 @@
 
 #include "platform/MessageBoxes.h"
 
-struct SDL_Window;
-
-// Message boxes as real dialogs over the game window, in the player's
-// language (PlayerTexts.h). When the dialog cannot be shown the text goes to
-// standard error and waits to be drawn in the window, so no report is lost.
-// A content error (a value of the data the game cannot use) is kept: the
-// game cannot go on after it, and the window offers to quit.
+// Message boxes in the player's language (PlayerTexts.h), drawn by the game
+// in its own window with its own fonts: the system's dialog (X11 core fonts)
+// cannot write Chinese. Each text goes to standard error too and waits to be
+// drawn with its OK button, so no report is lost. The game's texts are kept
+// as it wrote them and put into the player's language (ShownText) when drawn,
+// so a change of language reaches them too.
+// A content error (a value of the data the game cannot use) is kept apart:
+// the game cannot go on after it, and the window offers to quit.
 class SdlMessageBoxes : public MessageBoxService {
 public:
-    void SetParent(SDL_Window* window) { m_parent = window; }
     void Show(const std::string& text) override;
 
-    // Texts no dialog could show, oldest first; taking them empties the list.
+    // Texts waiting to be drawn, oldest first; taking them empties the list.
     std::vector<std::string> TakeUndelivered();
-    // The shown text of the first content error, empty when none.
+    // The game's text of the first content error, empty when none.
     const std::string& ContentError() const { return m_contentError; }
 
 private:
-    SDL_Window* m_parent = nullptr;
     std::vector<std::string> m_undelivered;
     std::string m_contentError;
 };

@@ -51,6 +51,14 @@ Settings Settings::Parse(const std::string& text)
             s.soundOn = ReadSwitch(value, s.soundOn);
         else if (key == "fullscreen")
             s.fullscreen = ReadSwitch(value, s.fullscreen);
+        else if (key == "language") {
+            if (value == "system")
+                s.language = PlayerLanguage::System;
+            else if (value == "en")
+                s.language = PlayerLanguage::English;
+            else if (value == "zh")
+                s.language = PlayerLanguage::Chinese;
+        }
         else if (key == "volume")
             s.volume = ReadNumber(value, 0, 100, s.volume);
         else if (key == "speed")
@@ -61,9 +69,12 @@ Settings Settings::Parse(const std::string& text)
 
 std::string Settings::Text() const
 {
+    const char* lang = language == PlayerLanguage::English   ? "en"
+                       : language == PlayerLanguage::Chinese ? "zh"
+                                                             : "system";
     return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11, F).\n") +
            "sound=" + (soundOn ? "on" : "off") + "\nvolume=" + std::to_string(volume) +
-           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nspeed=" + std::to_string(speed) + "\n";
+           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\nspeed=" + std::to_string(speed) + "\n";
 }
 
 std::string SettingsPath()

@@ -4,65 +4,34 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <iostream>
 
 #include "draw/SceneModel.h"
+#include "platform/sdl/PlayerTexts.h"
 
 namespace {
 
-const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kArialWidth = 88;      // percent of DejaVu Sans's width
 constexpr int kNarrowestWidth = 60;  // percent: never squeezed further than this
 
 }  // namespace
 
-TextPainter::TextPainter()
-{
-    m_ready = TTF_Init() == 0;
-}
-
-TextPainter::~TextPainter()
-{
-    for (auto& [key, font] : m_fonts)
-        if (font)
-            TTF_CloseFont(font);
-    if (m_ready)
-        TTF_Quit();
-}
-
-std::string TextPainter::FontFileFor(const std::string&)
-{
-    return kDejaVuSans;
-}
-
-TTF_Font* TextPainter::Font(const std::string& name, int size)
-{
-    size = std::clamp(size, 1, 400);
-    const auto key = std::make_pair(FontFileFor(name), size);
-    if (auto it = m_fonts.find(key); it != m_fonts.end())
-        return it->second;
-    TTF_Font* font = m_ready ? TTF_OpenFont(key.first.c_str(), size) : nullptr;
-    if (!font && !m_warned) {
-        m_warned = true;
-        std::cerr << "tesmar: cannot open the font " << key.first << " (" << TTF_GetError()
-                  << "); texts in pictures are not shown. Install fonts-dejavu-core.\n";
-    }
-    m_fonts[key] = font;
-    return font;
-}
+TextPainter::TextPainter() = default;
+TextPainter::~TextPainter() = default;
 
 void TextPainter::Paint(SDL_Surface* target, const std::vector<SceneText>& texts)
 {
     for (const SceneText& t : texts) {
         if (t.text.empty())
             continue;
-        TTF_Font* font = Font(t.font, t.size);
+        // The game's own words in a picture are the player's; numbers stay as they are.
+        const std::string text = t.text == msg::kLoading ? Translate(msg::kLoading) : t.text;
+        TTF_Font* font = m_fonts.For(text, t.size, false);
         if (!font)
             continue;
         const SDL_Color color{static_cast<Uint8>(std::clamp(t.red, 0, 255)),
                               static_cast<Uint8>(std::clamp(t.green, 0, 255)),
                               static_cast<Uint8>(std::clamp(t.blue, 0, 255)), 255};
-        SDL_Surface* written = TTF_RenderUTF8_Blended(font, t.text.c_str(), color);
+        SDL_Surface* written = TTF_RenderUTF8_Blended(font, text.c_str(), color);
         if (!written)
             continue;
         SDL_SetSurfaceBlendMode(written, SDL_BLENDMODE_BLEND);

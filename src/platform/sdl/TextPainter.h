@@ -1,15 +1,15 @@
 #pragma once
 // Writes the texts the game draws into an image onto a copy of its pixels,
 // with SDL2_ttf. The game asks for "Arial"; every font name maps onto DejaVu
-// Sans, which the game's packages bring along.
+// Sans, which the game's packages bring along, and a text DejaVu cannot write
+// onto the Chinese font fontconfig finds (FontSet.h).
 
-#include <map>
+#include "platform/sdl/FontSet.h"
 #include <string>
 #include <vector>
 
 struct SDL_Surface;
 struct SceneText;
-typedef struct _TTF_Font TTF_Font;
 
 class TextPainter {
 public:
@@ -20,11 +20,7 @@ public:
 
     // Draws each text with its top-left corner at its pixel position.
     void Paint(SDL_Surface* target, const std::vector<SceneText>& texts);
-    static std::string FontFileFor(const std::string& fontName);
 
 private:
-    TTF_Font* Font(const std::string& name, int size);
-    bool m_ready = false;
-    bool m_warned = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    FontSet m_fonts;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The player's settings as the window applies and keeps them: read at the
+// start, changed by the hotkeys and the menu, written back at once.
+
+class GameWindow;
+class SdlAudioDevice;
+struct WindowParts;
+struct WindowSide;
+
+// Reads the settings file and applies the language, fullscreen and the volume.
+void ApplySettingsAtStart(WindowSide& side, GameWindow& window, SdlAudioDevice& audio);
+void ToggleSound(WindowParts& parts);
+void ToggleFullscreen(WindowParts& parts);
+// System default, English, Chinese, round again; every text follows at once.
+void NextLanguage(WindowParts& parts);
+// Fast-forward: 1x, 2x, 3x, round again, on the window's clock; kept at once.
+void CycleSpeed(WindowParts& parts);

@@ -1,0 +1,81 @@
+#pragma once
+// What the window keeps around the game while it runs: the menu, the player's
+// settings, the signs and notices of the overlay, and the parts of the window
+// the loop's pieces share.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/GameFacts.h"
+#include "platform/Trace.h"
+#include "platform/sdl/PauseMenu.h"
+#include "platform/sdl/Settings.h"
+
+class CKivDlg;
+class FileSystem;
+class GameWindow;
+class IniService;
+class RealClock;
+class SdlAudioDevice;
+class SdlMessageBoxes;
+
+// How long a refused press shows its red sign, and a notice its line.
+inline constexpr int64_t kFlashMs = 500;
+inline constexpr int64_t kNoticeMs = 5000;
+// A tooltip waits for the pointer to rest this long, and goes after this
+// long, so it never hides the lanes for a whole pass.
+inline constexpr int64_t kTooltipRestMs = 400;
+inline constexpr int64_t kTooltipLastsMs = 6000;
+
+struct WindowSide {
+    PauseMenu menu;
+    Settings settings;
+    std::string settingsPath;
+    bool hadFocus = false;
+    bool shotWanted = false;
+    bool quitAsked = false;
+    double pointerX = -100, pointerY = -100;  // scene units
+    uint64_t pointerMovedAt = 0;              // SDL ticks of its last move
+    struct Flash {
+        CardBox box;
+        uint64_t since;
+    };
+    std::vector<Flash> flashes;
+    struct Notice {
+        std::string text;
+        uint64_t since;
+        int64_t lastsMs = kNoticeMs;
+        bool fromGame = false;  // the game's English, put into the player's language when drawn
+    };
+    std::deque<Notice> notices;
+    std::vector<std::string> undelivered;  // the game's texts of the boxes still to be drawn
+    KindTexts kindTexts;
+    size_t kindsRead = 0;
+    bool kindTextsChinese = false;
+
+    // A line at the foot of the scene for a while, and on standard error.
+    void Notify(const std::string& text);
+    // Drops the signs and notices whose time is up.
+    void Expire(uint64_t now);
+    bool Fading() const { return !flashes.empty() || !notices.empty(); }
+    // A tooltip is still to come or to go: frames go on being drawn.
+    bool TooltipDue(uint64_t now) const { return now - pointerMovedAt <= uint64_t(kTooltipLastsMs + 16); }
+};
+
+// The window's parts, handed together to the pieces of the loop.
+struct WindowParts {
+    GameWindow& window;
+    CKivDlg& dlg;
+    RealClock& clock;
+    SdlAudioDevice& audio;
+    SdlMessageBoxes& boxes;
+    FileSystem& files;
+    IniService& ini;
+    WindowSide& side;
+    // The window's own trace records (a no-op without --trace).
+    std::function<void(std::string_view, const std::vector<TraceValue>&)> record;
+};
