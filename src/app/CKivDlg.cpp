@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "data/TestIni.h"
+#include "field/Shovel.h"
 #include "flow/MainTick.h"
 #include "flow/Opening.h"
 #include "flow/ResultSequences.h"
@@ -74,6 +75,8 @@ bool CKivDlg::PreTranslateMessage(const WindowMessage& msg)
         return false;
     }
     if (msg.kind == WindowMessage::Kind::KeyDown) {
+        if (msg.key == 0x1B)
+            HoldShovel(m_context, false);
         if (msg.key == 0x0D || msg.key == 0x1B || msg.key == 0x2E)
             return true;
         const int low = msg.key & 0xFF;

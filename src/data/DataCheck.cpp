@@ -3,9 +3,11 @@
 #include "data/DataCheck.h"
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <span>
+#include <sstream>
 #include <strings.h>
 #include <vector>
 
@@ -223,8 +225,49 @@ private:
     }
 
     // Values that read fine but do something a modder rarely means.
+    // The keys read as one number: a value that is not one reads as what its
+    // leading digits give (0 for "fast") without a word from the game.
+    static bool WholeNumber(const std::string& v, bool fraction)
+    {
+        const char* begin = v.c_str();
+        char* end = nullptr;
+        if (fraction)
+            std::strtod(begin, &end);
+        else
+            std::strtol(begin, &end, 10);
+        if (end == begin)
+            return false;
+        while (*end == ' ' || *end == '\t')
+            ++end;
+        return *end == '\0';
+    }
+    void CheckNumber(SectionKind sk, const IniKey& key, const KeyPlace& where)
+    {
+        static const std::set<std::string> kindInts{
+            "movetype", "friend", "beat", "antibeat", "attackbnd", "timeunit", "weapontimeunit", "bombtimeunit",
+            "weaponzvalue", "beatslow", "beatsound1", "beatsound2", "beatsound3", "beattimes", "eatstar",
+            "createstar", "createtime"};
+        static const std::set<std::string> kindFloats{"speed", "weaponspeed"};
+        static const std::set<std::string> settingInts{"passnum", "scrproc", "money"};
+        const std::string name = Lower(key.name);
+        const bool fraction = sk == SectionKind::Kind && kindFloats.count(name);
+        const bool number = fraction || (sk == SectionKind::Kind && kindInts.count(name)) ||
+                            (sk == SectionKind::Setting && settingInts.count(name)) ||
+                            (sk == SectionKind::Pass && name == "enco");
+        if (!number || WholeNumber(key.value, fraction))
+            return;
+        std::ostringstream reads;
+        if (fraction)
+            reads << ReadFloat(key.value);
+        else
+            reads << ReadInt(key.value);
+        Warn(where, std::string("expects ") + (fraction ? "a number" : "a whole number") + "; \"" + key.value +
+                        "\" is not one and reads as " + reads.str());
+    }
+
     void CheckValue(SectionKind sk, const IniKey& key, const KeyPlace& where)
     {
+        CheckNumber(sk, key, where);
         if (sk != SectionKind::Kind)
             return;
         const std::string name = Lower(key.name);

@@ -18,7 +18,8 @@ void LoadTestIni(GameContext& g, const std::string& path)
     const std::string shown = g.ShownPath(path);
     if (!doc.refused.empty())
         throw InvalidArgument(shown + ": " + doc.refused);
-    ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney};
+    ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney,
+                             &g.state.m_shovel.enabled};
     std::unordered_set<int32_t> kindCodes;
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;

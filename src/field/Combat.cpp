@@ -104,13 +104,18 @@ void Death(GameContext& g, int victim, int killer)
         else
             PlaySoundEntry(g.sound, sound::kGameGroup, sound::kHit, false);
     }
+    if (killer >= 0 && killer < static_cast<int>(g.state.m_objects.size()))
+        g.state.m_objects[victim].timeunit = g.state.m_objects[killer].bombtimeunit;
+    PlayDeathFrames(g, victim);
+}
+
+void PlayDeathFrames(GameContext& g, int victim)
+{
     ObjectRecord& v = g.state.m_objects[victim];
     v.code = 20000;
     v.stepMs = 0;
     v.attackState = 0;
     v.targetId = 0;
-    if (killer >= 0 && killer < static_cast<int>(g.state.m_objects.size()))
-        v.timeunit = g.state.m_objects[killer].bombtimeunit;
     v.frames.clear();
     v.beataction.clear();
     v.normal.clear();

@@ -12,6 +12,7 @@
 #include "game/ObjectRecord.h"
 #include "game/Panel.h"
 #include "game/PoolIndex.h"
+#include "game/Shovel.h"
 #include "sound/SoundEntry.h"
 
 struct GameState {
@@ -66,4 +67,5 @@ struct GameState {
     PoolIndex m_poolIndex;             // answers the combat searches during a pass over the pool
     std::string m_strNotice;           // a line for the window to show the player; empty: none
     KindRoles m_kindRoles;             // kinds that state their creature or wall role in test.ini
+    ShovelState m_shovel;              // off unless the pack's setting section turns it on
 };

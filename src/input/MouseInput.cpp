@@ -9,6 +9,7 @@
 #include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
+#include "field/Shovel.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
@@ -189,6 +190,24 @@ void PressOnField(GameContext& g, double x, double y)
     }
 }
 
+// The shovel takes the press whole: picked up by a click on it, it digs at
+// the next click and goes back whether or not a unit stood there.
+bool PressWithShovel(GameContext& g, double x, double y)
+{
+    const ShovelState& s = g.state.m_shovel;
+    if (!s.enabled || !s.shown)
+        return false;
+    if (s.picked) {
+        if (!s.Contains(x, y))
+            DigUnitAt(g, x, y);
+        HoldShovel(g, false);
+        return true;
+    }
+    if (s.Contains(x, y) && !IsPanelBusy(g.state.m_selectionBar))
+        return HoldShovel(g, true);
+    return false;
+}
+
 void PressOnBonusItem(GameContext& g, double x, double y)
 {
     ObjectRecord& item = g.state.m_bonusItem;
@@ -244,6 +263,8 @@ void MouseDown(GameContext& g, int16_t button, double x, double y)
 
     Panel& bar = g.state.m_selectionBar;
     if (button == 2) {
+        if (HoldShovel(g, false))
+            return;
         if (!g.state.m_collectionPanel.shown && bar.shown && IsPanelBusy(bar))
             CancelPick(g, bar);
         return;
@@ -255,6 +276,8 @@ void MouseDown(GameContext& g, int16_t button, double x, double y)
         PressOnCollectionPanel(g, static_cast<float>(x), static_cast<float>(y));
         return;
     }
+    if (PressWithShovel(g, x, y))
+        return;
     PressOnField(g, x, y);
     PressOnBonusItem(g, x, y);
 }

@@ -32,6 +32,7 @@ PlayerKey KeyOf(const SDL_KeyboardEvent& key)
     case SDLK_F11: return PlayerKey::F11;
     case SDLK_F12: return PlayerKey::F12;
     case SDLK_m: return PlayerKey::M;
+    case SDLK_f: return PlayerKey::F;
     default: return PlayerKey::Other;
     }
 }
@@ -63,6 +64,9 @@ const char* RefusalName(Refusal why)
 // The red sign, the record and the sound of a press the game is about to refuse.
 void SignRefusal(WindowParts& parts, int16_t button)
 {
+    // A press with the shovel picked up digs or puts it back: nothing to refuse.
+    if (parts.dlg.m_shovel.picked)
+        return;
     const RefusalFacts refused = PredictRefusal(parts.dlg, button, parts.side.pointerX, parts.side.pointerY);
     if (refused.why == Refusal::None)
         return;
@@ -86,8 +90,10 @@ bool RouteKey(WindowParts& parts, const SDL_KeyboardEvent& event)
         side.undelivered.erase(side.undelivered.begin());
         return true;
     }
-    if (key == PlayerKey::Other)
+    if (key == PlayerKey::Other && side.menu.Showing() != PauseMenu::Screen::Help)
         return side.menu.Paused() || !parts.boxes.ContentError().empty();
+    if (key == PlayerKey::Escape && parts.dlg.m_shovel.picked && !side.menu.Paused())
+        return false;  // the game's Esc puts the shovel back, and no menu opens
     if (event.repeat)
         return true;
     RunPlayerCommand(parts, side.menu.Key(key));
@@ -105,6 +111,7 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
     const ViewTransform view = ViewTransform::ForWindow(parts.dlg.m_ctrlDraw.Scene(), m.drawableWidth, m.drawableHeight);
     side.pointerX = view.SceneX(px);
     side.pointerY = view.SceneY(py);
+    side.pointerMovedAt = SDL_GetTicks64();
     const bool press = event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT;
     const std::string& contentError = parts.boxes.ContentError();
     if (!contentError.empty() || !side.undelivered.empty()) {
@@ -126,6 +133,10 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
             RunPlayerCommand(parts, side.menu.ClickElsewhere());
         }
         return true;  // no click reaches the game behind the overlay
+    }
+    if (press && ReadPlayFacts(parts.dlg).playing && overlay::SpeedButton(view).Contains(px, py)) {
+        RunPlayerCommand(parts, PlayerCommand::CycleSpeed);
+        return true;
     }
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         const int16_t button = event.button.button == SDL_BUTTON_LEFT    ? 1
@@ -162,6 +173,9 @@ void RunPlayerCommand(WindowParts& parts, PlayerCommand command)
         break;
     case PlayerCommand::Screenshot:
         parts.side.shotWanted = true;
+        break;
+    case PlayerCommand::CycleSpeed:
+        CycleSpeed(parts);
         break;
     case PlayerCommand::Quit:
         parts.side.quitAsked = true;

@@ -2,6 +2,7 @@
 
 #include "main/GameWindow.h"
 #include "main/WindowSide.h"
+#include "platform/sdl/RealClock.h"
 #include "platform/sdl/PlayerTexts.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
@@ -54,5 +55,13 @@ void NextLanguage(WindowParts& parts)
                : language == PlayerLanguage::English ? PlayerLanguage::Chinese
                                                      : PlayerLanguage::System;
     SetPlayerLanguage(language);
+    KeepSettings(parts);
+}
+
+void CycleSpeed(WindowParts& parts)
+{
+    parts.clock.SetSpeed(parts.clock.Speed() % RealClock::kSpeeds + 1);
+    parts.side.settings.speed = parts.clock.Speed();
+    parts.record("WindowSpeed", {double(parts.clock.Speed())});
     KeepSettings(parts);
 }

@@ -126,6 +126,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     };
     // Fullscreen and the volume hold before the game's first picture and sound.
     ApplySettingsAtStart(side, window, audio);
+    clock.SetSpeed(side.settings.speed);
     CKivApp app(platform);
     CKivDlg& dlg = app.InitInstance();
     GameOverlay overlay(window.Sdl());
@@ -149,7 +150,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         int64_t wait = clock.UntilNext();
         if (wait < 0 || wait > kLongestWaitMs)
             wait = kLongestWaitMs;
-        if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || side.Fading())
+        if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || side.Fading() ||
+            side.TooltipDue(SDL_GetTicks64()))
             wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(lastFrame + kFrameMs - SDL_GetTicks64())));
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
@@ -161,7 +163,13 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         }
         if (!open || side.quitAsked || QuitSignalled())
             break;
+        const bool playingBefore = dlg.m_bPlaying;
         clock.FireDue([&dlg](int id) { dlg.OnTimer(id); });
+        // Only a pass resumed from a save starts on a tick rather than on the
+        // player's click of the start button: it starts paused, with the
+        // notice, so the player is not thrown into a running pass.
+        if (!playingBefore && dlg.m_bPlaying)
+            RunPlayerCommand(parts, side.menu.FocusLost());
         if (traceFile)
             traceFile.flush();  // so what watches the trace sees the game as it goes
         for (std::string& text : boxes.TakeUndelivered())
@@ -187,7 +195,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
 
         const uint64_t now = SDL_GetTicks64();
         side.Expire(now);
-        if ((dirty || side.Fading() || side.shotWanted) && now - lastFrame >= kFrameMs) {
+        if ((dirty || side.Fading() || side.TooltipDue(now) || side.shotWanted) && now - lastFrame >= kFrameMs) {
             window.Renderer().Draw(scene);
             drawnVersion = scene.shownVersion;
             overlay.Draw(window.Renderer().View(), mapping.drawableWidth, mapping.drawableHeight,

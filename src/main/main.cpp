@@ -79,7 +79,7 @@ int RunHeadless(const CommandLine& cl)
 // without --resources and without a test.ini here, the content pack beside
 // the executable is used. A folder without test.ini gets a warning either way,
 // since it would give an empty game.
-std::string WindowResources(const CommandLine& cl)
+std::string PackFolder(const CommandLine& cl)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -89,6 +89,14 @@ std::string WindowResources(const CommandLine& cl)
         if (fs::exists(beside / "test.ini", ec))
             dir = beside.string();
     }
+    return dir;
+}
+
+std::string WindowResources(const CommandLine& cl)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string dir = PackFolder(cl);
     if (!fs::exists(fs::path(dir) / "test.ini", ec))
         std::cerr << "tesmar: no test.ini in " << fs::absolute(dir, ec).string()
                   << "; the game will have no kinds or passes (see --resources)\n";
@@ -118,7 +126,8 @@ int RunCheck(const CommandLine& cl)
     DataCheckOptions options;
     options.documentsDir = cl.documentsDir ? GivenDocuments(cl) : UserDocumentsFolder();
     options.decoders = {&sounds, &pictures};
-    return RunDataCheck(cl.resourcesDir, std::cout, options);
+    // The pack the window would play: an installed `tesmar --check` checks the installed pack.
+    return RunDataCheck(PackFolder(cl), std::cout, options);
 }
 
 // The same pack the window would play, and the same documents folder.

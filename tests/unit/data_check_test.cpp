@@ -156,6 +156,43 @@ TEST(DataCheck, TheChineseWordsOfAKindAreChecked)
     EXPECT_EQ(run.output.find("name_zh: warning: is not"), std::string::npos) << run.output;
 }
 
+TEST(DataCheck, AValueThatIsNoNumberWhereOneIsExpectedIsSaid)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "test.ini", "[c201]\nnormal=1_100\ndestroy=2_100\nweaponspeed=fast\ncreatestar=2.5\n"
+                                         "speed=0.25\nantibeat= 12 \n[pass1]\ng1=201_10_1_7\nenco=x\n"
+                                         "[setting]\nmoney=lots\npassnum=3\nshovel=1\n");
+    Pictures(dir, {"c_201_1.png", "e_20000_2.png"});
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const char* said[] = {
+        "test.ini:4: [c201] weaponspeed: warning: expects a number; \"fast\" is not one and reads as 0",
+        "test.ini:5: [c201] createstar: warning: expects a whole number; \"2.5\" is not one and reads as 2",
+        "test.ini:10: [pass1] enco: warning: expects a whole number; \"x\" is not one and reads as 0",
+        "test.ini:12: [setting] money: warning: expects a whole number; \"lots\" is not one and reads as 0",
+    };
+    for (const char* line : said)
+        EXPECT_TRUE(run.Has(line)) << line << "\n" << run.output;
+    for (const char* fine : {"[c201] speed", "[c201] antibeat", "[setting] passnum", "[setting] shovel"})
+        EXPECT_EQ(run.output.find(fine), std::string::npos) << fine << "\n" << run.output;
+}
+
+TEST(DataCheck, TheShovelKeyTakesOnlyZeroOrOne)
+{
+    for (const char* value : {"2", "yes", ""}) {
+        SCOPED_TRACE(value);
+        fixture::TempDir dir;
+        fixture::WriteFile(dir / "test.ini", std::string("[c201]\nnormal=1_100\ndestroy=2_100\n[pass1]\ng1=201_10_1_7\n"
+                                                         "[setting]\nshovel=") + value + "\n");
+        Pictures(dir, {"c_201_1.png", "e_20000_2.png"});
+        const CheckRun run(dir);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_TRUE(run.Has(std::string("test.ini:7: [setting] shovel: takes 1 (the shovel is shown) or 0 (it is not) in \"") +
+                            value + "\""))
+            << run.output;
+    }
+}
+
 // What a kind's role and the game's fixed keys ask for: each missing picture
 // or sound is named with the line that asks for it.
 TEST(DataCheck, EveryPictureAndSoundThePackPlaysIsAskedFor)

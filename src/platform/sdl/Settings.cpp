@@ -32,6 +32,15 @@ bool ReadSwitch(const std::string& v, bool fallback)
     return fallback;
 }
 
+int ReadNumber(const std::string& v, long lowest, long highest, int fallback)
+{
+    char* end = nullptr;
+    const long n = std::strtol(v.c_str(), &end, 10);
+    if (end != v.c_str() && *end == '\0' && n >= lowest && n <= highest)
+        return int(n);
+    return fallback;
+}
+
 }  // namespace
 
 Settings Settings::Parse(const std::string& text)
@@ -56,12 +65,10 @@ Settings Settings::Parse(const std::string& text)
             else if (value == "zh")
                 s.language = PlayerLanguage::Chinese;
         }
-        else if (key == "volume") {
-            char* end = nullptr;
-            const long v = std::strtol(value.c_str(), &end, 10);
-            if (end != value.c_str() && *end == '\0' && v >= 0 && v <= 100)
-                s.volume = int(v);
-        }
+        else if (key == "volume")
+            s.volume = ReadNumber(value, 0, 100, s.volume);
+        else if (key == "speed")
+            s.speed = ReadNumber(value, 1, 3, s.speed);
     }
     return s;
 }
@@ -71,9 +78,9 @@ std::string Settings::Text() const
     const char* lang = language == PlayerLanguage::English   ? "en"
                        : language == PlayerLanguage::Chinese ? "zh"
                                                              : "system";
-    return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11).\n") +
+    return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11, F).\n") +
            "sound=" + (soundOn ? "on" : "off") + "\nvolume=" + std::to_string(volume) +
-           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\n";
+           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\nspeed=" + std::to_string(speed) + "\n";
 }
 
 std::string SettingsPath()
