@@ -149,7 +149,7 @@ PoolIndex::Entry PoolIndex::EntryOf(const ObjectRecord& o, int g)
     // strikes); everything else is looked for by its centre alone (hits), so a
     // shot is filed by the column of its centre and files again only when its
     // centre crosses into the next column.
-    const bool creature = o.code < 10000;
+    const bool creature = code::IsBelowShots(o.code);
     const float left = creature ? std::min({o.x1, o.x2, o.cx}) : o.cx;
     const float right = creature ? std::max({o.x1, o.x2, o.cx}) : o.cx;
     const int col0 = Column(left), row0 = Row(std::min(o.y1, o.y2));
@@ -340,7 +340,7 @@ void PoolIndex::Update(const Pool& pool, int i)
     int g = -1;
     if (scan::IsLive(o)) {
         const bool keeps = at < m_entries.size() && m_entries[at].grid >= 0 && m_seen[at].friend_ == o.friend_ &&
-                           (m_seen[at].code < 10000) == (o.code < 10000);
+                           code::IsBelowShots(m_seen[at].code) == code::IsBelowShots(o.code);
         g = keeps ? m_entries[at].grid : MakeGrid(o);
     }
     const Entry e = EntryOf(o, g);
