@@ -6,7 +6,7 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixe
             libsdl2-ttf-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 PACKAGES += libcairo2-dev librsvg2-dev
 # The content pack's pictures are written with libpng in the layout the game decodes quickest.
-PACKAGES += libpng-dev zlib1g-dev
+PACKAGES += libpng-dev zlib1g-dev appstream
 PACKAGES += python3
 # The window benchmarks run the game and their bare SDL anchors on a virtual display.
 PACKAGES += xvfb xauth xdotool
@@ -52,9 +52,11 @@ test: build
 check: build
 	$(BUILD)/tesmar --check --resources $(BUILD)/resources
 
+# The ladder of bot strengths goes into docs/balance.md; --check names every goal missed.
 balance: build
-	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources
-	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --no-units
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --ladder \
+	  --jobs $(JOBS) --write docs/balance.md --check
+	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --no-units --check
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESMAR_TESTS=OFF -DTESMAR_BENCH=ON

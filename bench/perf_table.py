@@ -154,6 +154,56 @@ class Bench:
         stop(b)
         return rest, bare_rest, play, bare_play, memory, bare_memory
 
+    def start_pass(self, p):
+        """From the first frame to a pass under way with a unit placed, as a player would."""
+        if not wait_for_line(p, p.stderr, "first frame"):
+            raise RuntimeError("the game showed no frame")
+        time.sleep(1.0)
+        self.press(4, 3)          # skips the opening
+        time.sleep(4.0)           # the last pictures and the loading step
+        self.press(1.5, 4.1)      # the first card of the collection panel
+        time.sleep(1.5)
+        self.press(3.0, 0.25)     # the start button
+        time.sleep(1.5)
+        self.press(1.1, 5.7)      # the card in the bar, then a unit placed with it
+        time.sleep(0.3)
+        self.press(0.5, 2.5)
+
+    @staticmethod
+    def intervals(path, seconds):
+        """The frame intervals (ms) of the last `seconds` of a file of frame times."""
+        with open(path) as f:
+            times = [float(line) for line in f if line.strip()]
+        if len(times) < 3:
+            return []
+        times = [t for t in times if t >= times[-1] - seconds * 1000]
+        return [b - a for a, b in zip(times, times[1:])]
+
+    def pacing(self, renderer=None, pictures=10):
+        """Frame intervals of the game in a pass and of the paced bare loop, on one renderer."""
+        env = dict(self.env)
+        if renderer:
+            env["SDL_RENDER_DRIVER"] = renderer
+        with tempfile.TemporaryDirectory() as docs:
+            times = os.path.join(docs, "frames.txt")
+            p = subprocess.Popen([self.exe("tesmar"), "--resources", self.resources, "--documents", docs],
+                                 env=dict(env, TESMAR_SAY_FIRST_FRAME="1", TESMAR_FRAME_TIMES=times),
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            try:
+                self.start_pass(p)
+                time.sleep(1.0 + 2 * self.seconds)
+            finally:
+                stop(p)
+            game = self.intervals(times, 2 * self.seconds)
+            bare_times = os.path.join(docs, "bare.txt")
+            b = subprocess.Popen([self.exe("bench_bare_loop"), "paced", str(pictures), "--background", self.background,
+                                  "--picture", self.picture, "--seconds", str(2 * self.seconds + 1),
+                                  "--frame-times", bare_times], env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+            b.wait()
+            bare = self.intervals(bare_times, 2 * self.seconds)
+        return game, bare
+
     def fps(self, count, renderer=None):
         env = dict(self.env)
         if renderer:
@@ -212,8 +262,9 @@ def main():
     ap.add_argument("--build", required=True)
     ap.add_argument("--seconds", type=float, default=3.0)
     ap.add_argument("--out")
-    ap.add_argument("--only", default="play,fps,start,load,tick",
-                    help="groups of rows to measure, comma-separated (play: CPU and memory in play)")
+    ap.add_argument("--only", default="play,fps,pace,start,load,tick",
+                    help="groups of rows to measure, comma-separated (play: CPU and memory in play; "
+                         "pace: frame intervals in a pass)")
     a = ap.parse_args()
     only = set(a.only.split(","))
     if not os.environ.get("DISPLAY"):
@@ -245,6 +296,30 @@ def main():
             game, bare = b.fps(count, renderer)
             row(f"Frames per second, {count} objects, {name}", f"{game:.1f}", f"bare loop {bare:.1f}",
                 f"{game / bare:.2f}x" if bare else "-", ">= 0.9x", bare > 0 and game >= 0.9 * bare)
+    def spread(values):
+        """Median, 99th percentile and longest of a list of frame intervals."""
+        v = sorted(values)
+        return statistics.median(v), v[min(len(v) - 1, int(0.99 * len(v)))], v[-1]
+
+    for renderer, name in ((None, "default renderer"), ("software", "software renderer")):
+        if "pace" not in only:
+            break
+        try:
+            game, bare = b.pacing(renderer)
+        except (OSError, RuntimeError, ValueError) as e:
+            print(f"  frame pacing, {name}: {e}", file=sys.stderr)
+            game, bare = [], []
+        if not game or not bare:
+            row(f"Frame interval in a pass, {name}", "not measured", "-", "-",
+                "99th <= 1.25x median, longest <= 2x median", False)
+            continue
+        gm, g99, gmax = spread(game)
+        bm, b99, bmax = spread(bare)
+        row(f"Frame interval in a pass, {name}: median / 99th percentile / longest",
+            f"{gm:.1f} / {g99:.1f} / {gmax:.1f} ms ({len(game)} frames)",
+            f"bare loop, 20 fps, 10 pictures: {bm:.1f} / {b99:.1f} / {bmax:.1f} ms",
+            f"99th {g99 / gm:.2f}x, longest {gmax / gm:.2f}x the median",
+            "99th <= 1.25x median, longest <= 2x median", g99 <= 1.25 * gm and gmax <= 2 * gm)
     if "start" in only:
         game, bare = b.start_times()
         row("Start -> first frame", f"{game:.0f} ms", f"bare loop {bare:.0f} ms", f"{game - bare:+.0f} ms",

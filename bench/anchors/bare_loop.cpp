@@ -5,7 +5,9 @@
 //   idle           draws once, then presents only on change (never, here);
 //   paced N        draws the background and N moving pictures 20 times a second;
 //   fastest N      draws them as often as it can and says its frames per second.
-// Usage: bench_bare_loop MODE [N] --background FILE --picture FILE [--seconds S]
+// Usage: bench_bare_loop MODE [N] --background FILE --picture FILE [--seconds S] [--frame-times FILE]
+// --frame-times writes the time of every frame presented, one line a frame in
+// milliseconds, as the game does under TESMAR_FRAME_TIMES.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -22,7 +24,10 @@ struct Options {
     int count = 0;
     std::string background, picture;
     double seconds = 3;
+    std::string frameTimes;
 };
+
+std::FILE* g_frameTimes = nullptr;
 
 SDL_Texture* Load(SDL_Renderer* r, const std::string& path)
 {
@@ -46,6 +51,10 @@ void DrawFrame(SDL_Renderer* r, SDL_Texture* bg, SDL_Texture* pic, int count, in
         SDL_RenderCopyF(r, pic, nullptr, &at);
     }
     SDL_RenderPresent(r);
+    if (g_frameTimes)
+        std::fprintf(g_frameTimes, "%.3f\n",
+                     static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                         static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
 }  // namespace
@@ -59,6 +68,8 @@ int main(int argc, char** argv)
             o.background = argv[++i];
         else if (a == "--picture" && i + 1 < argc)
             o.picture = argv[++i];
+        else if (a == "--frame-times" && i + 1 < argc)
+            o.frameTimes = argv[++i];
         else if (a == "--seconds" && i + 1 < argc)
             o.seconds = std::atof(argv[++i]);
         else if (o.mode.empty())
@@ -68,6 +79,8 @@ int main(int argc, char** argv)
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
         return 1;
+    if (!o.frameTimes.empty())
+        g_frameTimes = std::fopen(o.frameTimes.c_str(), "w");
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Rect area{0, 0, 1024, 768};
@@ -128,5 +141,7 @@ int main(int argc, char** argv)
     }
     const double elapsed = (SDL_GetTicks64() - start) / 1000.0;
     std::printf("frames %ld fps %.2f\n", frames, frames / elapsed);
+    if (g_frameTimes)
+        std::fclose(g_frameTimes);
     return 0;
 }

@@ -19,6 +19,7 @@ then be lost.
 
 import argparse
 import json
+import multiprocessing
 import os
 import shutil
 import subprocess
@@ -33,21 +34,33 @@ START_BUTTON = (3.0, 0.25)
 
 # The bot's taste in kinds, best first, by the role it plays them in.
 SHOOTERS = [13, 12, 39, 3, 18, 1]     # the backbone: one or two per row
+CHEAP = [3, 1]                        # the first line
 HEAVY = [20, 19, 34, 13, 12]          # the second line
 WALLS = [8]
 MELEE = [16]
+PREMIUM = [4, 6, 5]                   # dearest first: what spare money buys for a shooter's cell
+PREMIUM_MELEE = [7]                   # and for a chomper's
+RESERVE = 150
 
 
-def read_ini(path):
-    """Sections in file order as (name, [(key, value)]); comments and blanks skipped."""
+def read_ini(path, notes=None):
+    """Sections in file order as (name, [(key, value)]); comments and blanks skipped.
+    `notes`, when given, gets the comment line just above each section header."""
     sections = []
+    comment = ""
     with open(path, encoding="utf-8") as f:
         for raw in f:
             line = raw.strip()
-            if not line or line.startswith(";") or line.startswith("#"):
+            if line.startswith(";") or line.startswith("#"):
+                comment = line.lstrip(";# ")
+                continue
+            if not line:
                 continue
             if line.startswith("[") and line.endswith("]"):
                 sections.append((line[1:-1], []))
+                if notes is not None:
+                    notes[line[1:-1]] = comment
+                comment = ""
             elif "=" in line and sections:
                 key, value = line.split("=", 1)
                 sections[-1][1].append((key.strip(), value.strip()))
@@ -65,7 +78,8 @@ def write_ini(path, sections):
 
 class Campaign:
     def __init__(self, ini_path):
-        self.sections = read_ini(ini_path)
+        notes = {}
+        self.sections = read_ini(ini_path, notes)
         self.kinds = {}
         self.passes = []
         self.setting = {}
@@ -78,7 +92,12 @@ class Campaign:
                 self.setting = values
             elif name.lower().startswith("pass"):
                 spawns = [v.split("_") for k, v in keys if k[:1] in "gG"]
+                # A pass whose comment says "breather" may be easier than the one before it;
+                # "boss" passes may bring a jump in numbers.
+                note = notes.get(name, "").lower()
+                mark = ", ".join(w for w in ("breather", "boss") if w in note)
                 self.passes.append({"name": name, "enco": int(values.get("enco", "0") or 0),
+                                    "breather": "breather" in note, "note": mark,
                                     "spawns": [(int(s[0]), int(s[1]), int(s[2]), int(s[3])) for s in spawns]})
 
     def obtained_before(self, number):
@@ -96,7 +115,17 @@ class Campaign:
         return code <= 200 and not k.get("weapon")
 
 
-def plan(campaign, number, owned):
+# What each strength plants, column by column of every row (5 is the full plan):
+#   1: a cheap shooter in column 1 only;
+#   2: cheap shooters in columns 1 and 2, no wall;
+#   3: the cheap shooter, its best shooter in column 2 and a wall in column 5;
+#   4: strength 3 and its heaviest unit in column 3;
+#   5: strength 4, a chomper or its best shooter in column 4, and whatever money
+#      is left over upgrades cells to dearer kinds (see upgrade()).
+STRENGTHS = (1, 2, 3, 4, 5)
+
+
+def plan(campaign, number, owned, strength=5, money=None):
     """The cards to take (at most 7) and the placements in order: (kind, column, row)."""
     spawns = campaign.passes[number - 1]["spawns"]
     rows = []
@@ -112,31 +141,71 @@ def plan(campaign, number, owned):
         return None
 
     main = first(SHOOTERS)
-    cheap = first([3, 1]) or main
+    cheap = first(CHEAP) or main
     heavy = first(HEAVY) or main
     wall = first(WALLS)
     melee = first(MELEE)
+    if strength <= 2:
+        main = cheap
     cells = []
     for row in rows:                       # one cheap shooter in every row first
         cells.append((cheap, 1, row))
-    if wall:
+    if wall and strength >= 3:
         for row in rows:                   # then a wall at the edge of the lawn
             cells.append((wall, 5, row))
-    for row in rows:                       # then the best shooter in front of the first
-        cells.append((main, 2, row))
-    for row in rows:
-        cells.append((heavy, 3, row))
-    if melee:
-        for row in rows[:3]:
-            cells.append((melee, 4, row))
-    for row in rows[3:] if melee else rows:
-        cells.append((main, 4, row))
+    if strength >= 2:
+        for row in rows:                   # then the best shooter in front of the first
+            cells.append((main, 2, row))
+    if strength >= 4:
+        for row in rows:
+            cells.append((heavy, 3, row))
+    if strength >= 5:
+        if melee:
+            for row in rows[:3]:
+                cells.append((melee, 4, row))
+        for row in rows[3:] if melee else rows:
+            cells.append((main, 4, row))
     cells = [c for c in cells if c[0]]
+    if strength >= 5 and money is not None:
+        cells = upgrade(campaign, cells, owned, money)
     cards = []
     for kind, _, _ in cells:
         if kind not in cards:
             cards.append(kind)
     return cards[:7], [c for c in cells if c[0] in cards[:7]]
+
+
+def upgrade(campaign, cells, owned, money):
+    """The full bot buys the best it can use: while the plan leaves money over
+    (a reserve of RESERVE kept for putting eaten units back and refills), each
+    cell changes to the dearest kind of its role it owns that still fits (a
+    shooter's cell to any shooter or heavy unit, a chomper's to any melee
+    unit; walls stay), the front cells first (column 4, then 3, 2, 1), as long
+    as the plan still fits in seven cards."""
+    def dearest(codes):
+        return sorted((c for c in set(codes) if c in owned), key=lambda c: -campaign.price(c))
+
+    shooters = dearest(PREMIUM + SHOOTERS + HEAVY)
+    melee = dearest(PREMIUM_MELEE + MELEE)
+    cells = list(cells)
+
+    def cost(cs):
+        return sum(campaign.price(k) for k, _, _ in cs)
+
+    for column in (4, 3, 2, 1):
+        for i, (kind, col, row) in enumerate(cells):
+            if col != column:
+                continue
+            if kind in WALLS:
+                continue
+            for better in (melee if kind in MELEE else shooters):
+                if campaign.price(better) <= campaign.price(kind):
+                    continue
+                trial = cells[:i] + [(better, col, row)] + cells[i + 1:]
+                if len({k for k, _, _ in trial}) <= 7 and cost(trial) + RESERVE <= money:
+                    cells = trial
+                    break
+    return cells
 
 
 def card_centre(index):
@@ -151,26 +220,32 @@ def bar_centre(slot):
 
 
 def schedule(campaign, cards, cells, money):
-    """When each planned placement can first be made, in plan order: a placement waits
-    for the one before it, its card's cool-down and the money (as if nothing were
-    earned or refilled meanwhile). Returns the cycle of each placement."""
+    """When each planned placement can first be made: a placement waits for its
+    card's cool-down only (the cards cool down side by side), and the money goes
+    to the placements in plan order; one the money left cannot pay is never made
+    (nothing is earned during a pass). Returns the cycle of each placement, None
+    for one never made."""
     ready = {kind: 0 for kind in cards}
     when = []
-    cycle = 0
     for kind, _, _ in cells:
         price = campaign.price(kind)
-        while ready[kind] > cycle or money < price:
-            cycle += 1
-            if cycle > LIMIT_MS // CYCLE_MS:
-                return when
-        when.append(cycle)
+        if money < price:
+            when.append(None)
+            continue
+        when.append(ready[kind])
         money -= price
         cool = int(campaign.kinds.get(kind, {}).get("createtime", "3") or 3)
-        ready[kind] = cycle + (cool * 1000 + CYCLE_MS - 1) // CYCLE_MS + 1
+        ready[kind] += (cool * 1000 + CYCLE_MS - 1) // CYCLE_MS + 1
     return when
 
 
-def make_script(campaign, obtained_list, cards, cells, money, place_units):
+# Strengths up to this one never put an eaten unit back: each placement is
+# tried for REPLANT_WINDOW cycles from when it is due, then left alone.
+NO_REPLANT_UP_TO = 2
+REPLANT_WINDOW = 3
+
+
+def make_script(campaign, obtained_list, cards, cells, money, place_units, strength=5):
     lines = ["wait %d" % OPENING_MS]
     for card in cards:
         x, y = card_centre(obtained_list.index(card))
@@ -184,8 +259,10 @@ def make_script(campaign, obtained_list, cards, cells, money, place_units):
             # Every placement due by now, again and again: a taken cell is a no-op,
             # and a unit that was eaten is put back.
             for (kind, col, row), due in zip(cells, when):
-                if due > cycle:
-                    break
+                if due is None or due > cycle:
+                    continue
+                if strength <= NO_REPLANT_UP_TO and cycle >= due + REPLANT_WINDOW:
+                    continue
                 bx, by = bar_centre(slot_of[kind])
                 cx, cy = col + 0.5, row - 0.5
                 lines += ["press %.3f %.3f" % (bx, by), "move %.2f %.2f" % (cx, cy), "press %.2f %.2f" % (cx, cy)]
@@ -196,29 +273,79 @@ def make_script(campaign, obtained_list, cards, cells, money, place_units):
     return "\n".join(lines) + "\n"
 
 
-def outcome(states, number, passes):
+def verdict(s, number):
+    """'lost', 'won' or None (still playing) for one state of pass `number`."""
+    if s["m_bLossRunning"]:
+        return "lost"
+    if s["m_nPassNum"] != number or s["m_nSeqStep"] > 0 or s["m_bFinaleRunning"]:
+        return "won"
+    return None
+
+
+def outcome(states, number):
     """(won, money left, closest approach, seconds) from the states of one run."""
     start = states[0]["t"]
     closest = 10.0
     money = states[0]["m_nMoney"]
     for s in states[1:]:
-        lost = s["m_bLossRunning"]
-        won = s["m_nPassNum"] != number or s["m_nSeqStep"] > 0 or s["m_bFinaleRunning"]
         for o in s["m_objects"]:
             if not o["isFree"] and o["friend"] < 0 and o["code"] < 9999:
                 closest = min(closest, o["x1"])
-        if lost:
+        result = verdict(s, number)
+        if result == "lost":
             return False, money, 0.0, (s["t"] - start) / 1000.0  # one of them reached the fence
-        if won:
+        if result == "won":
             return True, money, max(0.0, closest), (s["t"] - start) / 1000.0
         money = s["m_nMoney"]
     return False, money, max(0.0, closest), (states[-1]["t"] - start) / 1000.0
 
 
-def play(args, campaign, number, money, place_units):
+def slim_state(line):
+    """The state of one `state` line, without the kind and pass tables: they
+    never change during a run and are most of its text, so leaving them out of
+    the parse halves the bot's time reading a pass."""
+    for key, following in (('"m_kinds": ', '"m_objects": '), ('"m_passes": ', '"m_bSaveFailureShown": ')):
+        a = line.find(key)
+        b = line.find(following, a)
+        if a >= 0 and b > a:
+            line = line[:a] + line[b:]
+    return json.loads(line)
+
+
+def run_states(args, docs, script, number):
+    """Runs the script and reads its states as they come; the run is stopped as
+    soon as the pass is decided, so the rest of the script is never played."""
+    with tempfile.TemporaryFile(mode="w+") as err:
+        proc = subprocess.Popen([args.tesmar, "--headless", "--resources", args.resources, "--documents", docs,
+                                 "--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=err,
+                                text=True)
+        states = []
+        try:
+            # The runner reads the whole script before it starts.
+            proc.stdin.write(script)
+            proc.stdin.close()
+            for line in proc.stdout:
+                if not line.startswith("{"):
+                    continue
+                states.append(slim_state(line))
+                if len(states) > 1 and verdict(states[-1], number):
+                    break
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+            proc.stdout.close()
+            code = proc.wait()
+        decided = len(states) > 1 and verdict(states[-1], number)
+        if code != 0 and not decided:
+            err.seek(0)
+            raise SystemExit("tesmar_bot: pass %d: tesmar failed (%d): %s" % (number, code, err.read()))
+        return states
+
+
+def play(args, campaign, number, money, place_units, strength=5):
     obtained = [0] + [c for c in campaign.obtained_before(number) if c != 0]
     owned = set(obtained) - {0}
-    cards, cells = plan(campaign, number, owned)
+    cards, cells = plan(campaign, number, owned, strength, money)
     if not place_units:
         cards, cells = cards[:1], []
     docs = tempfile.mkdtemp(prefix="tesmar-bot-")
@@ -232,17 +359,13 @@ def play(args, campaign, number, money, place_units):
                         ("passnum", str(number)), ("scrproc", "0"), ("money", str(money))]
             sections.append((name, keys))
         write_ini(os.path.join(data, "test.ini"), sections)
-        script = make_script(campaign, obtained, cards, cells, money, place_units)
-        run = subprocess.run([args.tesmar, "--headless", "--resources", args.resources, "--documents", docs,
-                              "--script", "-"], input=script, capture_output=True, text=True, check=False)
-        if run.returncode != 0:
-            raise SystemExit("tesmar_bot: pass %d: tesmar failed (%d): %s" % (number, run.returncode, run.stderr))
-        states = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+        script = make_script(campaign, obtained, cards, cells, money, place_units, strength)
+        states = run_states(args, docs, script, number)
         if args.verbose:
             show(states, number)
         if not states or states[0]["m_bPlaying"] is not True:
             raise SystemExit("tesmar_bot: pass %d: the pass did not start (cards %s)" % (number, cards))
-        return outcome(states, number, len(campaign.passes))
+        return outcome(states, number)
     finally:
         shutil.rmtree(docs, ignore_errors=True)
 
@@ -267,6 +390,105 @@ def parse_passes(text, count):
     return list(range(int(first), int(last or first) + 1))
 
 
+def play_chain(job):
+    """One strength over the passes, each starting with what the last one left
+    (and the 500 a won pass pays): [(number, won, left, closest, seconds)]."""
+    args, campaign, numbers, strength, place_units = job
+    money = int(campaign.setting.get("money", "500") or 500)
+    rows = []
+    for number in numbers:
+        won, left, closest, seconds = play(args, campaign, number, money, place_units, strength)
+        rows.append((number, won, left, closest, seconds))
+        money = left + 500 if won else money
+        if args.progress:
+            print("strength %d pass %2d  %-4s  money left %5d  closest %5.2f cells  %6.1f s"
+                  % (strength, number, "won" if won else "lost", left, closest, seconds), file=sys.stderr, flush=True)
+    return strength, rows
+
+
+def run_chains(args, campaign, numbers, strengths, place_units):
+    jobs = [(args, campaign, numbers, k, place_units) for k in strengths]
+    if args.jobs > 1 and len(jobs) > 1:
+        # The strongest chains take longest: start them first.
+        with multiprocessing.Pool(min(args.jobs, len(jobs))) as pool:
+            done = pool.map(play_chain, sorted(jobs, key=lambda j: -j[3]), chunksize=1)
+    else:
+        done = [play_chain(j) for j in jobs]
+    return dict(done)
+
+
+def ladder_goals(campaign, numbers, chains):
+    """The goals the ladder must meet on the passes played, as messages for
+    each one missed (empty: all met)."""
+    missed = []
+    full = {r[0]: r for r in chains[max(chains)]}
+    total = len(campaign.passes)
+    last_third = [n for n in numbers if n > total - total // 3]
+    for n in numbers:
+        if not full[n][1]:
+            missed.append("strength 5 loses pass %d" % n)
+        if full[n][2] >= 2000:
+            missed.append("strength 5 keeps %d money after pass %d (goal: under 2,000)" % (full[n][2], n))
+    for n in last_third:
+        if full[n][1] and full[n][3] >= 3.0:
+            missed.append("pass %d (last third): the closest approach is %.2f cells (goal: under 3)" % (n, full[n][3]))
+    weakest = weakest_winners(chains, numbers)
+    rises = 0
+    for a, b in zip(numbers, numbers[1:]):
+        if weakest[a] is None or weakest[b] is None:
+            continue
+        if weakest[b] < weakest[a] and not campaign.passes[b - 1]["breather"]:
+            missed.append("the weakest winner falls from %d to %d on pass %d, not marked a breather"
+                          % (weakest[a], weakest[b], b))
+        if weakest[b] > weakest[a]:
+            rises += 1
+    if numbers[0] == 1 and len(numbers) == total and rises < 3:
+        missed.append("the weakest winner rises %d time(s) (goal: at least 3)" % rises)
+    if 1 in chains and numbers[0] == 1 and numbers[-1] >= 6:
+        if all(r[1] for r in chains[1] if r[0] <= 6):
+            missed.append("strength 1 wins each of the first six passes")
+    return missed
+
+
+def weakest_winners(chains, numbers):
+    weakest = {}
+    for n in numbers:
+        winners = [k for k in sorted(chains) if any(r[0] == n and r[1] for r in chains[k])]
+        weakest[n] = winners[0] if winners else None
+    return weakest
+
+
+def ladder_table(campaign, numbers, chains):
+    weakest = weakest_winners(chains, numbers)
+    full = {r[0]: r for r in chains[max(chains)]}
+    lines = ["| Pass | Note | Strengths that win | Weakest winner | Full bot: closest approach (cells) "
+             "| Full bot: money left | Full bot: time (s) |",
+             "|---:|---|---|---:|---:|---:|---:|"]
+    for n in numbers:
+        winners = [str(k) for k in sorted(chains) if any(r[0] == n and r[1] for r in chains[k])]
+        _, won, left, closest, seconds = full[n]
+        lines.append("| %d | %s | %s | %s | %.2f | %d | %.1f |" % (
+            n, campaign.passes[n - 1]["note"], " ".join(winners) or "none",
+            weakest[n] if weakest[n] else "-", closest, left, seconds))
+    minutes = sum(full[n][4] for n in numbers) / 60.0
+    lines.append("")
+    lines.append("The full bot plays these passes in %.1f minutes." % minutes)
+    return "\n".join(lines)
+
+
+def write_into(path, marker, text):
+    """Replaces what stands between `<!-- marker -->` and `<!-- /marker -->` in path."""
+    with open(path, encoding="utf-8") as f:
+        doc = f.read()
+    head, tail = "<!-- %s -->" % marker, "<!-- /%s -->" % marker
+    a, b = doc.find(head), doc.find(tail)
+    if a < 0 or b < 0:
+        raise SystemExit("tesmar_bot: %s has no %s ... %s" % (path, head, tail))
+    doc = doc[:a + len(head)] + "\n" + text + "\n" + doc[b:]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(doc)
+
+
 def main():
     global LIMIT_MS
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -274,32 +496,41 @@ def main():
     ap.add_argument("--resources", required=True)
     ap.add_argument("--passes", default="")
     ap.add_argument("--no-units", action="store_true")
+    ap.add_argument("--strength", type=int, default=5, choices=STRENGTHS)
+    ap.add_argument("--ladder", action="store_true", help="every strength, 1 to 5, and the ladder's goals")
+    ap.add_argument("--jobs", type=int, default=2, help="strengths played at once (--ladder)")
+    ap.add_argument("--write", default="", help="put the ladder table into this markdown file")
     ap.add_argument("--markdown", action="store_true")
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--progress", action="store_true", help="a line on stderr for every pass played")
     ap.add_argument("--limit", type=int, default=LIMIT_MS // 1000,
                     help="seconds of play after which a pass neither won nor lost counts as lost")
     args = ap.parse_args()
     LIMIT_MS = args.limit * 1000
     campaign = Campaign(os.path.join(args.resources, "test.ini"))
     numbers = parse_passes(args.passes, len(campaign.passes))
-    money = int(campaign.setting.get("money", "500") or 500)
-    rows, bad = [], []
-    for number in numbers:
-        won, left, closest, seconds = play(args, campaign, number, money, not args.no_units)
-        rows.append((number, won, left, closest, seconds))
-        if won != (not args.no_units):
-            bad.append(number)
-        # The next pass starts with what was left and the 500 a won pass pays.
-        money = left + 500 if won else money
-        if not args.markdown:
-            print("pass %2d  %-4s  money left %5d  closest %5.2f cells  %6.1f s"
-                  % (number, "won" if won else "lost", left, closest, seconds), flush=True)
+    if args.ladder:
+        chains = run_chains(args, campaign, numbers, STRENGTHS, True)
+        table = ladder_table(campaign, numbers, chains)
+        missed = ladder_goals(campaign, numbers, chains)
+        if args.write:
+            write_into(args.write, "ladder", table)
+        print(table)
+        for m in missed:
+            print("tesmar_bot: goal missed: " + m, file=sys.stderr)
+        return 1 if args.check and missed else 0
+    rows = run_chains(args, campaign, numbers, [args.strength], not args.no_units)[args.strength]
+    bad = [r[0] for r in rows if r[1] != (not args.no_units)]
     if args.markdown:
         print("| Pass | Result | Money left | Closest approach (cells from the fence) | Time (s) |")
         print("|---:|---|---:|---:|---:|")
         for number, won, left, closest, seconds in rows:
             print("| %d | %s | %d | %.2f | %.1f |" % (number, "won" if won else "lost", left, closest, seconds))
+    else:
+        for number, won, left, closest, seconds in rows:
+            print("pass %2d  %-4s  money left %5d  closest %5.2f cells  %6.1f s"
+                  % (number, "won" if won else "lost", left, closest, seconds), flush=True)
     if args.check and bad:
         print("tesmar_bot: pass(es) %s not %s" % (", ".join(map(str, bad)), "lost" if args.no_units else "won"),
               file=sys.stderr)

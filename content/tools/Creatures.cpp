@@ -11,8 +11,8 @@ namespace {
 
 const Rgba kInk{30, 24, 20, 255};
 const Rgba kWhite{255, 255, 255, 255};
-const int kUnits[] = {1, 3, 12, 13, 16, 18, 19, 20, 34, 39};
-const int kEnemies[] = {201, 202, 204, 205, 206, 45, 46, 47};
+const int kUnits[] = {1, 3, 12, 13, 16, 18, 19, 20, 34, 39, 4, 5, 6, 7};
+const int kEnemies[] = {201, 202, 204, 205, 206, 45, 46, 47, 203, 207, 208, 209};
 
 void Eye(Canvas& c, float x, float y, float r, float lookX, bool angry = false, bool sad = false)
 {
@@ -228,6 +228,54 @@ Canvas Chomper(const Pose& p)
     return c;
 }
 
+// Cannon pod: a squat dark pod behind one great barrel.
+Canvas CannonPod(const Pose& p)
+{
+    Canvas c(128, 128);
+    const Rgba body{90, 100, 60, 255};
+    const float y = 60 - p.bob;
+    c.Line(52, y + 20, 50, 116, 11, Rgba{60, 130, 40, 255});
+    c.PolygonOutlined({{50, 110}, {14, 96}, {22, 118}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    c.PolygonOutlined({{50, 110}, {90, 98}, {82, 120}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    const float recoil = p.attack ? -10.0f : 0.0f;
+    c.RoundRectOutlined(64 + recoil, y - 20, 56, 36, 12, Darker(body, 0.8f), kInk, 4);
+    c.EllipseOutlined(118 + recoil, y - 2, 8, 16, kInk, kInk, 2);
+    c.EllipseOutlined(50, y, 38, 36, body, kInk, 4);
+    c.Ellipse(38, y - 16, 12, 8, WithAlpha(kWhite, 90));
+    Eye(c, 56, y - 8, 10, p.hungry ? 0.0f : 1.0f, true, p.hungry);
+    if (p.hungry)
+        c.Ellipse(54, y + 18, 8, 6, kInk);
+    FeedBalloon(c, p, 4);
+    Finish(c, p);
+    return c;
+}
+
+// Thistle: a spiky purple head that stabs whatever comes close.
+Canvas Thistle(const Pose& p)
+{
+    Canvas c(128, 128);
+    const Rgba head{180, 70, 200, 255};
+    const float y = 50 - p.bob;
+    c.Line(56, y + 20, 56, 118, 9, Rgba{60, 130, 40, 255});
+    c.PolygonOutlined({{56, 100}, {18, 84}, {30, 108}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    c.PolygonOutlined({{56, 104}, {96, 90}, {84, 114}}, Rgba{80, 170, 60, 255}, kInk, 2);
+    const float reach = p.attack ? 18.0f : 0.0f;
+    for (int i = 0; i < 9; ++i) {
+        const float a = float(M_PI) * (-0.5f + i * 0.125f);
+        const float len = 44 + (std::fabs(a) < 0.3f ? reach : 0.0f);
+        c.PolygonOutlined({{56 + std::cos(a + 0.15f) * 24, y + std::sin(a + 0.15f) * 24},
+                           {56 + std::cos(a) * len, y + std::sin(a) * len},
+                           {56 + std::cos(a - 0.15f) * 24, y + std::sin(a - 0.15f) * 24}},
+                          Rgba{230, 200, 240, 255}, kInk, 2);
+    }
+    c.EllipseOutlined(56, y, 28, 28, head, kInk, 3);
+    c.EllipseOutlined(56, y + 26, 22, 10, Rgba{90, 160, 70, 255}, kInk, 2);
+    Eye(c, 62, y - 4, 8, p.hungry ? 0.0f : 1.0f, p.attack, p.hungry);
+    FeedBalloon(c, p);
+    Finish(c, p);
+    return c;
+}
+
 void Legs(Canvas& c, float x0, float x1, float y, float step, Rgba colour, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -331,6 +379,63 @@ Canvas Enemy(int code, const Pose& p)
             c.Line(24 + lean, 84 - bob, 14 + lean, 88 - bob, 4, Rgba{200, 60, 40, 255});
         break;
     }
+    case 203: {  // moth: grey, dusty, fluttering fast and low
+        const Rgba wing{170, 160, 150, 230};
+        const float flap = std::sin(p.step * 4 * float(M_PI)) * 14;
+        c.EllipseOutlined(78, 50 - bob - flap, 30, 22, wing, kInk, 2);
+        c.EllipseOutlined(84, 58 - bob + flap * 0.5f, 22, 16, Darker(wing, 0.85f), kInk, 2);
+        c.Ellipse(78, 50 - bob - flap, 8, 6, Rgba{110, 90, 80, 255});
+        c.EllipseOutlined(66, 78 - bob, 34, 14, Rgba{140, 120, 100, 255}, kInk, 3);
+        c.EllipseOutlined(32 + lean, 76 - bob, 14, 14, Rgba{150, 130, 110, 255}, kInk, 3);
+        Eye(c, 28 + lean, 72 - bob, 6, -1, true);
+        c.Curve({30 + lean, 62 - bob}, {22 + lean, 48 - bob}, {14 + lean, 46 - bob}, {8 + lean, 40 - bob}, 3, kInk);
+        Legs(c, 52, 84, 90, p.step, kInk, 3);
+        break;
+    }
+    case 207: {  // armoured grub: a grub in iron plates
+        const Rgba plate{120, 130, 140, 255};
+        Legs(c, 40, 100, 96, p.step, kInk, 4);
+        for (int i = 3; i >= 0; --i) {
+            const float x = 44 + i * 18 + (i == 0 ? lean : 0), y = 82 - bob - (i == 0 ? 10 : 0);
+            c.EllipseOutlined(x, y, 22, 22, i == 0 ? Rgba{240, 140, 40, 255} : plate, kInk, 3);
+            if (i > 0)
+                c.Ellipse(x - 6, y - 8, 6, 4, WithAlpha(kWhite, 140));
+        }
+        c.RoundRectOutlined(24 + lean, 48 - bob, 34, 14, 4, plate, kInk, 2);  // a helmet
+        Eye(c, 36 + lean, 68 - bob, 8, -1, true);
+        if (p.attack)
+            c.Ellipse(24 + lean, 84 - bob, 8, 8, kInk);
+        break;
+    }
+    case 208: {  // stag beetle: dark shell and great jaws
+        const Rgba shell{90, 50, 30, 255};
+        Legs(c, 40, 100, 92, p.step, kInk, 3);
+        c.EllipseOutlined(76, 68 - bob, 42, 30, shell, kInk, 3);
+        c.Line(76, 40 - bob, 76, 96 - bob, 3, kInk);
+        c.Ellipse(62, 56 - bob, 10, 6, WithAlpha(kWhite, 90));
+        const float bite = p.attack ? 8.0f : 0.0f;
+        c.Curve({30 + lean, 66 - bob}, {10 + lean, 56 - bob - bite}, {4 + lean, 64 - bob}, {12 + lean, 74 - bob}, 6, Rgba{60, 30, 20, 255});
+        c.Curve({30 + lean, 82 - bob}, {10 + lean, 92 - bob + bite}, {4 + lean, 84 - bob}, {12 + lean, 76 - bob}, 6, Rgba{60, 30, 20, 255});
+        c.EllipseOutlined(38 + lean, 74 - bob, 16, 15, Rgba{70, 40, 30, 255}, kInk, 3);
+        Eye(c, 36 + lean, 68 - bob, 6, -1, true);
+        break;
+    }
+    case 209: {  // hornet queen: a great wasp with a crown, the last boss
+        const Rgba amber{230, 150, 30, 255};
+        const float flap = std::sin(p.step * 4 * float(M_PI)) * 12;
+        c.EllipseOutlined(78, 34 - bob - flap, 22, 32, WithAlpha(Rgba{220, 240, 255, 255}, 170), kInk, 2);
+        c.EllipseOutlined(76, 78 - bob, 44, 26, amber, kInk, 4);
+        for (int i = 0; i < 4; ++i)
+            c.Line(60 + i * 12, 54 - bob, 60 + i * 12, 102 - bob, 6, kInk);
+        c.PolygonOutlined({{116, 76 - bob}, {127, 82 - bob}, {116, 90 - bob}}, kInk, kInk, 1);
+        c.EllipseOutlined(32 + lean, 70 - bob, 20, 20, amber, kInk, 3);
+        c.PolygonOutlined({{16 + lean, 50 - bob}, {20 + lean, 36 - bob}, {28 + lean, 46 - bob}, {34 + lean, 32 - bob},
+                           {40 + lean, 46 - bob}, {48 + lean, 36 - bob}, {50 + lean, 50 - bob}},
+                          Rgba{250, 220, 60, 255}, kInk, 2);
+        Eye(c, 28 + lean, 68 - bob, 8, -1, true);
+        Legs(c, 56, 96, 100, p.step, kInk, 3);
+        break;
+    }
     default: {  // 206 toad king: the boss
         const Rgba skin{110, 140, 50, 255};
         Legs(c, 34, 94, 100, p.step, Darker(skin, 0.6f), 2);
@@ -383,6 +488,14 @@ const char* CreatureName(int code)
     case 204: return "Wasp";
     case 205: return "Snail";
     case 206: return "Toad king";
+    case 4: return "Cannon pod";
+    case 5: return "Triple pod";
+    case 6: return "Storm pod";
+    case 7: return "Thistle";
+    case 203: return "Moth";
+    case 207: return "Armoured grub";
+    case 208: return "Stag beetle";
+    case 209: return "Hornet queen";
     default: return "?";
     }
 }
@@ -400,6 +513,10 @@ Canvas DrawUnit(int code, const Pose& p)
     case 13: return Pod(p, Rgba{150, 80, 200, 255}, 1, true);
     case 16: return Chomper(p);
     case 18: return Pod(p, Rgba{110, 190, 240, 255}, 1, false);
+    case 4: return CannonPod(p);
+    case 5: return Pod(p, Rgba{230, 120, 60, 255}, 3, true);
+    case 6: return Pod(p, Rgba{70, 90, 200, 255}, 2, true);
+    case 7: return Thistle(p);
     default: return Pod(p, Rgba{110, 200, 70, 255}, 1, false);
     }
 }

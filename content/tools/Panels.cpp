@@ -89,6 +89,21 @@ Canvas Banner(const std::string& title, const std::string& line)
     return c;
 }
 
+// The shovel beside the selection bar: a tile like a card's with a spade on
+// it; lifted, the tile glows and the spade tilts, ready to dig.
+Canvas Shovel(bool lifted)
+{
+    Canvas c(60, 60);
+    c.RoundRectOutlined(2, 2, 56, 56, 8, lifted ? Rgba{250, 210, 110, 255} : Rgba{200, 170, 120, 255},
+                        Rgba{70, 45, 25, 255}, 3);
+    const float tilt = lifted ? 6 : 0;
+    c.Line(22 + tilt, 10, 34 - tilt, 36, 5, Rgba{120, 75, 35, 255});  // the handle
+    c.Line(16 + tilt, 10, 28 + tilt, 10, 5, Rgba{120, 75, 35, 255});   // its grip
+    c.PolygonOutlined({{26 - tilt, 34}, {44 - tilt, 34}, {44 - tilt, 46}, {35 - tilt, 54}, {26 - tilt, 46}},
+                      Rgba{190, 195, 205, 255}, Rgba{60, 60, 70, 255}, 2);  // the blade
+    return c;
+}
+
 }  // namespace
 
 void MakePanels(Pack& pack)
@@ -98,6 +113,8 @@ void MakePanels(Pack& pack)
     pack.Png(StartButton(true), Ui(50003));
     pack.Png(SelectionBar(), Ui(50004));
     pack.Png(Cover(), Ui(50005));
+    pack.Png(Shovel(false), Ui(50020));
+    pack.Png(Shovel(true), Ui(50021));
     // 50006 is opened by its own name too: the money counter and the loading panel.
     pack.Png(Label(true), "gameresource/gameimgs/d_50000_50006.png");
     for (int key = 50007; key <= 50012; ++key)

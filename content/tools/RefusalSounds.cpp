@@ -1,6 +1,6 @@
 // The window's sounds for a refused press (group 20000, keys 31-34): short,
 // low and unlike every sound of play, so a player hears at once that nothing
-// happened, and which kind of no it was.
+// happened, and which kind of no it was. Beside them the shovel's dig (35).
 
 #include <string>
 
@@ -34,5 +34,11 @@ void MakeRefusalSounds(Pack& pack)
         Sound s(0.25);  // 34: outside the columns, a low glide down
         s.Tone(0, 0.22, 260, 130, 0.6, 1, 3);
         save(34, s);
+    }
+    {
+        Sound s(0.35);  // 35: the shovel digs a unit out, a scrape and a thud
+        s.Noise(0, 0.2, 0.6, 12, 4);
+        s.Tone(0.12, 0.2, 220, 90, 0.7, 0, 6);
+        save(35, s);
     }
 }

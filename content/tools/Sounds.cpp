@@ -181,6 +181,10 @@ void MakeSounds(Pack& pack)
         {20, 1, 220, 60, 0.30, 0.8},    // burst gourd: a heavy thump
         {34, 0, 330, 180, 0.16, 0.3},   // glutton: a wet gulp
         {39, 2, 640, 420, 0.14, 0.0},   // fan pod: a hollow triple pop
+        {4, 1, 160, 50, 0.34, 1.0},     // cannon pod: a deep boom
+        {5, 2, 560, 380, 0.14, 0.2},    // triple pod: a quick rattle
+        {6, 0, 900, 300, 0.18, 0.5},    // storm pod: a crackle
+        {7, 0, 420, 900, 0.12, 0.4},    // thistle: a sharp stab
     };
     for (const Voice& v : units) {
         const std::string group = std::to_string(v.code);
@@ -206,7 +210,8 @@ void MakeSounds(Pack& pack)
     }
     struct Growl { int code; double pitch; double grit; };
     const Growl enemies[] = {{201, 260, 0.5}, {202, 180, 0.8}, {204, 520, 0.3}, {205, 140, 0.6},
-                             {206, 90, 1.0},  {45, 200, 0.4},  {46, 150, 0.9}, {47, 700, 0.2}};
+                             {206, 90, 1.0},  {45, 200, 0.4},  {46, 150, 0.9}, {47, 700, 0.2},
+                             {203, 600, 0.2}, {207, 200, 0.9}, {208, 120, 0.9}, {209, 440, 1.0}};
     for (const Growl& g : enemies) {
         const std::string group = std::to_string(g.code);
         Sound card(0.25);

@@ -3,11 +3,13 @@
 #include <iostream>
 
 #include "data/TestIni.h"
+#include "field/Shovel.h"
 #include "flow/MainTick.h"
 #include "flow/Opening.h"
 #include "flow/ResultSequences.h"
 #include "flow/SpawnSchedule.h"
 #include "flow/Visitor.h"
+#include "game/Ids.h"
 #include "input/MouseInput.h"
 #include "platform/Trace.h"
 
@@ -53,12 +55,12 @@ void CKivDlg::OnTimer(int id)
     // is told, with enough detail for a modder to find the line.
     try {
         switch (id) {
-        case 3: FinaleTick(m_context); break;
-        case 4: FailureTick(m_context); break;
-        case 5: OpeningTick(m_context); break;
-        case 6: VisitorTick(m_context); break;
-        case 7: MainTick(m_context); break;
-        default: break;  // timer 2 and strangers: nothing
+        case timer::kFinale: FinaleTick(m_context); break;
+        case timer::kFailure: FailureTick(m_context); break;
+        case timer::kOpening: OpeningTick(m_context); break;
+        case timer::kVisitor: VisitorTick(m_context); break;
+        case timer::kMain: MainTick(m_context); break;
+        default: break;  // the start-up timer and strangers: nothing
         }
     } catch (const InvalidArgument& e) {
         std::cerr << "tesmar: " << e.what() << '\n';
@@ -73,6 +75,8 @@ bool CKivDlg::PreTranslateMessage(const WindowMessage& msg)
         return false;
     }
     if (msg.kind == WindowMessage::Kind::KeyDown) {
+        if (msg.key == 0x1B)
+            HoldShovel(m_context, false);
         if (msg.key == 0x0D || msg.key == 0x1B || msg.key == 0x2E)
             return true;
         const int low = msg.key & 0xFF;

@@ -3,6 +3,7 @@
 #include "app/CKivDlg.h"
 #include "data/Progress.h"
 #include "flow/ResultSequences.h"
+#include "game/Ids.h"
 #include "sound/SoundTable.h"
 
 void CKivDlg::OnDestroy()
@@ -13,6 +14,6 @@ void CKivDlg::OnDestroy()
         RecordPendingReward(m_context);
         SaveProgress(m_context, m_strIniPath);
     }
-    KillTimer(7);
+    KillTimer(timer::kMain);
     ReleaseSounds(m_soundTable);
 }

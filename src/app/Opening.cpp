@@ -6,6 +6,7 @@
 #include "app/CKivDlg.h"
 #include "data/StaleCopy.h"
 #include "game/CursorFiles.h"
+#include "game/Ids.h"
 #include "platform/FileSet.h"
 #include "platform/PlayerMessages.h"
 #include "platform/Files.h"
@@ -106,7 +107,7 @@ bool CKivDlg::OnInitDialog()
     m_ctrlDraw.SetLayerColor("0", m_ctrlDraw.MakeColor(150, 150, 150));
     m_ctrlDraw.SetOption168(m_ctrlDraw.MakeColor(100, 200, 200));
     m_ctrlDraw.SetOption157(0, m_ctrlDraw.MakeColor(150, 150, 150), 3.0);
-    SetTimer(2, 3000);
+    SetTimer(timer::kStartUp, 3000);
     m_ctrlDraw.SetOption403(1);
     m_ctrlDraw.SetOption73(false);
     m_ctrlDraw.SetOption451(1);
@@ -117,7 +118,7 @@ bool CKivDlg::OnInitDialog()
     if (m_platform.files->FileExists(background))
         m_ctrlDraw.SetBackgroundImage(background);
 
-    SetTimer(7, 50);
+    SetTimer(timer::kMain, 50);
     m_ctrlDraw.SetOption314(true);
 
     m_fVisitorX1 = m_fVisitorY1 = m_fVisitorX2 = m_fVisitorY2 = 0.0f;
@@ -133,7 +134,7 @@ bool CKivDlg::OnInitDialog()
     StartMusic(m_soundTable);
     LoadSounds(m_soundTable);
 
-    SetTimer(5, 200);
+    SetTimer(timer::kOpening, 200);
     m_ctrlDraw.SetOption155(true);
     m_ctrlDraw.SetCursorFile(kCursorNormal);
 

@@ -2,14 +2,20 @@
 // after a fault so that one run lists every problem, each with its line.
 #include "data/DataCheck.h"
 
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
+#include <sstream>
 #include <strings.h>
+#include <vector>
 
 #include "data/ImageSets.h"
 #include "data/KeyTable.h"
 #include "data/StaleCopy.h"
 #include "data/TestIni.h"
+#include "game/Ids.h"
 #include "game/KindRoles.h"
 #include "game/ObjectRecord.h"
 #include "platform/Files.h"
@@ -189,7 +195,7 @@ private:
     }
     bool IsWall(const KindInfo& kind) const
     {
-        return kind.role.wall >= 0 ? kind.role.wall == 1 : kind.record.code <= 200;
+        return kind.role.wall >= 0 ? kind.role.wall == 1 : kind.record.code <= code::kWallCodeMax;
     }
 
     // The collection panel shows each obtained kind once; say what a list
@@ -219,8 +225,49 @@ private:
     }
 
     // Values that read fine but do something a modder rarely means.
+    // The keys read as one number: a value that is not one reads as what its
+    // leading digits give (0 for "fast") without a word from the game.
+    static bool WholeNumber(const std::string& v, bool fraction)
+    {
+        const char* begin = v.c_str();
+        char* end = nullptr;
+        if (fraction)
+            std::strtod(begin, &end);
+        else
+            std::strtol(begin, &end, 10);
+        if (end == begin)
+            return false;
+        while (*end == ' ' || *end == '\t')
+            ++end;
+        return *end == '\0';
+    }
+    void CheckNumber(SectionKind sk, const IniKey& key, const KeyPlace& where)
+    {
+        static const std::set<std::string> kindInts{
+            "movetype", "friend", "beat", "antibeat", "attackbnd", "timeunit", "weapontimeunit", "bombtimeunit",
+            "weaponzvalue", "beatslow", "beatsound1", "beatsound2", "beatsound3", "beattimes", "eatstar",
+            "createstar", "createtime"};
+        static const std::set<std::string> kindFloats{"speed", "weaponspeed"};
+        static const std::set<std::string> settingInts{"passnum", "scrproc", "money"};
+        const std::string name = Lower(key.name);
+        const bool fraction = sk == SectionKind::Kind && kindFloats.count(name);
+        const bool number = fraction || (sk == SectionKind::Kind && kindInts.count(name)) ||
+                            (sk == SectionKind::Setting && settingInts.count(name)) ||
+                            (sk == SectionKind::Pass && name == "enco");
+        if (!number || WholeNumber(key.value, fraction))
+            return;
+        std::ostringstream reads;
+        if (fraction)
+            reads << ReadFloat(key.value);
+        else
+            reads << ReadInt(key.value);
+        Warn(where, std::string("expects ") + (fraction ? "a number" : "a whole number") + "; \"" + key.value +
+                        "\" is not one and reads as " + reads.str());
+    }
+
     void CheckValue(SectionKind sk, const IniKey& key, const KeyPlace& where)
     {
+        CheckNumber(sk, key, where);
         if (sk != SectionKind::Kind)
             return;
         const std::string name = Lower(key.name);
@@ -293,15 +340,17 @@ private:
     void CheckKindPictures()
     {
         // The group each list's pictures are looked up in: the kind's own frames
-        // under its code, flying shots under 10000, strikes, explosions and deaths
-        // (effect objects) under 20000.
+        // under its code, flying shots under the shot group, strikes, explosions
+        // and deaths (effect objects) under the effect group.
         struct ListGroup { const char* key; PairList ObjectRecord::*list; int32_t group; };
         for (const KindInfo& kind : m_kinds) {
             const int32_t code = kind.record.code;
             const ListGroup lists[] = {
                 {"beataction", &ObjectRecord::beataction, code}, {"normal", &ObjectRecord::normal, code},
-                {"weapon", &ObjectRecord::weapon, kind.record.weaponspeed > 0 ? 10000 : 20000},
-                {"bomb", &ObjectRecord::bomb, 20000}, {"destroy", &ObjectRecord::destroy, 20000},
+                {"weapon", &ObjectRecord::weapon,
+                 kind.record.weaponspeed > 0 ? picture::kShotGroup : picture::kEffectGroup},
+                {"bomb", &ObjectRecord::bomb, picture::kEffectGroup},
+                {"destroy", &ObjectRecord::destroy, picture::kEffectGroup},
             };
             for (const ListGroup& l : lists) {
                 const int32_t group = l.group;
@@ -323,7 +372,7 @@ private:
             }
         }
         for (int32_t code : m_cards)
-            if (code > 0 && !m_pictures.count({code, 0})) {
+            if (code > 0 && !m_pictures.count({code, picture::kCard})) {
                 const KindInfo* kind = FindKind(code);
                 Warn(kind ? kind->section : KeyPlace{kIniLabel, 0, "setting", ""},
                      "kind " + std::to_string(code) + " can be obtained but has no card picture (x_" +
@@ -336,7 +385,7 @@ private:
     // pictures of whatever walks in, a wall's worried face, a hungry unit.
     void CheckPlayedPictures()
     {
-        auto need = [this](int32_t group, std::initializer_list<int32_t> keys, const KeyPlace& where,
+        auto need = [this](int32_t group, std::span<const int32_t> keys, const KeyPlace& where,
                            const std::string& why) {
             std::string missing;
             for (int32_t k : keys)
@@ -347,12 +396,16 @@ private:
                                 why + ")");
         };
         const KeyPlace images{"gameresource/gameimgs", 0, "", ""};
-        need(50000, {50001, 50002, 50003, 50004}, images, "the panels and the start button");
-        need(50000, {50006, 50007, 50008, 50009, 50010, 50011, 50012}, images, "the price labels");
-        need(60000, {60001, 60002}, images, "the pass-end banner");
-        need(70000, {70001, 70002, 70003, 70004, 70005}, images, "the visitor");
-        need(70001, {70001, 70002, 70003, 70004, 70005}, images, "the visitor's second look");
-        need(71000, {1, 2, 3, 4, 5, 6, 7}, images, "the bonus item");
+        std::vector<int32_t> labels;
+        for (int32_t k = picture::kPriceLabelFirst; k <= picture::kPriceLabelLast; ++k)
+            labels.push_back(k);
+        need(picture::kPanelGroup, picture::kPanelKeys, images, "the panels and the start button");
+        need(picture::kPanelGroup, labels, images, "the price labels");
+        need(picture::kBannerGroup, picture::kBannerKeys, images, "the pass-end banner");
+        for (int32_t variant = 0; variant < picture::kVisitorVariants; ++variant)
+            need(picture::kVisitorGroup + variant, picture::kVisitorKeys, images,
+                 variant == 0 ? "the visitor" : "the visitor's second look");
+        need(picture::kBonusGroup, picture::kBonusKeys, images, "the bonus item");
         std::set<int32_t> spawned;
         for (const SpawnInfo& s : m_spawns)
             spawned.insert(s.entry.kind);
@@ -362,17 +415,17 @@ private:
             if (!seen.insert(r.code).second)
                 continue;  // look-ups find the first section of a code
             if (spawned.count(r.code))
-                need(r.code, {101, 102}, kind.section, "hit by the seed");
+                need(r.code, std::array{picture::kSeedHit1, picture::kSeedHit2}, kind.section, "hit by the seed");
             if (IsWall(kind) && r.weapon.empty() && m_cards.count(r.code))
-                need(r.code, {81}, kind.section, "a wall's face when an enemy is near");
+                need(r.code, std::array{picture::kWallWorried}, kind.section, "a wall's face when an enemy is near");
             if (r.eatstar > 0 && !r.weapon.empty() && r.beattimes > 0)
-                need(r.code, {51}, kind.section, "hungry");
+                need(r.code, std::array{picture::kHungry}, kind.section, "hungry");
             std::set<int32_t> style;
             for (const PairEntry& e : r.beatstyle)
                 if (e.key != 0 && !m_pictures.count({r.code, e.key}))
                     style.insert(e.key);
             for (int32_t k : style)
-                need(r.code, {k}, KeyAt(kind, "beatstyle"), "its beat style");
+                need(r.code, std::array{k}, KeyAt(kind, "beatstyle"), "its beat style");
         }
     }
 
@@ -397,27 +450,36 @@ private:
         }
     }
 
-    // Every sound the game and the campaign play: the game's own keys 1 to 18,
-    // a card sound for every kind the player can hold, and each kind's
-    // beatsound keys. A missing one is silent in the game.
+    // Every sound the game and the campaign play: the game's own keys, the
+    // window's refusal sounds, a card sound for every kind the player can
+    // hold, and each kind's beatsound keys. A missing one is silent in the game.
     void CheckSounds()
     {
         if (!m_hasSoundFolder) {
             Warn({"gameresource/sound", 0, "", ""}, "folder missing; the game plays no sound at all");
             return;
         }
-        std::string missing;
-        for (int32_t k = 1; k <= 18; ++k)
-            if (!m_sounds.count({20000, k}))
-                missing += (missing.empty() ? "" : ", ") + std::to_string(k);
-        if (!missing.empty())
-            Warn({"gameresource/sound", 0, "", ""},
-                 "no sound for group 20000, key(s) " + missing + " (files named x_20000_KEY.wav)");
+        std::vector<int32_t> gameKeys;
+        for (int32_t k = sound::kFirstGameKey; k <= sound::kLastGameKey; ++k)
+            gameKeys.push_back(k);
+        const std::string group = std::to_string(sound::kGameGroup);
+        auto needSounds = [&](const std::vector<int32_t>& keys, const std::string& why) {
+            std::string missing;
+            for (int32_t k : keys)
+                if (!m_sounds.count({sound::kGameGroup, k}))
+                    missing += (missing.empty() ? "" : ", ") + std::to_string(k);
+            if (!missing.empty())
+                Warn({"gameresource/sound", 0, "", ""}, "no sound for group " + group + ", key(s) " + missing +
+                                                            " (files named x_" + group + "_KEY.wav" + why + ")");
+        };
+        needSounds(gameKeys, "");
+        needSounds({sound::kRefusalKeys.begin(), sound::kRefusalKeys.end()}, "; the window's sounds of a refused press");
         for (int32_t code : m_cards)
-            if (code > 0 && !m_sounds.count({30000, code})) {
+            if (code > 0 && !m_sounds.count({sound::kCardGroup, code})) {
                 const KindInfo* kind = FindKind(code);
                 Warn(kind ? kind->section : KeyPlace{kIniLabel, 0, "setting", ""},
-                     "kind " + std::to_string(code) + " can be obtained but has no card sound (x_30000_" +
+                     "kind " + std::to_string(code) + " can be obtained but has no card sound (x_" +
+                         std::to_string(sound::kCardGroup) + "_" +
                          std::to_string(code) + ".wav)");
             }
         std::set<int32_t> seen;
@@ -440,6 +502,8 @@ private:
         // The game goes on without them, so they are warnings; but each one
         // the player meets as a message box or a wrong cursor.
         for (const MediaFailure& f : CheckMediaFiles(m_files, m_options.decoders))
+            Warn({f.path, 0, "", ""}, f.problem);
+        for (const MediaFailure& f : CheckPictureHeaders(m_files))
             Warn({f.path, 0, "", ""}, f.problem);
     }
 

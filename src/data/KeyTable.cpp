@@ -189,6 +189,13 @@ std::string DescribePlace(const KeyPlace& where, const std::string& problem)
 KeyResult ApplyKey(SectionKind section, const std::string& key, const std::string& value, ObjectRecord& kind,
                    PassRecord& pass, ProgressTargets& progress, const KeyPlace& where)
 {
+    if (section == SectionKind::Setting && strcasecmp(key.c_str(), kShovelKey) == 0) {
+        if (value != "0" && value != "1")
+            Raise(where, "takes 1 (the shovel is shown) or 0 (it is not)", value);
+        if (progress.shovel)
+            *progress.shovel = value == "1";
+        return KeyResult::Applied;
+    }
     for (const Row& row : kRows)
         if (strcasecmp(key.c_str(), row.name) == 0) {
             row.apply(value, kind, progress, where);

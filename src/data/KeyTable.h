@@ -31,6 +31,7 @@ struct ProgressTargets {
     int32_t& passNum;
     int32_t& scrProc;
     int32_t& money;
+    bool* shovel = nullptr;  // the setting section's `shovel` key; null: read and dropped
 };
 
 enum class KeyResult {
@@ -38,6 +39,10 @@ enum class KeyResult {
     NoRow,          // matches no row: ignored
     WrongSection,   // a g... or "enco" key outside a pass section: ignored
 };
+
+// `shovel` (setting section only): 1 shows the shovel beside the selection
+// bar, 0 (or no key) leaves it out; any other value raises.
+constexpr const char* kShovelKey = "shovel";
 
 // Applies one key of a section. Malformed lists raise InvalidArgument after the
 // entries before the fault were added, with `where` and the value in what().

@@ -13,7 +13,10 @@ int ResetProgress(const std::string& resourcesDir, const std::string& documentsD
     const FileSystem files(resourcesDir);
     std::error_code ec;
     const std::string pack = fs::absolute(files.NativePath(".\\test.ini"), ec).lexically_normal().string();
-    const fs::path folder = fs::absolute(fs::path(documentsDir) / "Tesmar3DSet", ec).lexically_normal();
+    // Joined the way the game joins it (a "\\" in the path is a folder
+    // separator to the game), so both mean the same folder.
+    const std::string documents = fs::absolute(documentsDir, ec).string();
+    const fs::path folder = fs::path(files.NativePath(documents + "\\Tesmar3DSet")).lexically_normal();
     const std::string copy = (folder / "test.ini").string();
     const std::string backup = copy + ".bak";
 

@@ -18,7 +18,8 @@ void LoadTestIni(GameContext& g, const std::string& path)
     const std::string shown = g.ShownPath(path);
     if (!doc.refused.empty())
         throw InvalidArgument(shown + ": " + doc.refused);
-    ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney};
+    ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney,
+                             &g.state.m_shovel.enabled};
     std::unordered_set<int32_t> kindCodes;
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;
@@ -41,9 +42,6 @@ void LoadTestIni(GameContext& g, const std::string& path)
                 newestLast.push_back(pass.spawns.front());
         }
         pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
-        if (g.state.m_oldRules.weapondirnumAsFrames)
-            for (PairEntry& e : kind.weapondirnum)
-                e = PairEntry{e.extra, 0, e.value};
         if (sk == SectionKind::Kind) {
             if (kindCodes.insert(kind.code).second)
                 g.state.m_kindRoles.Add(kind.code, role);

@@ -10,13 +10,12 @@
 #include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/Random.h"
 #include "sound/SoundTable.h"
 
 namespace {
-
-constexpr int32_t kBonusGroup = 71000;
 
 // A pulse pays without wrapping: a saved fortune near the top of int32
 // stays at the largest amount instead of turning negative.
@@ -27,7 +26,7 @@ void PayPulse(GameContext& g)
 
 void ShowBonusPicture(GameContext& g, int32_t key)
 {
-    g.draw.SetObjectImage(g.state.m_bonusItem.objectId, FindImage(g.state, kBonusGroup, key));
+    g.draw.SetObjectImage(g.state.m_bonusItem.objectId, FindImage(g.state, picture::kBonusGroup, key));
 }
 
 void EndBonusItem(GameContext& g)
@@ -70,12 +69,12 @@ void Open(GameContext& g)
                                  static_cast<float>(item.cy + 0.75 * std::sin(lowAngle)), 2.0f,
                                  static_cast<float>(item.cx + 0.75 * std::cos(highAngle)),
                                  static_cast<float>(item.cy + 0.75 * std::sin(highAngle)), 2.0f);
-    ShowBonusPicture(g, 6);
+    ShowBonusPicture(g, picture::kBonusPulseRest);
     item.attackState = 0;
     item.stepMs = 6;
 }
 
-// Steps 6 to 10: ten ticks each, alternating pictures; key 7 pays.
+// Steps 6 to 10: ten ticks each, alternating pictures; the pay picture pays.
 void Pulse(GameContext& g)
 {
     ObjectRecord& item = g.state.m_bonusItem;
@@ -83,11 +82,11 @@ void Pulse(GameContext& g)
         return;
     item.attackState = 0;
     const bool pays = item.stepMs % 2 == 0;
-    ShowBonusPicture(g, pays ? 7 : 6);
+    ShowBonusPicture(g, pays ? picture::kBonusPulsePay : picture::kBonusPulseRest);
     if (pays) {
         PayPulse(g);
-        StopSoundEntry(g.sound, 16);
-        PlaySoundEntry(g.sound, 20000, 16, false);
+        StopSoundEntry(g.sound, sound::kCoins);
+        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kCoins, false);
         ShowMoney(g, g.state.m_nMoney, true);
     }
     ++item.stepMs;
@@ -113,7 +112,7 @@ void PlaceBonusItem(GameContext& g)
 {
     ObjectRecord& item = g.state.m_bonusItem;
     if (item.code == 0) {
-        const int32_t image = FindImage(g.state, kBonusGroup, 1);
+        const int32_t image = FindImage(g.state, picture::kBonusGroup, picture::kBonusFalling);
         const int32_t x = RandInt(g.state, 1, 5);
         const int32_t y = RandInt(g.state, 3, 4);
         const float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -139,15 +138,15 @@ void StepBonusItem(GameContext& g)
     ObjectRecord& item = g.state.m_bonusItem;
     switch (item.stepMs) {
     case 0: Fall(g); break;
-    case 1: ShowBonusPicture(g, 2); item.stepMs = 2; break;
+    case 1: ShowBonusPicture(g, picture::kBonusOpening2); item.stepMs = 2; break;
     case 2:
-        ShowBonusPicture(g, 3);
-        StopSoundEntry(g.sound, 17);
-        PlaySoundEntry(g.sound, 20000, 17, false);
+        ShowBonusPicture(g, picture::kBonusOpening3);
+        StopSoundEntry(g.sound, sound::kBonusOpens);
+        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kBonusOpens, false);
         item.stepMs = 3;
         break;
-    case 3: ShowBonusPicture(g, 4); item.stepMs = 4; break;
-    case 4: ShowBonusPicture(g, 5); item.stepMs = 5; break;
+    case 3: ShowBonusPicture(g, picture::kBonusOpening4); item.stepMs = 4; break;
+    case 4: ShowBonusPicture(g, picture::kBonusOpening5); item.stepMs = 5; break;
     case 5: Open(g); break;
     case 6: case 7: case 8: case 9: case 10: Pulse(g); break;
     case 11: EndBonusItem(g); break;

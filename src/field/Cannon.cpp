@@ -7,6 +7,7 @@
 
 #include "field/Money.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/Random.h"
 #include "sound/SoundTable.h"
 
@@ -36,13 +37,13 @@ void LaunchSeed(GameContext& g)
 void HitEnemy(GameContext& g, ObjectRecord& enemy)
 {
     ObjectRecord& seed = g.state.m_seed;
-    PlaySoundEntry(g.sound, 20000, 1, false);
+    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kHit, false);
     g.draw.SetObjectImage(seed.objectId, seed.beatslow);
     // Hit points are 8 bits and subtract in 8 bits.
     enemy.antibeat = static_cast<int8_t>(static_cast<uint8_t>(enemy.antibeat) - 10u);
     enemy.frames.clear();
-    enemy.frames.push_back(PairEntry{50, 0, 101});
-    enemy.frames.push_back(PairEntry{50, 0, 102});
+    enemy.frames.push_back(PairEntry{50, 0, picture::kSeedHit1});
+    enemy.frames.push_back(PairEntry{50, 0, picture::kSeedHit2});
     enemy.pauseMs = 100;
     seed.targetId = 1;
 }
@@ -140,7 +141,7 @@ void FireCannon(GameContext& g)
         // A seed in flight is not called back: the money is spent for nothing.
         if (seed.stepMs == 1)
             return;
-        PlaySoundEntry(g.sound, 20000, 18, false);
+        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kSeedLaunched, false);
         ctrl.SetObjectRect(seed.objectId, 0, 0.25f, 3.1f, 0.5f, 0.75f, 3.1f);
         ctrl.SetObjectImage(seed.objectId, seed.attackState);
     }

@@ -4,6 +4,7 @@
 
 #include "field/ObjectPool.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/PoolScans.h"
 #include "sound/SoundTable.h"
@@ -42,7 +43,7 @@ void MeleeHit(GameContext& g, int a)
 {
     const ObjectRecord& biter = g.state.m_objects[a];
     const int t = HitObjectById(g, biter.targetId, biter.beat);
-    if (t >= 0 && g.state.m_objects[t].antibeat <= 0 && g.state.m_objects[t].code < 9999)
+    if (t >= 0 && g.state.m_objects[t].antibeat <= 0 && code::IsLiving(g.state.m_objects[t].code))
         Death(g, t, a);
 }
 
@@ -101,15 +102,20 @@ void Death(GameContext& g, int victim, int killer)
         if (v.beatsound3 > 0)
             PlaySoundEntry(g.sound, v.code, v.beatsound3, false);
         else
-            PlaySoundEntry(g.sound, 20000, 1, false);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kHit, false);
     }
+    if (killer >= 0 && killer < static_cast<int>(g.state.m_objects.size()))
+        g.state.m_objects[victim].timeunit = g.state.m_objects[killer].bombtimeunit;
+    PlayDeathFrames(g, victim);
+}
+
+void PlayDeathFrames(GameContext& g, int victim)
+{
     ObjectRecord& v = g.state.m_objects[victim];
     v.code = 20000;
     v.stepMs = 0;
     v.attackState = 0;
     v.targetId = 0;
-    if (killer >= 0 && killer < static_cast<int>(g.state.m_objects.size()))
-        v.timeunit = g.state.m_objects[killer].bombtimeunit;
     v.frames.clear();
     v.beataction.clear();
     v.normal.clear();

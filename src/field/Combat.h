@@ -9,3 +9,6 @@ void MeleeHit(GameContext& g, int a);
 void StrikeArea(GameContext& g, int a, int8_t damage);
 void ApplyBeatStyle(GameContext& g, int a, int b);
 void Death(GameContext& g, int victim, int killer);
+// The object stops being what it was and plays its death frames, then goes
+// (the step of code 20000); no sound.
+void PlayDeathFrames(GameContext& g, int victim);

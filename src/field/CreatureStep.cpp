@@ -4,6 +4,7 @@
 #include "field/ObjectPool.h"
 #include "field/Weapons.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/Random.h"
 #include "sound/SoundTable.h"
 
@@ -87,7 +88,7 @@ static void Refill(GameContext& g, int i)
         // Enemy at its blocker: one bite per run through its attack frames.
         MeleeHit(g, i);
         ObjectRecord& biter = g.state.m_objects[i];
-        if (biter.antibeat > 0 && biter.code < 9999) {
+        if (biter.antibeat > 0 && code::IsLiving(biter.code)) {
             biter.pauseMs = 0;
             PushFramesReversed(biter.frames, biter.beataction);
         }
@@ -96,10 +97,10 @@ static void Refill(GameContext& g, int i)
     if (o.beattimes <= 0 && o.eatstar > 0) {
         if (o.hungryShown == 0) {
             o.hungryShown = 1;
-            PlaySoundEntry(g.sound, 20000, 3, false);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kHungry, false);
         }
         ObjectRecord& hungry = g.state.m_objects[i];
-        hungry.frames.push_back({hungry.timeunit, 0, 51});
+        hungry.frames.push_back({hungry.timeunit, 0, picture::kHungry});
         return;
     }
     if (o.pauseMs > 0) {
@@ -135,7 +136,7 @@ void CreatureStep(GameContext& g, int i)
         return;
     }
     if (wall) {
-        ShowPicture(g, o.objectId, o.code, canAttack ? 81 : 0);
+        ShowPicture(g, o.objectId, o.code, canAttack ? picture::kWallWorried : picture::kCard);
         return;
     }
     if (o.antibeat > 0 && !o.frames.empty()) {

@@ -5,6 +5,7 @@
 #include "field/CreatureStep.h"
 #include "field/Weapons.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/PoolScans.h"
 
@@ -136,10 +137,10 @@ void StepObjects(GameContext& g)
         if (g.state.m_kindRoles.IsCreature(o.code, IsCreatureCode(o.code))) {
             if (PaceStep(o))
                 CreatureStep(g, index);
-        } else if (o.code == 10000) {
+        } else if (o.code == code::kShot) {
             if (PaceStep(o))
                 WeaponStep(g, index);
-        } else if (o.code == 20000) {
+        } else if (o.code == code::kEffect) {
             EffectStep(g, index);
         }
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "field/ObjectPool.h"
+#include "field/Shovel.h"
 #include "game/GameContext.h"
 #include "game/ImageTable.h"
 #include "game/Panel.h"
@@ -111,6 +112,8 @@ void FillPanel(GameContext& g, Panel& p, const std::vector<int32_t>& codes)
 void ShowPanel(GameContext& g, Panel& p)
 {
     p.shown = true;
+    if (&p == &g.state.m_selectionBar)
+        ShowShovel(g, true);
     if (p.backgroundImage == 0)
         p.backgroundImage = FindImage(g.state, p.backgroundGroup, p.backgroundKey);
     g.draw.SetObjectImage(p.background, p.backgroundImage);
@@ -203,6 +206,8 @@ void ClearSelection(GameContext& g, Panel& p)
 void HidePanel(GameContext& g, Panel& p, bool forget)
 {
     p.shown = false;
+    if (&p == &g.state.m_selectionBar)
+        ShowShovel(g, false);
     g.draw.SetObjectImage(p.background, 0);
     for (PanelSlot& s : p.slots) {
         g.draw.SetObjectImage(s.object, 0);

@@ -1,11 +1,12 @@
 // The price under each card of the selection bar, written into one of seven
-// label pictures (image group 50000, keys 50006 to 50012).
+// label pictures (picture::kPanelGroup, kPriceLabelFirst onwards).
 #include <cstdint>
 #include <string>
 
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/Panel.h"
 
@@ -20,7 +21,7 @@ int32_t PriceLabelImage(const GameState& state, int k)
 {
     if (k < 0 || k > 6)
         return 0;
-    return FindImage(state, 50000, 50006 + k);
+    return FindImage(state, picture::kPanelGroup, picture::kPriceLabelFirst + k);
 }
 
 bool DrawPriceLabel(GameContext& g, Panel& bar, int k)

@@ -5,6 +5,7 @@
 #include "field/ObjectPool.h"
 #include "field/Weapons.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/PoolScans.h"
 #include "sound/SoundTable.h"
 
@@ -17,6 +18,7 @@ int FindHitTarget(const GameState& state, int i)
 std::vector<int> CollectSplashVictims(const GameState& state, float x1, float y1, float x2, float y2, int32_t side)
 {
     std::vector<int> victims;
+    victims.reserve(128);  // a crowd under one explosion, without growing the list step by step
     const PoolIndex& index = state.m_poolIndex;
     if (index.InForce())
         index.CollectSplashVictims(state.m_objects, x1, y1, x2, y2, side, victims);
@@ -117,7 +119,7 @@ static void Explode(GameContext& g, int i, int target)
                 ApplyBeatStyle(g, i, k);
             }
         }
-        if (g.state.m_objects[k].antibeat <= 0 && g.state.m_objects[k].code < 10000)
+        if (g.state.m_objects[k].antibeat <= 0 && code::IsBelowShots(g.state.m_objects[k].code))
             Death(g, k, i);
     }
 }
@@ -140,7 +142,7 @@ void WeaponStep(GameContext& g, int i)
     }
     if (!w.frames.empty()) {
         PairEntry& current = w.frames.back();
-        ShowPicture(g, w.objectId, 10000, current.key);
+        ShowPicture(g, w.objectId, picture::kShotGroup, current.key);
         current.extra += 50;
         if (current.extra >= current.value)
             w.frames.pop_back();

@@ -4,6 +4,7 @@
 
 #include "field/ObjectPool.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -87,7 +88,7 @@ int32_t CreateWeaponObject(GameContext& g, float x1, float y1, float z1, float x
                            float dy, float dz, const ObjectRecord& creature)
 {
     const int index = PlaceInPool(g, [&](ObjectRecord& w) {
-        w.code = 10000;
+        w.code = code::kShot;
         w.movetype = creature.movetype;
         w.friend_ = creature.friend_;
         w.beat = creature.beat;
@@ -161,7 +162,7 @@ static void FireShots(GameContext& g, int i)
     }
     // Only the end of a shot releases the unit; with every count 0 there is
     // none to end, and the unit would stay in its attack for good.
-    if (!shot && !g.state.m_oldRules.weapondirnumAsFrames) {
+    if (!shot) {
         ObjectRecord& c = g.state.m_objects[i];
         if (c.liveWeapons <= 0) {
             c.ownerId = 0;

@@ -8,10 +8,11 @@
 #include "flow/SpawnSchedule.h"
 #include "flow/Visitor.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 
 void MainTick(GameContext& g)
 {
-    g.KillTimer(7);
+    g.KillTimer(timer::kMain);
 
     // While the pass-end sequence runs, a tick is one step of it and nothing
     // else moves.
@@ -19,7 +20,7 @@ void MainTick(GameContext& g)
         const int delay = PassEndStep(g);
         g.draw.RefreshView();
         if (!g.state.m_bFinaleRunning)
-            g.SetTimer(7, delay);
+            g.SetTimer(timer::kMain, delay);
         return;
     }
 
@@ -39,5 +40,5 @@ void MainTick(GameContext& g)
         RunSpawnSchedule(g);
     g.draw.RefreshView();
     if (!g.state.m_bLossRunning)
-        g.SetTimer(7, 50);
+        g.SetTimer(timer::kMain, 50);
 }

@@ -14,6 +14,7 @@
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/Panel.h"
 #include "sound/SoundTable.h"
@@ -46,8 +47,8 @@ void LayOutCollectionPanel(GameContext& g)
 {
     Panel& p = g.state.m_collectionPanel;
     p.x = 0.0f, p.y = 0.0f, p.w = 6.0f, p.h = 5.0f;
-    p.backgroundGroup = 50000;
-    p.backgroundKey = 50001;
+    p.backgroundGroup = picture::kPanelGroup;
+    p.backgroundKey = picture::kSelectionBar;
 
     // Rows of eight from the top left; no lower limit, as the game has none.
     const PanelGrid grid = GridOf(p);
@@ -74,9 +75,9 @@ void LayOutCollectionPanel(GameContext& g)
     start.h = p.h * 0.09f;
     start.x = grid.x0 + 0.5f * start.w;
     start.y = p.y + 0.1f * start.h;
-    start.kind = 50000;
-    start.variant = 50002;
-    start.hoverKey = 50003;
+    start.kind = picture::kPanelGroup;
+    start.variant = picture::kStartButton;
+    start.hoverKey = picture::kStartButtonHover;
     start.role = 1;
     p.slots.push_back(start);
 
@@ -88,8 +89,8 @@ void LayOutSelectionBar(GameContext& g)
 {
     Panel& p = g.state.m_selectionBar;
     p.x = 0.0f, p.y = 5.0f, p.w = 6.0f, p.h = 1.25f;
-    p.backgroundGroup = 50000;
-    p.backgroundKey = 50004;
+    p.backgroundGroup = picture::kPanelGroup;
+    p.backgroundKey = picture::kCollectionPanel;
 
     CreateMoneyCounter(g, 0.0f, 4.875f, 0.75f, 1.0f);
 
@@ -141,9 +142,9 @@ void ResumePass(GameContext& g)
     g.state.m_bPlaying = true;
     RedrawPriceLabels(g, bar);
     ShowMoney(g, g.state.m_nMoney, true);
-    StopSoundEntry(g.sound, 6);
-    StopSoundEntry(g.sound, 11);
-    PlaySoundEntry(g.sound, 20000, 6, true);
+    StopSoundEntry(g.sound, sound::kPlayMusic);
+    StopSoundEntry(g.sound, sound::kPanelMusic);
+    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, true);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "flow/SpawnSchedule.h"
 #include "flow/Visitor.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "platform/IniFile.h"
 #include "sound/SoundTable.h"
@@ -83,14 +84,14 @@ void PassWonStep(GameContext& g)
             if (!g.platform.ini ||
                 !g.platform.ini->WriteString(g.state.m_strIniPath, "setting", "scrproc", "0"))
                 g.MessageBox("失败");
-            g.SetTimer(3, 100);
+            g.SetTimer(timer::kFinale, 100);
             g.state.m_bFinaleRunning = true;
             return;
         }
         Reward(g, 500);
-        StopSoundEntry(g.sound, 7);
-        StopSoundEntry(g.sound, 6);
-        PlaySoundEntry(g.sound, 20000, 7, true);
+        StopSoundEntry(g.sound, sound::kPassWonMusic);
+        StopSoundEntry(g.sound, sound::kPlayMusic);
+        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPassWonMusic, true);
     }
 
     ClearSelection(g, g.state.m_selectionBar);
@@ -98,7 +99,7 @@ void PassWonStep(GameContext& g)
     HidePanel(g, g.state.m_selectionBar, false);
 
     CTesmarctrl1& ctrl = g.draw;
-    const int32_t image = FindImage(g.state, 60000, 60001);
+    const int32_t image = FindImage(g.state, picture::kBannerGroup, picture::kBannerWon);
     if (g.state.m_nBannerObj == 0) {
         g.state.m_nBannerObj = ctrl.AddImageObject(0, 0, 3, 7, 6, 3, image);
     } else {
@@ -146,9 +147,9 @@ int NextPassStep(GameContext& g)
     ClearField(g);
     ShowMoney(g, g.state.m_nMoney, true);
     HideAimLine(g);
-    StopSoundEntry(g.sound, 7);
-    StopSoundEntry(g.sound, 6);
-    PlaySoundEntry(g.sound, 20000, 6, false);
+    StopSoundEntry(g.sound, sound::kPassWonMusic);
+    StopSoundEntry(g.sound, sound::kPlayMusic);
+    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, false);
     return delay;
 }
 
@@ -172,7 +173,7 @@ int PassEndStep(GameContext& g)
         g.state.m_nSeqStep = 12;
         return 2000;
     case 12:
-        g.draw.SetObjectImage(g.state.m_nBannerObj, FindImage(g.state, 60000, 60002));
+        g.draw.SetObjectImage(g.state.m_nBannerObj, FindImage(g.state, picture::kBannerGroup, picture::kBannerReward));
         g.state.m_nSeqStep = 13;
         return 300;
     case 13:
@@ -212,7 +213,7 @@ void FinaleTick(GameContext& g)
     if (g.state.m_nVisitorObj > 0)
         CancelVisitor(g);
     HideAimLine(g);
-    g.KillTimer(3);
+    g.KillTimer(timer::kFinale);
 
     const int c = g.state.m_nFinaleFrame;
     if (c >= 1 && c <= 8) {
@@ -224,19 +225,19 @@ void FinaleTick(GameContext& g)
         }
         g.draw.SetBackgroundImage(NumberedPicture(".\\gameresource\\proc\\success\\t", c));
         if (c == 1) {
-            StopSoundEntry(g.sound, 6);
-            StopSoundEntry(g.sound, 10);
-            PlaySoundEntry(g.sound, 20000, 10, true);
+            StopSoundEntry(g.sound, sound::kPlayMusic);
+            StopSoundEntry(g.sound, sound::kFinaleMusic1);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kFinaleMusic1, true);
         } else if (c == 5) {
-            StopSoundEntry(g.sound, 10);
-            StopSoundEntry(g.sound, 9);
-            PlaySoundEntry(g.sound, 20000, 9, true);
+            StopSoundEntry(g.sound, sound::kFinaleMusic1);
+            StopSoundEntry(g.sound, sound::kFinaleMusic2);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kFinaleMusic2, true);
         }
         ++g.state.m_nFinaleFrame;
-        g.SetTimer(3, 100);
+        g.SetTimer(timer::kFinale, 100);
     } else if (c > 8) {
-        StopSoundEntry(g.sound, 9);
-        StopSoundEntry(g.sound, 10);
+        StopSoundEntry(g.sound, sound::kFinaleMusic2);
+        StopSoundEntry(g.sound, sound::kFinaleMusic1);
         g.state.m_nPassNum = 1;
         g.state.m_nFinaleFrame = 1;
         g.state.m_bFinaleRunning = false;
@@ -248,7 +249,7 @@ void FinaleTick(GameContext& g)
             g.state.m_nSeqStep = 0;
             g.draw.RefreshView();
             g.state.m_bLossRunning = false;
-            g.SetTimer(7, 50);
+            g.SetTimer(timer::kMain, 50);
         }
         if (!g.state.m_selectionBar.shown)
             ShowPanel(g, g.state.m_selectionBar);
@@ -259,7 +260,7 @@ void FinaleTick(GameContext& g)
 
 void FailureTick(GameContext& g)
 {
-    g.KillTimer(4);
+    g.KillTimer(timer::kFailure);
     if (g.state.m_nVisitorObj > 0)
         CancelVisitor(g);
 
@@ -268,14 +269,14 @@ void FailureTick(GameContext& g)
         HideAimLine(g);
         if (c == 1) {
             ShowMoney(g, g.state.m_nMoney, false);
-            StopSoundEntry(g.sound, 6);
-            PlaySoundEntry(g.sound, 20000, 8, true);
+            StopSoundEntry(g.sound, sound::kPlayMusic);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPassLostMusic, true);
             ClearSelection(g, g.state.m_selectionBar);
             ClearField(g);
             HidePanel(g, g.state.m_selectionBar, true);
         }
         g.draw.SetBackgroundImage(NumberedPicture(".\\gameresource\\proc\\fail\\g", c));
-        g.SetTimer(4, c < 5 ? 100 : 2000);
+        g.SetTimer(timer::kFailure, c < 5 ? 100 : 2000);
         ++g.state.m_nLossFrame;
     } else if (c == 6) {
         if (g.state.m_nVisitorObj > 0)
@@ -289,12 +290,12 @@ void FailureTick(GameContext& g)
             g.state.m_nSeqStep = 0;
             g.draw.RefreshView();
             g.state.m_bLossRunning = false;
-            g.SetTimer(7, 50);
+            g.SetTimer(timer::kMain, 50);
         }
         if (!g.state.m_selectionBar.shown)
             ShowPanel(g, g.state.m_selectionBar);
         g.state.m_nLossFrame = 1;
-        StopSoundEntry(g.sound, 8);
+        StopSoundEntry(g.sound, sound::kPassLostMusic);
         if (g.state.m_nMoney < 100)
             g.state.m_nMoney = 200;
         ShowMoney(g, g.state.m_nMoney, true);

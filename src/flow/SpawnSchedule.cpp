@@ -2,6 +2,7 @@
 
 #include "field/ObjectPool.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 
 // One less in 32 bits, wrapping like the game's integers: a row or column read
 // from the data may be the lowest int32, and plain subtraction would overflow.
@@ -42,8 +43,8 @@ void OnPassLost(GameContext& g, int objectIndex)
     if (objectIndex >= 0 && objectIndex < static_cast<int>(g.state.m_objects.size()))
         g.state.m_objects[objectIndex].x1 = 0;
     g.state.m_bLossRunning = true;
-    g.KillTimer(7);
-    g.SetTimer(4, 100);
+    g.KillTimer(timer::kMain);
+    g.SetTimer(timer::kFailure, 100);
 }
 
 void SelectCurrentPass(GameContext& g)

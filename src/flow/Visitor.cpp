@@ -6,6 +6,7 @@
 #include "field/ObjectPool.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/Random.h"
 #include "sound/SoundTable.h"
@@ -14,7 +15,7 @@ namespace {
 
 void ShowVisitorPicture(GameContext& g, int32_t key)
 {
-    g.state.m_nVisitorImage = FindImage(g.state, 70000 + g.state.m_nVisitorVariant, key);
+    g.state.m_nVisitorImage = FindImage(g.state, picture::kVisitorGroup + g.state.m_nVisitorVariant, key);
     g.draw.SetObjectImage(g.state.m_nVisitorObj, g.state.m_nVisitorImage);
 }
 
@@ -37,7 +38,7 @@ void LaunchVisitor(GameContext& g)
 {
     // Two draws, in this order: the variant, then the row.
     g.state.m_nVisitorVariant = RandInt(g.state, 0, 1);
-    PlaySoundEntry(g.sound, 20000, 12, false);
+    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kVisitorArrives, false);
     g.draw.SetCursorFile(kCursorOnVisitor);
     g.state.m_bVisitorCursor = true;
     const int32_t y = RandInt(g.state, 1, 3);
@@ -51,9 +52,9 @@ void LaunchVisitor(GameContext& g)
     g.state.m_fVisitorY1 = y1;
     g.state.m_fVisitorX2 = 7.0f;
     g.state.m_fVisitorY2 = y2;
-    ShowVisitorPicture(g, 70001);
+    ShowVisitorPicture(g, picture::kVisitorWalk1);
     g.state.m_nVisitorPhase = 1;
-    g.SetTimer(6, 100);
+    g.SetTimer(timer::kVisitor, 100);
 }
 
 }  // namespace
@@ -75,28 +76,28 @@ void VisitorGate(GameContext& g)
 
 void VisitorTick(GameContext& g)
 {
-    g.KillTimer(6);
+    g.KillTimer(timer::kVisitor);
     switch (g.state.m_nVisitorPhase) {
     case 1:
-        ShowVisitorPicture(g, 70002);
+        ShowVisitorPicture(g, picture::kVisitorWalk2);
         g.state.m_nVisitorPhase = 2;
         if (g.state.m_nShakeSign == 0)
             g.state.m_nShakeSign = 1;
         ShakeView(g);
-        StopSoundEntry(g.sound, 14);
-        PlaySoundEntry(g.sound, 20000, 14, false);
+        StopSoundEntry(g.sound, sound::kWingBeat);
+        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kWingBeat, false);
         break;
     case 2:
-        ShowVisitorPicture(g, 70003);
+        ShowVisitorPicture(g, picture::kVisitorWalk3);
         ShakeView(g);
         g.state.m_nVisitorPhase = 3;
         break;
     case 3:
-        ShowVisitorPicture(g, 70004);
+        ShowVisitorPicture(g, picture::kVisitorWalk4);
         g.state.m_nVisitorPhase = 4;
         break;
     case 4:
-        ShowVisitorPicture(g, 70001);
+        ShowVisitorPicture(g, picture::kVisitorWalk1);
         g.state.m_nVisitorPhase = 1;
         break;
     default:
@@ -107,7 +108,7 @@ void VisitorTick(GameContext& g)
         g.state.m_fVisitorX2 = static_cast<float>(g.state.m_fVisitorX2 - 0.1);
         g.draw.SetObjectRect(g.state.m_nVisitorObj, g.state.m_fVisitorX1, g.state.m_fVisitorY1, 4.0f, g.state.m_fVisitorX2,
                                      g.state.m_fVisitorY2, 4.0f);
-        g.SetTimer(6, 100);
+        g.SetTimer(timer::kVisitor, 100);
     }
     if (g.state.m_fVisitorX1 < 0) {
         g.draw.SetObjectImage(g.state.m_nVisitorObj, 0);
@@ -115,7 +116,7 @@ void VisitorTick(GameContext& g)
         g.draw.SetCursorFile(kCursorNormal);
         g.state.m_bVisitorCursor = false;
         g.state.m_nVisitorPhase = 0;
-        g.KillTimer(6);
+        g.KillTimer(timer::kVisitor);
     }
 }
 
@@ -124,8 +125,8 @@ void CancelVisitor(GameContext& g)
     g.draw.SetObjectImage(g.state.m_nVisitorObj, 0);
     UnshakeView(g);
     g.state.m_nVisitorPhase = 0;
-    g.KillTimer(6);
-    StopSoundEntry(g.sound, 14);
+    g.KillTimer(timer::kVisitor);
+    StopSoundEntry(g.sound, sound::kWingBeat);
     g.draw.SetCursorFile(kCursorNormal);
     g.state.m_bVisitorCursor = false;
 }

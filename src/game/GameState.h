@@ -10,9 +10,9 @@
 
 #include "game/KindRoles.h"
 #include "game/ObjectRecord.h"
-#include "game/OldRules.h"
 #include "game/Panel.h"
 #include "game/PoolIndex.h"
+#include "game/Shovel.h"
 #include "sound/SoundEntry.h"
 
 struct GameState {
@@ -64,8 +64,8 @@ struct GameState {
     // Our own additions.
     bool m_bSaveFailureShown = false;  // a failed save is reported once per run
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
-    OldRules m_oldRules;               // all off: tests switch one on to compare
     PoolIndex m_poolIndex;             // answers the combat searches during a pass over the pool
     std::string m_strNotice;           // a line for the window to show the player; empty: none
     KindRoles m_kindRoles;             // kinds that state their creature or wall role in test.ini
+    ShovelState m_shovel;              // off unless the pack's setting section turns it on
 };

@@ -39,13 +39,7 @@ RoleKeyResult ApplyRoleKey(const std::string& key, const std::string& value, Kin
 
 bool IsCreatureCode(int32_t code)
 {
-    switch (code) {
-    case 1: case 3: case 8: case 12: case 13: case 16: case 18: case 19: case 20: case 34:
-    case 201: case 202: case 204: case 205: case 206:
-        return true;
-    default:
-        return code >= 39 && code <= 47;
-    }
+    return code::IsSteppedCreature(code);
 }
 
 void KindRoles::Add(int32_t code, const KindRole& role)
@@ -72,5 +66,5 @@ bool KindRoles::IsCreature(int32_t code, bool byCode) const
 bool KindRoles::IsWall(int32_t code) const
 {
     const KindRole* r = Find(code);
-    return r && r->wall >= 0 ? r->wall == 1 : code <= 200;
+    return r && r->wall >= 0 ? r->wall == 1 : code <= code::kWallCodeMax;
 }

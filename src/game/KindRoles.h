@@ -9,6 +9,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "game/Ids.h"
+
 struct KindRole {
     int8_t creature = -1;  // -1: as the code says; 0 no; 1 yes
     int8_t wall = -1;
@@ -27,7 +29,7 @@ RoleKeyResult ApplyRoleKey(const std::string& key, const std::string& value, Kin
 bool IsRoleKey(const std::string& key);
 // Codes that may carry a role: the living ones (shots and effects have their
 // own steps, and code 0 is the kind-less object).
-inline bool CodeTakesRole(int32_t code) { return code > 0 && code < 9999; }
+inline bool CodeTakesRole(int32_t code) { return code > 0 && code::IsLiving(code); }
 
 class KindRoles {
 public:

@@ -1,9 +1,12 @@
 #include "game/PoolIndex.h"
+#include "game/Ids.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -59,6 +62,17 @@ int RowBelow(double y)
     return CellBelow(y, PoolIndex::kRows);
 }
 
+// Half-unit columns from -1 on, found the same way (doubling is exact).
+int CentreColumn(double x)
+{
+    return Cell(2.0 * (x + 1.0) - 1.0, PoolIndex::kCentreColumns);
+}
+
+int CentreColumnBelow(double x)
+{
+    return CellBelow(2.0 * (x + 1.0) - 1.0, PoolIndex::kCentreColumns);
+}
+
 bool Finite(double v)
 {
     return std::isfinite(v);
@@ -85,14 +99,14 @@ void Erase(std::vector<int>& list, int i)
 
 bool IsWeaponCode(int32_t code)
 {
-    return code == 10000 || code == 20000;
+    return code == code::kShot || code == code::kEffect;
 }
 
 }  // namespace
 
 int PoolIndex::FindGrid(const ObjectRecord& o) const
 {
-    const bool creatures = o.code < 10000;
+    const bool creatures = code::IsBelowShots(o.code);
     for (size_t g = 0; g < m_grids.size(); ++g)
         if (m_grids[g].side == o.friend_ && m_grids[g].creatures == creatures)
             return static_cast<int>(g);
@@ -108,7 +122,9 @@ int PoolIndex::MakeGrid(const ObjectRecord& o)
         return -2;
     Grid grid;
     grid.side = o.friend_;
-    grid.creatures = o.code < 10000;
+    grid.creatures = code::IsBelowShots(o.code);
+    if (grid.creatures)
+        grid.centres.resize(static_cast<size_t>(kCentreColumns * kRows));
     m_grids.push_back(std::move(grid));
     return static_cast<int>(m_grids.size()) - 1;
 }
@@ -129,20 +145,34 @@ PoolIndex::Entry PoolIndex::EntryOf(const ObjectRecord& o, int g)
         e.odd = true;
         return e;
     }
-    const float left = std::min({o.x1, o.x2, o.cx}), right = std::max({o.x1, o.x2, o.cx});
+    // Only creatures are looked for by their sides (reach, blocking, explosions,
+    // strikes); everything else is looked for by its centre alone (hits), so a
+    // shot is filed by the column of its centre and files again only when its
+    // centre crosses into the next column.
+    const bool creature = code::IsBelowShots(o.code);
+    const float left = creature ? std::min({o.x1, o.x2, o.cx}) : o.cx;
+    const float right = creature ? std::max({o.x1, o.x2, o.cx}) : o.cx;
     const int col0 = Column(left), row0 = Row(std::min(o.y1, o.y2));
     e.col0 = static_cast<uint8_t>(col0);
     e.col1 = static_cast<uint8_t>(std::max(col0, ColumnBelow(right)));
     e.row0 = static_cast<uint8_t>(row0);
     e.row1 = static_cast<uint8_t>(std::max(row0, RowBelow(std::max(o.y1, o.y2))));
+    e.centre = creature ? static_cast<uint8_t>(CentreColumn(o.cx)) : 0;
     return e;
 }
 
+// The fields from code to cy, as one block in both.
+static_assert(std::is_standard_layout_v<ObjectRecord>);
+constexpr size_t kSeenBlock = offsetof(ObjectRecord, cy) + sizeof(float);
+static_assert(offsetof(ObjectRecord, code) == 0 && kSeenBlock == 10 * sizeof(int32_t),
+              "code to cy are the record's first ten fields, one after another");
+
 PoolIndex::Seen PoolIndex::SeenOf(const ObjectRecord& o)
 {
+    static_assert(std::is_standard_layout_v<Seen> && offsetof(Seen, code) == 0 &&
+                  offsetof(Seen, cy) + sizeof(float) == kSeenBlock);
     Seen s;
-    s.code = o.code, s.objectId = o.objectId, s.friend_ = o.friend_, s.ownerId = o.ownerId;
-    s.x1 = o.x1, s.y1 = o.y1, s.x2 = o.x2, s.y2 = o.y2, s.cx = o.cx, s.cy = o.cy;
+    std::memcpy(&s, &o, kSeenBlock);
     s.isFree = o.isFree;
     return s;
 }
@@ -158,15 +188,7 @@ PoolIndex::Place PoolIndex::PlaceOf(const ObjectRecord& o)
 bool PoolIndex::SameFields(const Seen& s, const ObjectRecord& o)
 {
     // Bits, not values: a NaN or a change between 0 and -0 counts as a change.
-    // One sum of differences, no branch per field: nearly every slot is the same.
-    auto diff = [](auto a, auto b) {
-        return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b);
-    };
-    const uint32_t d = diff(s.code, o.code) | diff(s.objectId, o.objectId) | diff(s.friend_, o.friend_) |
-                       diff(s.ownerId, o.ownerId) | diff(s.x1, o.x1) | diff(s.y1, o.y1) | diff(s.x2, o.x2) |
-                       diff(s.y2, o.y2) | diff(s.cx, o.cx) | diff(s.cy, o.cy) |
-                       static_cast<uint32_t>(s.isFree ^ o.isFree);
-    return d == 0;
+    return std::memcmp(&s, &o, kSeenBlock) == 0 && s.isFree == o.isFree;
 }
 
 std::vector<int>& PoolIndex::SlotsByKey::At(int32_t key)
@@ -187,12 +209,30 @@ const std::vector<int>* PoolIndex::SlotsByKey::Find(int32_t key) const
     return it == m_other.end() ? nullptr : &it->second;
 }
 
+int32_t& PoolIndex::CountsByKey::At(int32_t key)
+{
+    if (key >= 0 && key < kTable) {
+        if (m_table.size() <= static_cast<size_t>(key))
+            m_table.resize(static_cast<size_t>(key) + 1, 0);
+        return m_table[static_cast<size_t>(key)];
+    }
+    return m_other[key];
+}
+
+int32_t PoolIndex::CountsByKey::Get(int32_t key) const
+{
+    if (key >= 0 && key < kTable)
+        return static_cast<size_t>(key) < m_table.size() ? m_table[static_cast<size_t>(key)] : 0;
+    const auto it = m_other.find(key);
+    return it == m_other.end() ? 0 : it->second;
+}
+
 namespace {
 
 bool SameCells(const auto& a, const auto& b)
 {
     return a.grid == b.grid && a.odd == b.odd && a.col0 == b.col0 && a.col1 == b.col1 && a.row0 == b.row0 &&
-           a.row1 == b.row1;
+           a.row1 == b.row1 && a.centre == b.centre;
 }
 
 bool SameOwner(const auto& a, const auto& b)
@@ -219,7 +259,7 @@ void PoolIndex::File(const Entry& e, int i, const Entry* was)
     if (e.grid < 0)
         return;
     if (e.weapon && !(was && SameOwner(*was, e)))
-        Insert(m_byOwner.At(e.owner), i);
+        ++m_weaponsByOwner.At(e.owner);
     if (was && SameCells(*was, e))
         return;
     Grid& grid = m_grids[static_cast<size_t>(e.grid)];
@@ -234,6 +274,15 @@ void PoolIndex::File(const Entry& e, int i, const Entry* was)
                 grid.cells[static_cast<size_t>(r * kColumns + c)].Insert(i);
                 grid.filled[static_cast<size_t>(r)] |= static_cast<uint16_t>(1u << c);
             }
+    if (!grid.creatures)
+        return;
+    const int c = e.centre;
+    const bool sameColumn = overlap && was->centre == e.centre;
+    for (int r = e.row0; r <= e.row1; ++r)
+        if (!(sameColumn && r >= was->row0 && r <= was->row1)) {
+            grid.centres[static_cast<size_t>(r * kCentreColumns + c)].Insert(i);
+            grid.centresFilled[static_cast<size_t>(r)] |= 1u << c;
+        }
 }
 
 // `now` (when given) is what the slot is about to be filed under: what it
@@ -248,7 +297,7 @@ void PoolIndex::Unfile(const Entry& e, int i, const Entry* now)
     if (e.grid < 0)
         return;
     if (e.weapon && !(now && SameOwner(e, *now)))
-        Erase(m_byOwner.At(e.owner), i);
+        --m_weaponsByOwner.At(e.owner);
     if (now && SameCells(e, *now))
         return;
     Grid& grid = m_grids[static_cast<size_t>(e.grid)];
@@ -265,6 +314,17 @@ void PoolIndex::Unfile(const Entry& e, int i, const Entry* now)
                 if (cell.Empty())
                     grid.filled[static_cast<size_t>(r)] &= static_cast<uint16_t>(~(1u << c));
             }
+    if (!grid.creatures)
+        return;
+    const int c = e.centre;
+    const bool sameColumn = overlap && now->centre == e.centre;
+    for (int r = e.row0; r <= e.row1; ++r)
+        if (!(sameColumn && r >= now->row0 && r <= now->row1)) {
+            SlotSet& cell = grid.centres[static_cast<size_t>(r * kCentreColumns + c)];
+            cell.Erase(i);
+            if (cell.Empty())
+                grid.centresFilled[static_cast<size_t>(r)] &= ~(1u << c);
+        }
 }
 
 void PoolIndex::Update(const Pool& pool, int i)
@@ -275,7 +335,22 @@ void PoolIndex::Update(const Pool& pool, int i)
     // keeps it), so the same fields make the same entry.
     if (at < m_seen.size() && SameFields(m_seen[at], o))
         return;
-    const Entry e = EntryOf(o, scan::IsLive(o) ? MakeGrid(o) : -1);
+    // A slot that stays on its side and in its class stays in its grid: a
+    // moving object is spared the look through the grids.
+    int g = -1;
+    if (scan::IsLive(o)) {
+        const bool keeps = at < m_entries.size() && m_entries[at].grid >= 0 && m_seen[at].friend_ == o.friend_ &&
+                           code::IsBelowShots(m_seen[at].code) == code::IsBelowShots(o.code);
+        g = keeps ? m_entries[at].grid : MakeGrid(o);
+    }
+    const Entry e = EntryOf(o, g);
+    if (e.grid >= 0 && !e.odd) {
+        Grid& grid = m_grids[static_cast<size_t>(e.grid)];
+        if (grid.creatures) {
+            const double cx = o.cx;
+            grid.halfWidth = std::max({grid.halfWidth, std::fabs(cx - o.x1), std::fabs(cx - o.x2)});
+        }
+    }
     if (at == m_entries.size()) {
         m_entries.push_back(e);
         m_seen.push_back(SeenOf(o));
@@ -363,7 +438,8 @@ bool PoolIndex::SameFiling(const Pool& pool) const
                 return false;
             continue;
         }
-        if (!(h->cells == g.cells) || !(h->odd == g.odd) || h->filled != g.filled)
+        if (!(h->cells == g.cells) || !(h->odd == g.odd) || h->filled != g.filled || !(h->centres == g.centres) ||
+            h->centresFilled != g.centresFilled)
             return false;
     }
     for (const Grid& h : m_grids) {
@@ -372,7 +448,10 @@ bool PoolIndex::SameFiling(const Pool& pool) const
         for (const SlotSet& cell : h.cells)
             if (!cell.Empty())
                 return false;
-        if (!h.odd.Empty() || h.filled != decltype(h.filled){})
+        for (const SlotSet& cell : h.centres)
+            if (!cell.Empty())
+                return false;
+        if (!h.odd.Empty() || h.filled != decltype(h.filled){} || h.centresFilled != decltype(h.centresFilled){})
             return false;
     }
     for (size_t w = 0; w < std::max(m_free.size(), fresh.m_free.size()); ++w)
@@ -384,7 +463,7 @@ bool PoolIndex::SameFiling(const Pool& pool) const
     };
     for (const ObjectRecord& o : pool)
         if (!sameList(m_byId.Find(o.objectId), fresh.m_byId.Find(o.objectId)) ||
-            !sameList(m_byOwner.Find(o.ownerId), fresh.m_byOwner.Find(o.ownerId)))
+            m_weaponsByOwner.Get(o.ownerId) != fresh.m_weaponsByOwner.Get(o.ownerId))
             return false;
     return true;
 }
@@ -398,6 +477,22 @@ void PoolIndex::Gather(const Grid& grid, const Box& box) const
     for (int r = box.row0; r <= box.row1; ++r)
         for (uint32_t m = grid.filled[static_cast<size_t>(r)] & span; m != 0; m &= m - 1)
             m_gathered.push_back(&grid.cells[static_cast<size_t>(r * kColumns + std::countr_zero(m))]);
+    if (!grid.odd.Empty())
+        m_gathered.push_back(&grid.odd);
+}
+
+void PoolIndex::GatherCentres(const Grid& grid, double lo, double hi, int row0, int row1) const
+{
+    if (!grid.creatures) {
+        // Everything but creatures is filed by its centre in the unit cells.
+        Gather(grid, Box{ColumnBelow(lo), Column(hi), row0, row1});
+        return;
+    }
+    const int c0 = CentreColumnBelow(lo), c1 = CentreColumn(hi);
+    const uint32_t span = static_cast<uint32_t>(((uint64_t{2} << c1) - 1) & ~((uint64_t{1} << c0) - 1));
+    for (int r = row0; r <= row1; ++r)
+        for (uint32_t m = grid.centresFilled[static_cast<size_t>(r)] & span; m != 0; m &= m - 1)
+            m_gathered.push_back(&grid.centres[static_cast<size_t>(r * kCentreColumns + std::countr_zero(m))]);
     if (!grid.odd.Empty())
         m_gathered.push_back(&grid.odd);
 }
@@ -445,15 +540,12 @@ bool PoolIndex::AnyInReach(const Pool& pool, int a) const
     return FirstGathered(test) >= 0;
 }
 
+// Counted are the slots filed as weapons of the owner: live (filed in a
+// grid, which every live slot is while the index is in force), of a weapon's
+// code and with that owner id, the very test of the plain scan.
 bool PoolIndex::HasLiveWeapon(const Pool& /*pool*/, int32_t ownerId) const
 {
-    const std::vector<int>* slots = m_byOwner.Find(ownerId);
-    if (!slots)
-        return false;
-    for (int s : *slots)
-        if (scan::IsLiveWeaponOf(m_seen[static_cast<size_t>(s)], ownerId))
-            return true;
-    return false;
+    return m_weaponsByOwner.Get(ownerId) > 0;
 }
 
 int PoolIndex::FindBlocker(const Pool& pool, int a) const
@@ -462,11 +554,10 @@ int PoolIndex::FindBlocker(const Pool& pool, int a) const
     if (!Finite(att.cx) || !Finite(att.cy))
         return scan::FindBlocker(pool, a);
     const double reach = Widened(0.8);
-    const Box box{ColumnBelow(att.cx - reach), Column(att.cx + reach), RowBelow(att.cy), Row(att.cy)};
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != att.friend_)
-            Gather(grid, box);
+            GatherCentres(grid, att.cx - reach, att.cx + reach, RowBelow(att.cy), Row(att.cy));
     return FirstGathered([&](int j) { return scan::IsBlocker(pool, a, j); });
 }
 
@@ -476,11 +567,10 @@ int PoolIndex::FindHitTarget(const Pool& pool, int i) const
     if (!Finite(w.cx) || !Finite(w.cy))
         return scan::FindHitTarget(pool, i);
     const double reach = Widened(0.5);
-    const Box box{ColumnBelow(w.cx - reach), Column(w.cx + reach), RowBelow(w.cy), Row(w.cy)};
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.side != w.friend_)
-            Gather(grid, box);
+            GatherCentres(grid, w.cx - reach, w.cx + reach, RowBelow(w.cy), Row(w.cy));
     return FirstGathered([&](int j) { return scan::IsHitTarget(w, i, m_places[static_cast<size_t>(j)], j); });
 }
 
@@ -497,9 +587,18 @@ void PoolIndex::CollectSplashVictims(const Pool& pool, float x1, float y1, float
     const Box box{ColumnBelow(std::min(x1, x2)), Column(std::max(x1, x2)), RowBelow(std::min(y1, y2)),
                   Row(std::max(y1, y2))};
     m_gathered.clear();
-    for (const Grid& grid : m_grids)
-        if (grid.creatures && grid.side != side)
+    for (const Grid& grid : m_grids) {
+        if (!grid.creatures || grid.side == side)
+            continue;
+        // A victim reaches x1 with its right side and x2 with its left, so
+        // its centre lies from x1 less the grid's half width to x2 plus it.
+        const double across = Widened(grid.halfWidth);
+        const double lo = x1 - across, hi = x2 + across;
+        if (std::isfinite(across) && lo <= hi)
+            GatherCentres(grid, lo, hi, box.row0, box.row1);
+        else
             Gather(grid, box);
+    }
     SlotSet::WalkUnion(m_gathered, [&](int j) {
         if (scan::IsSplashVictim(m_places[static_cast<size_t>(j)], x1, y1, x2, y2, side))
             out.push_back(j);
@@ -515,11 +614,10 @@ void PoolIndex::CollectStruck(const Pool& pool, int a, std::vector<int>& out) co
         return;
     }
     out.clear();
-    const Box box{ColumnBelow(std::min(s.x1, s.x2)), Column(std::max(s.x1, s.x2)), RowBelow(s.cy), Row(s.cy)};
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.creatures && grid.side != s.friend_)
-            Gather(grid, box);
+            GatherCentres(grid, std::min(s.x1, s.x2), std::max(s.x1, s.x2), RowBelow(s.cy), Row(s.cy));
     SlotSet::WalkUnion(m_gathered, [&](int j) {
         if (scan::IsStruck(s, a, m_places[static_cast<size_t>(j)], j))
             out.push_back(j);

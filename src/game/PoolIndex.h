@@ -1,7 +1,7 @@
 #pragma once
 // Indexes over the object pool so that the combat searches of a tick read a
 // few candidate slots instead of the whole pool: live objects by side and by
-// cell of the field, weapons by the creature that fired them, slots by
+// cell of the field, weapons counted by the creature that fired them, slots by
 // picture object id, and the free slots. Each search checks its candidates
 // with the same test as the plain scan (game/PoolScans.h) and keeps the
 // first in pool order, so it answers exactly as the scan would.
@@ -61,6 +61,11 @@ public:
     static constexpr int kColumns = 13;
     static constexpr int kRows = 8;
     static constexpr int kMaxGrids = 16;
+    // Creatures are also filed by the column of their centre alone, in
+    // columns of half a unit: the searches that test only a centre across
+    // (hits, blocking, strikes) meet the creatures whose centres are near,
+    // not every creature whose sides reach into the unit cells near.
+    static constexpr int kCentreColumns = 2 * kColumns;
 
 private:
     // What one slot is filed under.
@@ -68,22 +73,31 @@ private:
         int16_t grid = -1;  // -1: not live; -2: live, but no room for its side
         bool odd = false;   // a NaN in its rectangle: filed apart, checked by every search
         uint8_t col0 = 0, col1 = 0, row0 = 0, row1 = 0;
+        uint8_t centre = 0;  // creatures: the half-unit column of the centre
         bool weapon = false;  // filed under its owner
         bool free = false;
         int32_t owner = 0;
         int32_t id = 0;
         bool operator==(const Entry&) const = default;
     };
-    // The live objects of one side and one class (creatures: code below
-    // 10000; everything else), by cell.
+    // The live objects of one side and one class (creatures: code::IsBelowShots;
+    // everything else), by cell.
     struct Grid {
         int32_t side = 0;
         bool creatures = true;
         std::vector<SlotSet> cells = std::vector<SlotSet>(kColumns * kRows);
         std::array<uint16_t, kRows> filled{};  // bit c of row r: cell (r, c) is not empty
+        // Creatures only: by rows as above and by the half-unit column of the centre.
+        std::vector<SlotSet> centres;
+        std::array<uint32_t, kRows> centresFilled{};
+        // No creature filed here ever had a side farther across from its
+        // centre: an explosion meets only creatures whose centres lie within
+        // this of it. It only grows.
+        double halfWidth = 0;
         SlotSet odd;
     };
     static_assert(kColumns <= 16, "a row of cells is told by 16 bits");
+    static_assert(kCentreColumns <= 32, "a row of centre cells is told by 32 bits");
     struct Box {
         int col0, col1, row0, row1;
     };
@@ -91,6 +105,8 @@ private:
     // under the record's own names, as reported with Touch. Begin tells by
     // them at a glance whether a slot changed since; the look-ups by id and
     // owner test them with the plain scan's own tests.
+    // The first ten fields are laid out as the record's first ten, so that
+    // the look over every slot compares them as one block of bytes.
     struct Seen {
         int32_t code = 0;
         int32_t objectId = 0;
@@ -123,6 +139,19 @@ private:
         std::vector<std::vector<int>> m_table;
         std::unordered_map<int32_t, std::vector<int>> m_other;
     };
+    // Counts by an int32 key (owner id), kept the same way. Whether a creature
+    // has a weapon in play is one read of a small table, where a list of its
+    // slots would be a chase through three.
+    class CountsByKey {
+    public:
+        int32_t& At(int32_t key);
+        int32_t Get(int32_t key) const;
+
+    private:
+        static constexpr int32_t kTable = 1 << 16;
+        std::vector<int32_t> m_table;
+        std::unordered_map<int32_t, int32_t> m_other;
+    };
 
     // The entry of slot o when it is filed in grid g.
     static Entry EntryOf(const ObjectRecord& o, int g);
@@ -143,6 +172,9 @@ private:
     // Adds the cells of the box in the grid (and its odd ones) to the sets
     // the next search walks.
     void Gather(const Grid& grid, const Box& box) const;
+    // The same for the searches of centres across (from lo to hi) over rows
+    // row0 to row1: a creature grid's centre cells, any other grid's cells.
+    void GatherCentres(const Grid& grid, double lo, double hi, int row0, int row1) const;
     // The first slot of the gathered sets, in pool order, that passes the
     // test; -1 when none does.
     template <typename Test>
@@ -154,7 +186,7 @@ private:
     std::vector<Seen> m_seen;  // one per entry
     std::vector<Place> m_places;  // one per entry
     std::vector<Grid> m_grids;
-    SlotsByKey m_byOwner;
+    CountsByKey m_weaponsByOwner;  // live weapons (shots, strikes, explosions) by owner id
     SlotsByKey m_byId;
     std::vector<uint64_t> m_free;  // one bit a slot
     int m_unfiled = 0;             // live slots with grid -2

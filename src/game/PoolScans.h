@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Ids.h"
 #include "game/ObjectRecord.h"
 
 using Pool = std::vector<ObjectRecord>;
@@ -51,7 +52,7 @@ bool InReach(const ObjectRecord& a, const Record& j)
 template <typename Record>
 bool IsAttackTarget(const ObjectRecord& att, int a, const Record& o, int j)
 {
-    return j != a && IsLive(o) && o.friend_ != att.friend_ && o.code >= 1 && o.code < 10000 && InReach(att, o);
+    return j != a && IsLive(o) && o.friend_ != att.friend_ && o.code >= 1 && code::IsBelowShots(o.code) && InReach(att, o);
 }
 
 inline bool IsAttackTarget(const Pool& pool, int a, int j)
@@ -63,14 +64,14 @@ inline bool IsAttackTarget(const Pool& pool, int a, int j)
 template <typename Record>
 bool IsLiveWeaponOf(const Record& o, int32_t ownerId)
 {
-    return IsLive(o) && (o.code == 10000 || o.code == 20000) && o.ownerId == ownerId;
+    return IsLive(o) && (o.code == code::kShot || o.code == code::kEffect) && o.ownerId == ownerId;
 }
 
 inline bool IsBlocker(const Pool& pool, int a, int j)
 {
     const ObjectRecord& att = pool[a];
     const ObjectRecord& o = pool[j];
-    return j != a && IsLive(o) && o.friend_ != att.friend_ && o.code < 10000 && o.antibeat > 0 && InLaneOf(att, o) &&
+    return j != a && IsLive(o) && o.friend_ != att.friend_ && code::IsBelowShots(o.code) && o.antibeat > 0 && InLaneOf(att, o) &&
            std::fabs(att.cx - o.cx) <= 0.8;
 }
 
@@ -91,7 +92,7 @@ inline bool IsHitTarget(const Pool& pool, int i, int j)
 template <typename Record>
 bool IsSplashVictim(const Record& o, float x1, float y1, float x2, float y2, int32_t side)
 {
-    return IsLive(o) && o.friend_ != side && o.code > 1 && o.code < 9999 && o.x2 >= x1 && o.x1 <= x2 && o.y2 >= y1 &&
+    return IsLive(o) && o.friend_ != side && o.code > code::kNoSplash && code::IsLiving(o.code) && o.x2 >= x1 && o.x1 <= x2 && o.y2 >= y1 &&
            o.y1 <= y2;
 }
 
@@ -100,7 +101,7 @@ bool IsSplashVictim(const Record& o, float x1, float y1, float x2, float y2, int
 template <typename Record>
 bool IsStruck(const ObjectRecord& s, int a, const Record& o, int j)
 {
-    return j != a && IsLive(o) && o.friend_ != s.friend_ && o.code < 9999 && InLaneOf(s, o) && s.x1 <= o.cx &&
+    return j != a && IsLive(o) && o.friend_ != s.friend_ && code::IsLiving(o.code) && InLaneOf(s, o) && s.x1 <= o.cx &&
            o.cx <= s.x2;
 }
 
@@ -118,7 +119,7 @@ bool HasId(const Record& o, int32_t id)
 template <typename Record>
 bool IsCreatureWithId(const Record& o, int32_t id)
 {
-    return HasId(o, id) && o.code < 9999;
+    return HasId(o, id) && code::IsLiving(o.code);
 }
 
 // --- The plain scans: every slot in pool order. ---

@@ -5,6 +5,7 @@
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/ObjectRecord.h"
 #include "game/Panel.h"
@@ -108,8 +109,8 @@ bool LockSlot(GameContext& g, Panel& p, int i)
     if (s.locked)
         return false;
     s.locked = 1;
-    s.coverKey = 50005;
-    const int32_t image = FindImage(g.state, 50000, 50005);
+    s.coverKey = picture::kCardCover;
+    const int32_t image = FindImage(g.state, picture::kPanelGroup, picture::kCardCover);
     if (s.cover > 0) {
         g.draw.SetObjectRect(s.cover, s.x, s.y, 2.05f, s.x + s.w, s.y + s.h, 2.05f);
         g.draw.SetObjectImage(s.cover, image);
@@ -170,7 +171,7 @@ void UpdateHover(GameContext& g, Panel& p, float x, float y)
     // Each card announces itself, cutting off whatever played, music included.
     StopAllSounds(g.sound);
     if (s.kind != 0)
-        PlaySoundEntry(g.sound, 30000, s.kind, false);
+        PlaySoundEntry(g.sound, sound::kCardGroup, s.kind, false);
     p.hoverIndex = j;
 }
 

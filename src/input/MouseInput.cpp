@@ -9,8 +9,10 @@
 #include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
+#include "field/Shovel.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/Panel.h"
 #include "input/CardOps.h"
@@ -42,8 +44,6 @@ int CountCardsInBar(const Panel& bar)
 // panel, where it would never land once the panel is gone.
 bool BarHasCardToPlay(const GameState& state)
 {
-    if (state.m_oldRules.startCountsCarrier)
-        return CountCardsInBar(state.m_selectionBar) > 0;
     for (const PanelSlot& s : state.m_selectionBar.slots)
         if (!s.carrier && s.kind > 0)
             return true;
@@ -52,25 +52,25 @@ bool BarHasCardToPlay(const GameState& state)
 
 // Units stand on the five rows of the field, y from 0 up to 5; the column is
 // the cell test's to judge.
-bool OnTheRows(const GameState& state, float y)
+bool OnTheRows(float y)
 {
-    return state.m_oldRules.placeInAnyRow || (y >= 0 && y < 5);
+    return y >= 0 && y < 5;
 }
 
 // Every click on the visitor pays, wherever the press falls it sounds.
 void PressOnVisitor(GameContext& g, double x, double y)
 {
-    StopSoundEntry(g.sound, 13);
-    PlaySoundEntry(g.sound, 20000, 13, false);
+    StopSoundEntry(g.sound, sound::kPress);
+    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPress, false);
     g.draw.SetCursorFile(kCursorPressed);
     g.state.m_bVisitorCursor = true;
     if (!InsideVisitor(g, x, y))
         return;
     EarnMoney(g, 2);
     ShowMoney(g, g.state.m_nMoney, true);
-    StopSoundEntry(g.sound, 13);
-    PlaySoundEntry(g.sound, 20000, 15, false);
-    g.state.m_nVisitorImage = FindImage(g.state, 70000 + g.state.m_nVisitorVariant, 70005);
+    StopSoundEntry(g.sound, sound::kPress);
+    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kVisitorHit, false);
+    g.state.m_nVisitorImage = FindImage(g.state, picture::kVisitorGroup + g.state.m_nVisitorVariant, picture::kVisitorHit);
     g.draw.SetObjectImage(g.state.m_nVisitorObj, g.state.m_nVisitorImage);
 }
 
@@ -98,9 +98,9 @@ void PressOnCollectionPanel(GameContext& g, float x, float y)
                 return;
             HidePanel(g, panel, false);
             g.state.m_bPlaying = true;
-            StopSoundEntry(g.sound, 6);
-            StopSoundEntry(g.sound, 11);
-            PlaySoundEntry(g.sound, 20000, 6, true);
+            StopSoundEntry(g.sound, sound::kPlayMusic);
+            StopSoundEntry(g.sound, sound::kPanelMusic);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, true);
         }
         return;
     }
@@ -134,7 +134,7 @@ PressRefusal DropPickedCard(GameContext& g)
     if (IsCellTaken(g.state, col, row))
         return {col < 0 || col > 5 ? Refusal::OutsideColumns : Refusal::TakenCell, static_cast<float>(col),
                 static_cast<float>(row), 1, 1};
-    if (!OnTheRows(g.state, g.state.m_fMouseY))
+    if (!OnTheRows(g.state.m_fMouseY))
         return {};
     CreateObjectFromKind(g, p, static_cast<float>(col), static_cast<float>(row), 0.0f,
                          static_cast<float>(col + 1), static_cast<float>(row + 1), 0.0f, 1);
@@ -163,7 +163,7 @@ bool RefillAt(GameContext& g, double x, double y)
         SpendMoney(g, o.eatstar);
         ShowMoney(g, g.state.m_nMoney, true);
         o.hungryShown = 0;
-        PlaySoundEntry(g.sound, 20000, 2, false);
+        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kRefill, false);
         return true;
     }
     return false;
@@ -191,13 +191,31 @@ PressRefusal PressOnField(GameContext& g, double x, double y)
     // A press that dropped a card never fires; the flag lasts one press.
     if (bar.shown && !refilled && !g.state.m_bClickUsed) {
         if (-1 < x && x < 1 && 0 < y && y < 2) {
-            PlaySoundEntry(g.sound, 20000, 13, false);
+            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPress, false);
             FireCannon(g);
         }
     } else if (g.state.m_bClickUsed) {
         g.state.m_bClickUsed = false;
     }
     return refused;
+}
+
+// The shovel takes the press whole: picked up by a click on it, it digs at
+// the next click and goes back whether or not a unit stood there.
+bool PressWithShovel(GameContext& g, double x, double y)
+{
+    const ShovelState& s = g.state.m_shovel;
+    if (!s.enabled || !s.shown)
+        return false;
+    if (s.picked) {
+        if (!s.Contains(x, y))
+            DigUnitAt(g, x, y);
+        HoldShovel(g, false);
+        return true;
+    }
+    if (s.Contains(x, y) && !IsPanelBusy(g.state.m_selectionBar))
+        return HoldShovel(g, true);
+    return false;
 }
 
 void PressOnBonusItem(GameContext& g, double x, double y)
@@ -243,10 +261,10 @@ PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
 
     // A press cuts the opening short: its last two pictures still follow.
     if (g.state.m_nOpeningFrame >= 1 && g.state.m_nOpeningFrame < 47) {
-        StopSoundEntry(g.sound, 4);
-        StopSoundEntry(g.sound, 5);
-        StopSoundEntry(g.sound, 11);
-        PlaySoundEntry(g.sound, 20000, 11, true);
+        StopSoundEntry(g.sound, sound::kOpeningMusic1);
+        StopSoundEntry(g.sound, sound::kOpeningMusic2);
+        StopSoundEntry(g.sound, sound::kPanelMusic);
+        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPanelMusic, true);
         g.state.m_nOpeningFrame = 47;
     }
 
@@ -255,6 +273,8 @@ PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
 
     Panel& bar = g.state.m_selectionBar;
     if (button == 2) {
+        if (HoldShovel(g, false))
+            return {};
         if (!g.state.m_collectionPanel.shown && bar.shown && IsPanelBusy(bar))
             CancelPick(g, bar);
         return {};
@@ -266,6 +286,8 @@ PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
         PressOnCollectionPanel(g, static_cast<float>(x), static_cast<float>(y));
         return {};
     }
+    if (PressWithShovel(g, x, y))
+        return {};
     const PressRefusal refused = PressOnField(g, x, y);
     PressOnBonusItem(g, x, y);
     return refused;

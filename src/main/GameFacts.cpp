@@ -73,3 +73,17 @@ std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, d
     }
     return std::nullopt;
 }
+
+std::vector<CardBox> UnplayableCards(const CKivDlg& dlg)
+{
+    std::vector<CardBox> boxes;
+    const Panel& bar = dlg.m_selectionBar;
+    if (!bar.shown || dlg.m_collectionPanel.shown)
+        return boxes;
+    // The mirror of the press's own test: a card is picked when it is not
+    // locked and its price is within the money.
+    for (const PanelSlot& s : bar.slots)
+        if (!s.carrier && s.role == 0 && s.kind > 0 && (s.locked || s.price > dlg.m_nMoney))
+            boxes.push_back({s.x, s.y, s.w, s.h});
+    return boxes;
+}

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CKivDlg;
 class IniService;
@@ -46,3 +47,7 @@ struct CardFacts {
 // The card of the collection panel or the selection bar under the scene
 // position, when one is shown there.
 std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, double x, double y);
+
+// The selection bar's cards a click could not pick up now, during play: too
+// dear for the money, or still cooling down. The window dims them.
+std::vector<CardBox> UnplayableCards(const CKivDlg& dlg);

@@ -229,6 +229,23 @@ std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
     Put(o, static_cast<int64_t>(peek()));
     PutName(o, first, "timers");
     PutTimers(o, timers);
+    // Only a pack that switches the shovel on has it; every other state reads as it always did.
+    if (const ShovelState& s = dlg.m_shovel; s.enabled) {
+        PutName(o, first, "shovel");
+        o += "{\"x\": ";
+        Put(o, s.x);
+        o += ", \"y\": ";
+        Put(o, s.y);
+        o += ", \"w\": ";
+        Put(o, s.w);
+        o += ", \"h\": ";
+        Put(o, s.h);
+        o += ", \"shown\": ";
+        Put(o, s.shown);
+        o += ", \"picked\": ";
+        Put(o, s.picked);
+        o += '}';
+    }
     o += '}';
     return o;
 }

@@ -28,6 +28,7 @@ PlayerKey KeyOf(const SDL_KeyboardEvent& key)
     case SDLK_F11: return PlayerKey::F11;
     case SDLK_F12: return PlayerKey::F12;
     case SDLK_m: return PlayerKey::M;
+    case SDLK_f: return PlayerKey::F;
     default: return PlayerKey::Other;
     }
 }
@@ -42,8 +43,10 @@ bool RouteKey(WindowParts& parts, const SDL_KeyboardEvent& event)
         side.undelivered.erase(side.undelivered.begin());
         return true;
     }
-    if (key == PlayerKey::Other)
+    if (key == PlayerKey::Other && side.menu.Showing() != PauseMenu::Screen::Help)
         return side.menu.Paused() || !parts.boxes.ContentError().empty();
+    if (key == PlayerKey::Escape && parts.dlg.m_shovel.picked && !side.menu.Paused())
+        return false;  // the game's Esc puts the shovel back, and no menu opens
     if (event.repeat)
         return true;
     RunPlayerCommand(parts, side.menu.Key(key));
@@ -61,6 +64,7 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
     const ViewTransform view = ViewTransform::ForWindow(parts.dlg.m_ctrlDraw.Scene(), m.drawableWidth, m.drawableHeight);
     side.pointerX = view.SceneX(px);
     side.pointerY = view.SceneY(py);
+    side.pointerMovedAt = SDL_GetTicks64();
     const bool press = event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT;
     const std::string& contentError = parts.boxes.ContentError();
     if (!contentError.empty() || !side.undelivered.empty()) {
@@ -82,6 +86,10 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
             RunPlayerCommand(parts, side.menu.ClickElsewhere());
         }
         return true;  // no click reaches the game behind the overlay
+    }
+    if (press && ReadPlayFacts(parts.dlg).playing && overlay::SpeedButton(view).Contains(px, py)) {
+        RunPlayerCommand(parts, PlayerCommand::CycleSpeed);
+        return true;
     }
     return false;
 }
@@ -112,6 +120,9 @@ void RunPlayerCommand(WindowParts& parts, PlayerCommand command)
         break;
     case PlayerCommand::Screenshot:
         parts.side.shotWanted = true;
+        break;
+    case PlayerCommand::CycleSpeed:
+        CycleSpeed(parts);
         break;
     case PlayerCommand::Quit:
         parts.side.quitAsked = true;

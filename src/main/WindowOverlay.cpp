@@ -5,6 +5,7 @@
 #include "main/GameWindow.h"
 #include "main/WindowSide.h"
 #include "platform/sdl/PlayerTexts.h"
+#include "platform/sdl/RealClock.h"
 #include "platform/sdl/SdlMessageBoxes.h"
 
 namespace {
@@ -15,6 +16,7 @@ std::vector<std::string> HelpLines()
         TR("Help: keys and how to play"),
         TR("P or Space: pause and resume.  Esc: the menu.  F1: this page."),
         TR("F11 or Alt+Enter: fullscreen.  M: sound on or off.  F12: a screenshot."),
+        TR("F or the button by the pass counter: play at 1x, 2x or 3x speed."),
         TR("Choose: click cards on the panel to send them up, then click Let's go!"),
         TR("Place: click a card in the bar, then a free cell in the six bright columns."),
         TR("A card you cannot afford or that cools down flashes red; so does a taken cell."),
@@ -23,6 +25,15 @@ std::vector<std::string> HelpLines()
         TR("A bug that reaches the fence on the left loses the pass; it is played again."),
         TR("Any key or click closes this page."),
     };
+}
+
+// The fast-forward button's face: as many arrows as times the pace.
+std::string SpeedLabel(int speed)
+{
+    std::string arrows;
+    for (int i = 0; i < speed; ++i)
+        arrows += "\u25B8";
+    return arrows + " " + std::to_string(speed) + "x";
 }
 
 }  // namespace
@@ -35,10 +46,17 @@ OverlayContent BuildOverlay(const WindowParts& parts, uint64_t now)
     if (play.playing)
         content.hud = FillTemplate(TR("Pass {1}   Enemies to come: {2}"),
                                    {std::to_string(play.passNum), std::to_string(play.enemiesToCome)});
-    if (!side.menu.Paused())
+    if (play.playing) {
+        content.speedLabel = SpeedLabel(parts.clock.Speed());
+        content.speedUp = parts.clock.Speed() > 1;
+    }
+    const int64_t rested = int64_t(now - side.pointerMovedAt);
+    if (!side.menu.Paused() && rested >= kTooltipRestMs && rested <= kTooltipLastsMs)
         if (const auto card = CardUnder(parts.dlg, side.kindTexts, side.pointerX, side.pointerY))
             content.tooltip = OverlayTooltip{card->name, FillTemplate(TR("Price: {1}"), {std::to_string(card->price)}),
                                              card->about, card->box.x, card->box.y};
+    for (const CardBox& b : UnplayableCards(parts.dlg))
+        content.dimmed.push_back({b.x, b.y, b.w, b.h, 1});
     for (const auto& f : side.flashes)
         content.flashes.push_back({f.box.x, f.box.y, f.box.w, f.box.h, 1.0 - double(now - f.since) / kFlashMs});
     for (const auto& n : side.notices)

@@ -2,6 +2,7 @@
 
 #include "main/GameWindow.h"
 #include "main/WindowSide.h"
+#include "platform/sdl/RealClock.h"
 #include "platform/sdl/PlayerTexts.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
@@ -55,4 +56,13 @@ void NextLanguage(WindowParts& parts)
                                                      : PlayerLanguage::System;
     SetPlayerLanguage(language);
     KeepSettings(parts);
+}
+
+void CycleSpeed(WindowParts& parts)
+{
+    parts.clock.SetSpeed(parts.clock.Speed() % RealClock::kSpeeds + 1);
+    parts.side.settings.speed = parts.clock.Speed();
+    // Kept before it is told, so whoever reads the record finds the file saved.
+    KeepSettings(parts);
+    parts.record("WindowSpeed", {double(parts.clock.Speed())});
 }

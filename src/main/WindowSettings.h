@@ -13,3 +13,5 @@ void ToggleSound(WindowParts& parts);
 void ToggleFullscreen(WindowParts& parts);
 // System default, English, Chinese, round again; every text follows at once.
 void NextLanguage(WindowParts& parts);
+// Fast-forward: 1x, 2x, 3x, round again, on the window's clock; kept at once.
+void CycleSpeed(WindowParts& parts);

@@ -27,6 +27,10 @@ class SessionRecorder;
 // How long a refused press shows its red sign, and a notice its line.
 inline constexpr int64_t kFlashMs = 500;
 inline constexpr int64_t kNoticeMs = 5000;
+// A tooltip waits for the pointer to rest this long, and goes after this
+// long, so it never hides the lanes for a whole pass.
+inline constexpr int64_t kTooltipRestMs = 400;
+inline constexpr int64_t kTooltipLastsMs = 6000;
 
 struct WindowSide {
     PauseMenu menu;
@@ -36,6 +40,7 @@ struct WindowSide {
     bool shotWanted = false;
     bool quitAsked = false;
     double pointerX = -100, pointerY = -100;  // scene units
+    uint64_t pointerMovedAt = 0;              // SDL ticks of its last move
     struct Flash {
         CardBox box;
         uint64_t since;
@@ -58,6 +63,8 @@ struct WindowSide {
     // Drops the signs and notices whose time is up.
     void Expire(uint64_t now);
     bool Fading() const { return !flashes.empty() || !notices.empty(); }
+    // A tooltip is still to come or to go: frames go on being drawn.
+    bool TooltipDue(uint64_t now) const { return now - pointerMovedAt <= uint64_t(kTooltipLastsMs + 16); }
 };
 
 // The window's parts, handed together to the pieces of the loop.

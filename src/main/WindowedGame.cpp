@@ -1,3 +1,4 @@
+#include "main/QuitSignals.h"
 #include "main/WindowedGame.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include "app/CKivDlg.h"
 #include "data/ImageSets.h"
 #include "sound/SoundTable.h"
+#include "main/FrameTimes.h"
 #include "main/GameWindow.h"
 #include "main/HeadlessScript.h"
 #include "main/InputDelivery.h"
@@ -159,6 +161,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     ApplySettingsAtStart(side, window, audio);
     // The saved progress the recorded session begins with, before the game touches it.
     const std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
+    clock.SetSpeed(side.settings.speed);
     CKivApp app(platform);
     CKivDlg& dlg = app.InitInstance();
     GameOverlay overlay(window.Sdl());
@@ -182,12 +185,13 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     bool open = true;
     bool dirty = true;
     uint64_t lastFrame = 0;
+    FrameTimes frameTimes;
     uint64_t drawnVersion = ~uint64_t{0};
     bool picturesAhead = false;
     ViewMapping lastMapping;
     bool mappingRecorded = false;
     clock.Start();
-    while (open && !side.quitAsked) {
+    while (open && !side.quitAsked && !QuitSignalled()) {
         // A replay holds the game clock at its next command until that has run.
         const std::optional<int64_t> limit = replay ? replay->Limit() : std::nullopt;
         int64_t wait = clock.UntilNext();
@@ -197,7 +201,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         }
         if (wait < 0 || wait > kLongestWaitMs)
             wait = kLongestWaitMs;
-        if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || side.Fading())
+        if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || side.Fading() ||
+            side.TooltipDue(SDL_GetTicks64()))
             wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(lastFrame + kFrameMs - SDL_GetTicks64())));
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
@@ -215,9 +220,16 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                 dirty = true;
             } while (open && SDL_PollEvent(&event));
         }
-        if (!open || side.quitAsked)
+        if (!open || side.quitAsked || QuitSignalled())
             break;
+        const bool playingBefore = dlg.m_bPlaying;
         clock.FireDue(onTimer, kTickBudgetMs, limit);
+        // Only a pass resumed from a save starts on a tick rather than on the
+        // player's click of the start button: it starts paused, with the
+        // notice, so the player is not thrown into a running pass. A replay
+        // never pauses by itself: the recording holds no unpausing key.
+        if (!replay && !playingBefore && dlg.m_bPlaying)
+            RunPlayerCommand(parts, side.menu.FocusLost());
         if (replay && !clock.Paused())
             replay->RunDue(timers.Now(), replayed);
         if (traceFile)
@@ -245,13 +257,14 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
 
         const uint64_t now = SDL_GetTicks64();
         side.Expire(now);
-        if ((dirty || side.Fading() || side.shotWanted) && now - lastFrame >= kFrameMs) {
+        if ((dirty || side.Fading() || side.TooltipDue(now) || side.shotWanted) && now - lastFrame >= kFrameMs) {
             window.Renderer().Draw(scene);
             drawnVersion = scene.shownVersion;
             overlay.Draw(window.Renderer().View(), mapping.drawableWidth, mapping.drawableHeight,
                          BuildOverlay(parts, now));
             TakeWantedScreenshot(parts);
             SDL_RenderPresent(window.Sdl());
+            frameTimes.Shown();
             lastFrame = now;
             dirty = false;
             if (!picturesAhead) {

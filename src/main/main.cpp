@@ -10,8 +10,10 @@
 #include "data/DataCheck.h"
 #include "data/ResetProgress.h"
 #include "main/CommandLine.h"
+#include "main/DataFolderLock.h"
 #include "main/HeadlessScript.h"
 #include "main/HeadlessSession.h"
+#include "main/QuitSignals.h"
 #include "main/WindowedGame.h"
 #include "platform/Files.h"
 #include "platform/Timers.h"
@@ -19,6 +21,8 @@
 #include "platform/sdl/SdlImageDecoder.h"
 
 namespace {
+
+std::optional<std::string> GivenDocuments(const CommandLine& cl);
 
 int RunHeadless(const CommandLine& cl)
 {
@@ -55,6 +59,9 @@ int RunHeadless(const CommandLine& cl)
     HeadlessOptions options;
     options.resourcesDir = cl.resourcesDir;
     options.documentsDir = cl.documentsDir;
+    FolderLock lock;
+    if (!LockForRun(lock, cl.resourcesDir, cl.documentsDir ? GivenDocuments(cl) : UserDocumentsFolder(), std::cerr))
+        return 2;
     if (cl.trace) {
         traceFile.open(*cl.trace, std::ios::binary | std::ios::trunc);
         if (!traceFile) {
@@ -72,7 +79,7 @@ int RunHeadless(const CommandLine& cl)
 // without --resources and without a test.ini here, the content pack beside
 // the executable is used. A folder without test.ini gets a warning either way,
 // since it would give an empty game.
-std::string WindowResources(const CommandLine& cl)
+std::string PackFolder(const CommandLine& cl)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -82,6 +89,14 @@ std::string WindowResources(const CommandLine& cl)
         if (fs::exists(beside / "test.ini", ec))
             dir = beside.string();
     }
+    return dir;
+}
+
+std::string WindowResources(const CommandLine& cl)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string dir = PackFolder(cl);
     if (!fs::exists(fs::path(dir) / "test.ini", ec))
         std::cerr << "tesmar: no test.ini in " << fs::absolute(dir, ec).string()
                   << "; the game will have no kinds or passes (see --resources)\n";
@@ -111,7 +126,8 @@ int RunCheck(const CommandLine& cl)
     DataCheckOptions options;
     options.documentsDir = cl.documentsDir ? GivenDocuments(cl) : UserDocumentsFolder();
     options.decoders = {&sounds, &pictures};
-    return RunDataCheck(cl.resourcesDir, std::cout, options);
+    // The pack the window would play: an installed `tesmar --check` checks the installed pack.
+    return RunDataCheck(PackFolder(cl), std::cout, options);
 }
 
 // The same pack the window would play, and the same documents folder.
@@ -122,7 +138,12 @@ int RunResetProgress(const CommandLine& cl)
         std::cerr << "tesmar: no documents folder is known; give one with --documents DIR\n";
         return 1;
     }
-    const int status = ResetProgress(WindowResources(cl), *documents, std::cout);
+    const std::string resources = WindowResources(cl);
+    // A running game would write its old progress back over the reset when it closes.
+    FolderLock lock;
+    if (!LockForRun(lock, resources, documents, std::cerr))
+        return 2;
+    const int status = ResetProgress(resources, *documents, std::cout);
     return status;
 }
 
@@ -133,6 +154,7 @@ int main(int argc, char** argv)
     // Past a file-size limit a write must fail and be reported like a full
     // disk, not end the game without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepSdlOffSignals();
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {
@@ -164,5 +186,11 @@ int main(int argc, char** argv)
     // loads, and reuse the same memory quicker.)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    return RunWindowedGame(WindowResources(cl), GivenDocuments(cl), cl.trace, cl.record, cl.replay);
+    const std::string resources = WindowResources(cl);
+    const std::optional<std::string> documents = GivenDocuments(cl);
+    FolderLock lock;
+    if (!LockWindow(lock, resources, documents ? documents : UserDocumentsFolder()))
+        return 2;
+    InstallQuitSignals();
+    return RunWindowedGame(resources, documents, cl.trace, cl.record, cl.replay);
 }

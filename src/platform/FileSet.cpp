@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr const char* kRecordHead = "tesmar save set 1";
+// Version 2 names each file's staged copy; version 1 (staged copies at fixed
+// names) is still finished when found.
+constexpr const char* kRecordHead = "tesmar save set 2";
+constexpr const char* kRecordHeadFixedNames = "tesmar save set 1";
 
 std::string ErrnoText()
 {
@@ -42,16 +45,21 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// Written in place (it is not the target), flushed, so that once the record
-// names it its bytes are on the disk.
-bool WriteStaged(const std::string& native, std::string_view bytes, std::string* error)
+// Created exclusively under a random name beside the target (so neither a
+// link planted in advance nor a second game's save can be written through),
+// flushed, so that once the record names it its bytes are on the disk.
+// `staged` gets the file's machine path once it exists.
+bool WriteStaged(const std::string& nativeTarget, std::string_view bytes, std::string& staged, std::string* error)
 {
-    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string name = nativeTarget + kFileSetStagedSuffix + "-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
         if (error)
             *error = ErrnoText();
         return false;
     }
+    staged = name;
+    ::fchmod(fd, 0644);
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (!ok && error)
         *error = ErrnoText();
@@ -75,16 +83,28 @@ void SyncFolder(const std::string& nativeFolder)
 
 struct RecordEntry {
     std::string name;
+    std::string staged;  // the name of its new copy until renamed
     uint64_t size = 0;
     uint64_t checksum = 0;
 };
+
+std::string BaseName(const std::string& path)
+{
+    const size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
 
 std::string RecordText(const std::vector<RecordEntry>& entries)
 {
     std::string body = std::string(kRecordHead) + "\n";
     for (const RecordEntry& e : entries)
-        body += std::to_string(e.size) + " " + Hex(e.checksum) + " " + e.name + "\n";
+        body += std::to_string(e.size) + " " + Hex(e.checksum) + " " + e.staged + " " + e.name + "\n";
     return body + "end " + Hex(FileSetChecksum(body)) + "\n";
+}
+
+bool PlainName(const std::string& name)
+{
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
 
 // False for a record that is not whole and ours (a torn or foreign file).
@@ -98,8 +118,9 @@ bool ParseRecord(const std::string& text, std::vector<RecordEntry>& entries)
         return false;
     std::istringstream in(body);
     std::string line;
-    if (!std::getline(in, line) || line != kRecordHead)
+    if (!std::getline(in, line) || (line != kRecordHead && line != kRecordHeadFixedNames))
         return false;
+    const bool namesStaged = line == kRecordHead;
     while (std::getline(in, line)) {
         RecordEntry e;
         const size_t a = line.find(' ');
@@ -113,8 +134,19 @@ bool ParseRecord(const std::string& text, std::vector<RecordEntry>& entries)
             return false;
         }
         e.name = line.substr(b + 1);
-        // Only plain names of the folder: a record never points elsewhere.
-        if (e.name.find_first_of("/\\") != std::string::npos || e.name == "." || e.name == "..")
+        if (namesStaged) {
+            const size_t c = e.name.find(' ');
+            if (c == std::string::npos)
+                return false;
+            e.staged = e.name.substr(0, c);
+            e.name = e.name.substr(c + 1);
+        } else {
+            e.staged = e.name + kFileSetStagedSuffix;
+        }
+        // Only plain names of the folder, and a staged copy of our own
+        // naming: a record never points elsewhere.
+        if (!PlainName(e.name) || !PlainName(e.staged) ||
+            e.staged.compare(0, e.name.size() + std::strlen(kFileSetStagedSuffix), e.name + kFileSetStagedSuffix) != 0)
             return false;
         entries.push_back(std::move(e));
     }
@@ -136,7 +168,11 @@ bool OurTemporary(const std::string& entry, const std::vector<std::string>& name
         if (entry.size() <= name.size() || strncasecmp(entry.c_str(), name.c_str(), name.size()) != 0)
             continue;
         const std::string rest = entry.substr(name.size());
+        // "<name>.tesmar-new-XXXXXX", and the fixed name earlier versions used.
         if (rest == kFileSetStagedSuffix)
+            return true;
+        if (rest.size() == std::strlen(kFileSetStagedSuffix) + 7 && rest.compare(0, std::strlen(kFileSetStagedSuffix) + 1,
+                                                                          std::string(kFileSetStagedSuffix) + "-") == 0)
             return true;
         // WriteAtomic's "<target>.tmp-XXXXXX".
         if (rest.size() == 11 && rest.compare(0, 5, ".tmp-") == 0)
@@ -166,7 +202,7 @@ FileSetRecovery::Outcome FinishRecordedSet(const FileSystem& files, const std::s
     std::vector<bool> staged(entries.size(), false);
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string target = folder + entries[i].name;
-        staged[i] = Matches(files, target + kFileSetStagedSuffix, entries[i]);
+        staged[i] = Matches(files, folder + entries[i].staged, entries[i]);
         if (!staged[i] && !Matches(files, target, entries[i])) {
             outcome = FileSetRecovery::Outcome::Damaged;
             detail = entries[i].name + " matches neither its new copy nor the record of the last save";
@@ -177,7 +213,8 @@ FileSetRecovery::Outcome FinishRecordedSet(const FileSystem& files, const std::s
             if (!staged[i])
                 continue;
             const std::string target = files.NativePath(folder + entries[i].name);
-            if (::rename((target + kFileSetStagedSuffix).c_str(), target.c_str()) != 0) {
+            const std::string from = files.NativePath(folder + entries[i].staged);
+            if (::rename(from.c_str(), target.c_str()) != 0) {
                 detail = entries[i].name + ": " + ErrnoText();
                 return FileSetRecovery::Outcome::Damaged;  // the record stays for the next start
             }
@@ -210,7 +247,7 @@ void FileSet::Put(const std::string& name, std::string bytes)
             e.bytes = std::move(bytes);
             return;
         }
-    m_entries.push_back({name, std::move(bytes)});
+    m_entries.push_back({name, std::move(bytes), {}});
 }
 
 std::string FileSet::Native(const std::string& name) const
@@ -243,7 +280,10 @@ bool FileSet::CommitUntil(size_t steps, std::string* failedFile, std::string* er
     };
     auto dropStaged = [&](size_t count) {
         for (size_t i = 0; i < count && i < n; ++i)
-            ::unlink((Native(m_entries[i].name) + kFileSetStagedSuffix).c_str());
+            if (!m_entries[i].staged.empty()) {
+                ::unlink(m_entries[i].staged.c_str());
+                m_entries[i].staged.clear();
+            }
     };
 
     // A record left by an earlier commit whose last steps failed names a set
@@ -259,7 +299,7 @@ bool FileSet::CommitUntil(size_t steps, std::string* failedFile, std::string* er
         if (step++ >= steps)
             return true;
         std::string why;
-        if (!WriteStaged(Native(m_entries[i].name) + kFileSetStagedSuffix, m_entries[i].bytes, &why)) {
+        if (!WriteStaged(Native(m_entries[i].name), m_entries[i].bytes, m_entries[i].staged, &why)) {
             dropStaged(i + 1);
             return fail(m_entries[i].name, why);
         }
@@ -269,7 +309,7 @@ bool FileSet::CommitUntil(size_t steps, std::string* failedFile, std::string* er
         return true;
     std::vector<RecordEntry> record;
     for (const Entry& e : m_entries)
-        record.push_back({e.name, e.bytes.size(), FileSetChecksum(e.bytes)});
+        record.push_back({e.name, BaseName(e.staged), e.bytes.size(), FileSetChecksum(e.bytes)});
     std::string why;
     if (!m_files.WriteAtomic(m_folder + kFileSetRecord, RecordText(record), &why)) {
         dropStaged(n);
@@ -283,8 +323,9 @@ bool FileSet::CommitUntil(size_t steps, std::string* failedFile, std::string* er
         if (step++ >= steps)
             return true;
         const std::string target = Native(m_entries[i].name);
-        if (::rename((target + kFileSetStagedSuffix).c_str(), target.c_str()) != 0)
+        if (::rename(m_entries[i].staged.c_str(), target.c_str()) != 0)
             return fail(m_entries[i].name, ErrnoText());
+        m_entries[i].staged.clear();
     }
 
     if (step++ >= steps)
@@ -316,9 +357,7 @@ FileSetRecovery RecoverFileSet(const FileSystem& files, const std::string& folde
             ++result.removedFiles;
             // New files without a record belong to a save that never happened.
             if (result.outcome == FileSetRecovery::Outcome::Nothing &&
-                name.size() > std::strlen(kFileSetStagedSuffix) &&
-                name.compare(name.size() - std::strlen(kFileSetStagedSuffix), std::string::npos,
-                             kFileSetStagedSuffix) == 0)
+                name.find(kFileSetStagedSuffix) != std::string::npos)
                 result.outcome = FileSetRecovery::Outcome::Dropped;
         }
     }

@@ -5,7 +5,8 @@
 // hold the whole old set or the whole new one.
 //
 // How: every new file is first written beside its target under a name of our
-// own ("grect.dat.tesmar-new") and flushed; then a commit record naming each
+// own, created exclusively with a random suffix ("grect.dat.tesmar-new-k3Xq9a"),
+// and flushed; then a commit record naming each
 // file with its size and checksum is written and renamed into place (the
 // moment the new set exists); then each new file is renamed over its target
 // and the record removed. At the next start RecoverFileSet finishes a set
@@ -21,7 +22,8 @@ class FileSystem;
 
 // The name of the commit record, in the folder of the set.
 inline constexpr const char* kFileSetRecord = "tesmar-save.commit";
-// Appended to a target's name for its new bytes until the set is committed.
+// Appended to a target's name, with "-" and six random characters, for its new
+// bytes until the set is committed.
 inline constexpr const char* kFileSetStagedSuffix = ".tesmar-new";
 
 class FileSet {
@@ -46,6 +48,7 @@ private:
     struct Entry {
         std::string name;
         std::string bytes;
+        std::string staged;  // machine path of its new copy while one exists
     };
     std::string Native(const std::string& name) const;
     const FileSystem& m_files;
@@ -63,8 +66,10 @@ struct FileSetRecovery {
 
 // Finishes or drops an interrupted save in `folder` (a game path ending in
 // "\"), then removes the temporary files our writes leave when interrupted:
-// "<name>.tesmar-new" and "<name>.tmp-XXXXXX" for each of `names` and for the
-// commit record. Files of other names are never touched.
+// "<name>.tesmar-new-XXXXXX" (and the fixed "<name>.tesmar-new" of earlier
+// versions) and "<name>.tmp-XXXXXX" for each of `names` and for the commit
+// record. Only one game uses a data folder at a time (see FolderLock.h), so
+// all of these are leftovers. Files of other names are never touched.
 FileSetRecovery RecoverFileSet(const FileSystem& files, const std::string& folder,
                                const std::vector<std::string>& names);
 

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/FolderNames.h"
+#include "platform/RegularFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -152,46 +153,92 @@ bool FileSystem::CopyFileOver(std::string_view fromGamePath, std::string_view to
     return WriteAtomic(toGamePath, bytes);
 }
 
-void FileSystem::ListFiles(const std::string& gameFolder, std::vector<std::string>& out) const
+namespace {
+
+// Each folder is listed once, whatever links lead to it again.
+void ListFilesIn(const std::string& gameFolder, const std::string& nativeFolder, std::vector<std::string>& out,
+                 std::vector<std::pair<uint64_t, uint64_t>>& seen)
 {
     std::error_code ec;
-    std::vector<std::pair<std::string, bool>> entries;
-    for (const auto& entry : fs::directory_iterator(NativePath(gameFolder), ec)) {
+    struct Entry {
+        std::string name;
+        bool isDir;
+        std::pair<uint64_t, uint64_t> id;
+        bool operator<(const Entry& o) const { return name < o.name; }
+    };
+    std::vector<Entry> entries;
+    for (const auto& entry : fs::directory_iterator(nativeFolder, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || name[0] == '.')
             continue;
-        std::error_code dirEc;
-        entries.emplace_back(name, entry.is_directory(dirEc));
+        struct stat st;
+        const bool isDir = ::stat(entry.path().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        entries.push_back({name, isDir, isDir ? std::pair<uint64_t, uint64_t>(st.st_dev, st.st_ino)
+                                               : std::pair<uint64_t, uint64_t>()});
     }
     // Name order, so listings (and which of two equal names wins) are the same on every machine.
     std::sort(entries.begin(), entries.end());
-    for (const auto& [name, isDir] : entries) {
-        const std::string child = gameFolder + "\\" + name;
-        // A folder linked into itself would be listed forever; the path
-        // grows with every level, so a bound on its length ends such loops.
-        if (isDir) {
-            if (child.size() < kMaxListedPath)
-                ListFiles(child, out);
-        } else
+    for (const Entry& e : entries) {
+        const std::string child = gameFolder + "\\" + e.name;
+        if (!e.isDir) {
             out.push_back(child);
+            continue;
+        }
+        // Links can make a folder its own child, or two children of one
+        // folder the folder itself (a -> ., b -> .), which would be walked
+        // for ever or exponentially: each folder is walked once. The bound on
+        // the path's length stays for folders the system cannot tell apart.
+        if (std::find(seen.begin(), seen.end(), e.id) != seen.end() || child.size() >= kMaxListedPath)
+            continue;
+        seen.push_back(e.id);
+        ListFilesIn(child, nativeFolder + "/" + e.name, out, seen);
     }
 }
 
-bool FileSystem::ReadWhole(std::string_view gamePath, std::string& bytes) const
+}  // namespace
+
+void FileSystem::ListFiles(const std::string& gameFolder, std::vector<std::string>& out) const
 {
-    const std::string native = NativePath(gamePath);
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    std::vector<std::pair<uint64_t, uint64_t>> seen;
+    const std::string native = NativePath(gameFolder);
+    struct stat st;
+    if (::stat(native.c_str(), &st) == 0)
+        seen.emplace_back(st.st_dev, st.st_ino);
+    ListFilesIn(gameFolder, native, out, seen);
+}
+
+int OpenRegularFile(const std::string& nativePath, uint64_t* size)
+{
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer for ever.
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Reads of a regular file never block; the flag is dropped all the same.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (size)
+        *size = static_cast<uint64_t>(st.st_size);
+    return fd;
+}
+
+bool ReadRegularFile(const std::string& nativePath, std::string& bytes, size_t maxBytes)
+{
+    uint64_t size = 0;
+    const int fd = OpenRegularFile(nativePath, &size);
     if (fd < 0)
         return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder opens on Linux, but holds no bytes to read
+    if (size > maxBytes) {
         ::close(fd);
         return false;
     }
     // Read straight into the string: one copy of the file in memory, however large.
     std::string out;
-    if (S_ISREG(st.st_mode) && st.st_size > 0)
-        out.reserve(static_cast<size_t>(st.st_size));
+    out.reserve(static_cast<size_t>(size));
     char buffer[65536];
     bool ok = true;
     for (;;) {
@@ -202,12 +249,24 @@ bool FileSystem::ReadWhole(std::string_view gamePath, std::string& bytes) const
             ok = false;
         if (n <= 0)
             break;
+        // Counted as read, not as the size said: a file may grow meanwhile.
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            ok = false;
+            break;
+        }
         out.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
     if (ok)
         bytes = std::move(out);
     return ok;
+}
+
+bool FileSystem::ReadWhole(std::string_view gamePath, std::string& bytes) const
+{
+    // Regular files only: a FIFO would block the start, a link to /dev/zero
+    // would fill the memory.
+    return ReadRegularFile(NativePath(gamePath), bytes, kMaxReadBytes);
 }
 
 int64_t FileSystem::FileSize(std::string_view gamePath) const
@@ -221,26 +280,48 @@ int64_t FileSystem::FileSize(std::string_view gamePath) const
 bool FileSystem::ReadInChunks(std::string_view gamePath, size_t chunk,
                               const std::function<bool(std::string_view)>& sink) const
 {
-    std::ifstream in(NativePath(gamePath), std::ios::binary);
-    if (!in || chunk == 0)
+    if (chunk == 0)
+        return false;
+    uint64_t size = 0;
+    const int fd = OpenRegularFile(NativePath(gamePath), &size);
+    if (fd < 0)
         return false;
     // A small file needs no buffer of the full chunk.
-    const int64_t size = FileSize(gamePath);
-    if (size >= 0 && static_cast<uint64_t>(size) < chunk)
+    if (size < chunk)
         chunk = static_cast<size_t>(size) + 1;
     std::string buffer(chunk, '\0');
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(chunk));
-        const auto got = static_cast<size_t>(in.gcount());
+    bool ok = true;
+    for (;;) {
+        // Fill the whole chunk unless the file ends, as the callers expect.
+        size_t got = 0;
+        while (got < chunk) {
+            const ssize_t n = ::read(fd, buffer.data() + got, chunk - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                ok = false;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
         if (got > 0 && !sink(std::string_view(buffer.data(), got)))
-            return true;
+            break;
+        if (got < chunk)
+            break;
     }
-    return !in.bad();
+    ::close(fd);
+    return ok;
 }
 
 bool FileSystem::WriteAtomic(std::string_view gamePath, std::string_view bytes, std::string* error) const
 {
-    const std::string target = NativePath(gamePath);
+    return WriteFileAtomically(NativePath(gamePath), bytes, error);
+}
+
+bool WriteFileAtomically(const std::string& target, std::string_view bytes, std::string* error)
+{
+    // mkstemp creates the file exclusively (O_EXCL) under a random name: a
+    // link planted beside the target is never written through.
     std::string tmp = target + ".tmp-XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
@@ -291,7 +372,9 @@ std::optional<std::string> UserDocumentsFolder()
     else
         config = std::string(home) + "/.config";
     // The same answer `xdg-user-dir DOCUMENTS` gives, read without running it.
-    std::ifstream in(config + "/user-dirs.dirs");
+    std::string text;
+    ReadRegularFile(config + "/user-dirs.dirs", text, 64 * 1024);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         const std::string prefix = "XDG_DOCUMENTS_DIR=";

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/MediaHeaders.h"
 #include "platform/Timers.h"
 
 namespace {
@@ -48,15 +49,12 @@ int64_t WaveLengthMs(const std::string& b)
 
 int NullAudioDevice::Load(const std::string& nativePath)
 {
-    std::ifstream in(nativePath, std::ios::binary);
-    if (!in)
+    // Only the head is read: the length follows from the header and the
+    // file's size, and a file the mixer would refuse is refused here too.
+    media::SoundHeader header;
+    if (!media::SoundFileProblem(nativePath, &header).empty())
         return -1;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    const int64_t length = WaveLengthMs(ss.str());
-    if (length < 0)
-        return -1;
-    return AddSound(length);
+    return AddSound(static_cast<int64_t>(header.dataBytes * 1000 / header.byteRate));
 }
 
 int NullAudioDevice::AddSound(int64_t lengthMs)

@@ -9,10 +9,12 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/Files.h"
+#include "platform/MediaHeaders.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NullAudio.h"
 #include "platform/TextValues.h"
 #include "platform/Trace.h"
+#include "sound/SoundIds.h"
 
 namespace {
 
@@ -42,18 +44,12 @@ bool EqualsNoCase(const std::string& a, const char* b)
 }
 
 // Without a device we cannot ask it whether a file loads, so we read the
-// file's header ourselves: a file that is not a playable wave is still
-// reported, as it would be with a device. Only the head of the file is read;
-// the chunk headers we need stand at its start.
+// file's header ourselves, by the same rules the device's loads go through
+// first: a file that is not a playable wave is still reported, as it would be
+// with a device.
 bool LooksLikeWave(const std::string& nativePath)
 {
-    std::ifstream in(nativePath, std::ios::binary);
-    if (!in)
-        return false;
-    std::string head(64 * 1024, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    return WaveLengthMs(head) >= 0;
+    return media::SoundFileProblem(nativePath).empty();
 }
 
 // Loads the file into entry `index` (a new entry, so it holds no sound yet).
@@ -171,7 +167,7 @@ int StopSoundEntry(SoundTable& table, int32_t key)
 {
     int index = -1;
     for (size_t i = 0; i < table.entries.size(); ++i)
-        if (table.entries[i].group == 20000 && table.entries[i].key == key) {
+        if (table.entries[i].group == sound::kGameGroup && table.entries[i].key == key) {
             index = static_cast<int>(i);
             break;
         }

@@ -130,11 +130,11 @@ landed() {
         $3 == "rename" && $4 ~ />tesmar-save\.commit$/ {
             step = "record"; expect = ($2 == "A") ? "new" : "either"; next
         }
-        $3 == "rename" && $4 ~ /\.tesmar-new>/ { step = "renames"; next }
+        $3 == "rename" && $4 ~ /\.tesmar-new-[^>]*>/ { step = "renames"; next }
         $3 == "unlink" && $4 == "tesmar-save.commit" {
             step = ($2 == "A" && expect == "new") ? "after" : "renames"; next
         }
-        $2 == "A" && $4 ~ /\.tesmar-new$/ { step = "staging"; next }
+        $2 == "A" && $4 ~ /\.tesmar-new-[^>]*$/ { step = "staging"; next }
         $4 ~ /^tesmar-save\.commit\.tmp-/ { step = "record"; next }
         END { print step, expect }
     ' "$work/steps"
@@ -168,7 +168,7 @@ for ((run = 1; run <= runs; run++)); do
     at[$step]=$(( ${at[$step]} + 1 ))
 
     run_game "$work/empty" > /dev/null
-    leftovers=$(ls -A "$data" | grep -v -x -e test.ini -e grect.dat -e gaction.dat || true)
+    leftovers=$(ls -A "$data" | grep -v -x -e test.ini -e grect.dat -e gaction.dat -e tesmar.lock || true)
     outcome=$(whole)
     last=$(tail -n 1 "$work/steps")
     case $outcome in

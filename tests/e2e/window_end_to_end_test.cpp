@@ -166,8 +166,10 @@ void WriteContent(const fixture::GameFolder& folder)
                  "normal=1_50\n"
                  "[c201]\nfriend=-1\nantibeat=100\ntimeunit=0\nnormal=1_50\n"
                  "[pass1]\ng1=201_5000_3_10\nenco=0\n"
-                 "[setting]\ngetanimal=_3\npassnum=1\nscrproc=0\nmoney=500\n");
+                 "[setting]\ngetanimal=_3\npassnum=1\nscrproc=0\nmoney=500\nshovel=1\n");
     const std::string res = folder.resources();
+    fixture::WritePicture(res + "/gameresource/gameimgs/ui_50000_50020.png", 4, 4, 0x808080FF);
+    fixture::WritePicture(res + "/gameresource/gameimgs/ui_50000_50021.png", 4, 4, 0xA0A0A0FF);
     fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50001.png", 4, 4, kPanelColour);
     fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50002.png", 4, 4, 0x208020FF);
     fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50003.png", 4, 4, 0x30A030FF);
@@ -416,6 +418,22 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
         fieldBeforePause = shot.At(view.PixelX(8.5), view.PixelY(2.5));
     }
 
+    // Fast-forward: F and the button right of the pass counter go 1x, 2x, 3x and back to 1x,
+    // and the game goes on at each speed.
+    Key("f");
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowSpeed", "2") == 1; }));
+    ASSERT_TRUE(Ticks(3));
+    {
+        const PixelBox button = overlay::SpeedButton(view);
+        Tool({"mousemove", std::to_string(int(button.x + button.w / 2)), std::to_string(int(button.y + button.h / 2)),
+              "click", "1"});
+    }
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowSpeed", "3") == 1; }));
+    ASSERT_TRUE(Ticks(3));
+    Key("f");
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowSpeed", "1") == 1; }));
+    EXPECT_NE(fixture::ReadFile(folder.dir / "config/tesmar/settings.ini").find("speed=1"), std::string::npos);
+
     Key("p");
     ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "true") == 1; }));
     {
@@ -464,6 +482,19 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     Key("F1");
     ASSERT_TRUE(Ticks(2));
 
+    // The shovel beside the bar takes the unit back for half its price (50 / 2).
+    Click(6.5, 5.75);
+    ASSERT_TRUE(Ticks(2));
+    Click(0.5, 2.5);
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "PlaySoundEntry", "20000, 35, false") == 1; }))
+        << "the shovel did not dig";
+    ASSERT_TRUE(Ticks(3));
+    {
+        const Picture shot(Screenshot());
+        ASSERT_NE(shot.surface, nullptr);
+        EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(2.5)), kField, 40, "the cell the unit left"));
+    }
+
     // Esc opens the menu; its last item quits with the closing order's save.
     QuitFromMenu(view);
     int status = -1;
@@ -480,7 +511,8 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     EXPECT_EQ(fixture::ReadFile(log).find("no glyph"), std::string::npos)
         << "a text was drawn with missing glyphs:\n" << fixture::ReadFile(log);
     const std::string saved = fixture::ReadFile(folder.dataDir() + "/test.ini");
-    EXPECT_NE(saved.find("money=450"), std::string::npos) << "the unit's price was saved:\n" << saved;
+    EXPECT_NE(saved.find("money=475"), std::string::npos) << "the unit's price less the shovel's refund was saved:\n"
+                                                          << saved;
 }
 
 // The trace lines as written, without the window's own records: what the

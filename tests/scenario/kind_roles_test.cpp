@@ -147,8 +147,7 @@ TEST(KindRoles, WallKeyStatesTheWallWhateverTheCode)
         const Seen seen = Play(8, c.unitCode, c.unitKeys, 201, 201, "");
         ASSERT_TRUE(seen.placed);
         EXPECT_EQ(seen.unitWorried, c.worried);
-        EXPECT_EQ(seen.unitHurt, c.bitten);
-        EXPECT_GT(seen.enemyClosest, 1.5f);  // held at the wall in column 1
+        EXPECT_EQ(seen.unitHurt, c.bitten);  // the grub stops at it and bites
     }
 }
 

@@ -1,7 +1,6 @@
-// Four rules that gave plainly wrong results, played through the mouse: each
-// scenario runs once as the game plays now and once with the old rule
-// switched back on, so the test shows what changed and that the old rule
-// really gave the fault.
+// Four rules that once gave plainly wrong results, played through the mouse.
+// Each fixture is chosen so that the old fault, named in the test's comment,
+// would fail its assertions.
 #include <gtest/gtest.h>
 
 #include "field/Panels.h"
@@ -72,14 +71,12 @@ struct ShooterRun {
     std::vector<PairEntry> directions;  // the unit's weapondirnum as read
     int mostShotsAtOnce = 0;            // most shot objects on the field in one tick
     int mostLiveWeapons = 0;
-    int attackStateAtEnd = 0;
     int attacksMade = 0;                // beattimes spent
 };
 
-ShooterRun PlayShooter(bool oldRules)
+ShooterRun PlayShooter()
 {
     Game g;
-    g.oldRules.weapondirnumAsFrames = oldRules;
     g.Pictures({3, 201});
     CKivDlg& dlg = g.Open(kShooterIni);
     ShooterRun r;
@@ -99,113 +96,91 @@ ShooterRun PlayShooter(bool oldRules)
         r.mostShotsAtOnce = std::max(r.mostShotsAtOnce, shots);
         r.mostLiveWeapons = std::max(r.mostLiveWeapons, dlg.m_objects[0].liveWeapons);
     }
-    r.attackStateAtEnd = dlg.m_objects[0].attackState;
     r.attacksMade = 100 - dlg.m_objects[0].beattimes;
     return r;
 }
 
+// The fault: "weapondirnum" pairs were read as {value = second piece, extra 0,
+// key = first piece}, so "1_3" became direction 3 with no shot, and a firing
+// without a shot left the unit locked in its attack: no shot ever flew and the
+// unit attacked exactly once.
 TEST(MendedRules, WeapondirnumFiresItsShotsAndTheUnitAttacksAgain)
 {
-    const ShooterRun now = PlayShooter(false);
+    const ShooterRun now = PlayShooter();
     EXPECT_EQ(now.directions, (std::vector<PairEntry>{{1, 3, 0}}));
     EXPECT_EQ(now.mostShotsAtOnce, 3);
     EXPECT_EQ(now.mostLiveWeapons, 3);
     EXPECT_GT(now.attacksMade, 1);  // released by its shots, it attacks again
-
-    // The old reading: {value 3, extra 0, key 1} is direction 3 with no shot;
-    // the one attack never ends and the unit never attacks again.
-    const ShooterRun before = PlayShooter(true);
-    EXPECT_EQ(before.directions, (std::vector<PairEntry>{{3, 0, 1}}));
-    EXPECT_EQ(before.mostShotsAtOnce, 0);
-    EXPECT_EQ(before.mostLiveWeapons, 0);
-    EXPECT_EQ(before.attackStateAtEnd, 2);
-    EXPECT_EQ(before.attacksMade, 1);
 }
 
 // --- the start button while a card flies back ---------------------------
 
+// The fault: the start button counted the bar's carrier as a card, also while
+// it flew the only card back to the collection panel, so the pass started with
+// an empty bar, the carrier never landed and the bar stayed busy for good.
 TEST(MendedRules, StartIsRefusedWhileTheOnlyCardFliesBack)
 {
-    for (const bool oldRules : {false, true}) {
-        SCOPED_TRACE(oldRules ? "old rule" : "now");
-        Game g;
-        g.oldRules.startCountsCarrier = oldRules;
-        g.Pictures({3, 201});
-        CKivDlg& dlg = g.Open(kQuietIni);
-        Panel& panel = dlg.m_collectionPanel;
-        Panel& bar = dlg.m_selectionBar;
-        ChooseCardThree(g);
-        g.Press(Centre(bar.slots[0]));  // give it back: the carrier takes it
-        ASSERT_TRUE(IsPanelBusy(bar));
-        g.Press(Centre(panel.slots[StartButton(panel)]));
+    Game g;
+    g.Pictures({3, 201});
+    CKivDlg& dlg = g.Open(kQuietIni);
+    Panel& panel = dlg.m_collectionPanel;
+    Panel& bar = dlg.m_selectionBar;
+    ChooseCardThree(g);
+    g.Press(Centre(bar.slots[0]));  // give it back: the carrier takes it
+    ASSERT_TRUE(IsPanelBusy(bar));
+    g.Press(Centre(panel.slots[StartButton(panel)]));
 
-        if (!oldRules) {
-            // Refused like a start with an empty bar: the card lands, its price
-            // comes back, and the pass can be started properly later.
-            EXPECT_FALSE(dlg.m_bPlaying);
-            EXPECT_TRUE(panel.shown);
-            g.Ticks(10);
-            EXPECT_FALSE(IsPanelBusy(bar));
-            EXPECT_FALSE(panel.slots[SlotOfKind(panel, 3)].locked);
-            EXPECT_EQ(dlg.m_nMoney, 250);
-            StartWithCardThree(g);
-            EXPECT_FALSE(IsPanelBusy(bar));
-            continue;
-        }
-        // The old rule started the pass: the carrier never lands, the bar
-        // stays busy, and a press on the field places a unit for nothing.
-        EXPECT_TRUE(dlg.m_bPlaying);
-        EXPECT_FALSE(panel.shown);
-        g.Ticks(20);
-        EXPECT_TRUE(IsPanelBusy(bar));
-        g.Move({2.5, 2.5});
-        g.Press({2.5, 2.5});
-        EXPECT_EQ(LiveUnits(dlg), 1);
-        EXPECT_EQ(dlg.m_objects[0].code, 3);
-        EXPECT_EQ(dlg.m_nMoney, 200);
-    }
+    // Refused like a start with an empty bar: the card lands, its price comes
+    // back, and the pass can be started properly later.
+    EXPECT_FALSE(dlg.m_bPlaying);
+    EXPECT_TRUE(panel.shown);
+    g.Ticks(10);
+    EXPECT_FALSE(IsPanelBusy(bar));
+    EXPECT_FALSE(panel.slots[SlotOfKind(panel, 3)].locked);
+    EXPECT_EQ(dlg.m_nMoney, 250);
+    StartWithCardThree(g);
+    EXPECT_FALSE(IsPanelBusy(bar));
 }
 
 // --- placing off the field --------------------------------------------------
 
+// The fault: a placement checked only the column, so units could be put on
+// "row 6" over the selection bar or below the field; every refused case here
+// was placed by it.
 TEST(MendedRules, PlacementOutsideTheFiveRowsIsRefused)
 {
     struct Case {
         double y;
-        bool placed;      // now
-        bool placedOld;   // by the old rule
-        float y1;         // where the old rule put it
+        bool placed;
+        float y1;  // where it stands when placed
     } cases[] = {
-        {0.0, true, true, 0.0f},
-        {4.99, true, true, 4.0f},
-        {5.0, false, true, 5.0f},     // "row 6", over the selection bar
-        {5.7, false, true, 5.0f},
-        {-0.5, false, true, 0.0f},    // below the field, cut to row 1
-        {-1.5, false, true, -1.0f},   // below the field
+        {0.0, true, 0.0f},
+        {4.99, true, 4.0f},
+        {5.0, false, 0.0f},   // "row 6", over the selection bar
+        {5.7, false, 0.0f},
+        {-0.5, false, 0.0f},  // below the field, which the fault cut to row 1
+        {-1.5, false, 0.0f},  // below the field
     };
-    for (const Case& c : cases)
-        for (const bool oldRules : {false, true}) {
-            SCOPED_TRACE("y " + std::to_string(c.y) + (oldRules ? ", old rule" : ", now"));
-            Game g;
-            g.oldRules.placeInAnyRow = oldRules;
-            g.Pictures({3, 201});
-            CKivDlg& dlg = g.Open(kQuietIni);
-            StartWithCardThree(g);
-            const PanelSlot& card = dlg.m_selectionBar.slots[0];
-            g.Press(Centre(card));
-            ASSERT_TRUE(IsPanelBusy(dlg.m_selectionBar));
-            g.Move({2.5, c.y});
-            g.Press({2.5, c.y});
-            EXPECT_FALSE(IsPanelBusy(dlg.m_selectionBar));  // the card is dropped either way
-            const bool placed = oldRules ? c.placedOld : c.placed;
-            ASSERT_EQ(LiveUnits(dlg), placed ? 1 : 0);
-            EXPECT_EQ(dlg.m_nMoney, placed ? 150 : 200);
-            EXPECT_EQ(static_cast<bool>(card.locked), placed);
-            if (placed) {
-                EXPECT_EQ(dlg.m_objects[0].y1, c.y1);
-            }
-            EXPECT_FALSE(dlg.m_bClickUsed);  // a dropped card never fires the cannon
+    for (const Case& c : cases) {
+        SCOPED_TRACE("y " + std::to_string(c.y));
+        Game g;
+        g.Pictures({3, 201});
+        CKivDlg& dlg = g.Open(kQuietIni);
+        StartWithCardThree(g);
+        const PanelSlot& card = dlg.m_selectionBar.slots[0];
+        g.Press(Centre(card));
+        ASSERT_TRUE(IsPanelBusy(dlg.m_selectionBar));
+        g.Move({2.5, c.y});
+        g.Press({2.5, c.y});
+        EXPECT_FALSE(IsPanelBusy(dlg.m_selectionBar));  // the card is dropped either way
+        ASSERT_EQ(LiveUnits(dlg), c.placed ? 1 : 0);
+        EXPECT_EQ(dlg.m_nMoney, c.placed ? 150 : 200);
+        EXPECT_EQ(static_cast<bool>(card.locked), c.placed);
+        if (c.placed) {
+            EXPECT_EQ(dlg.m_objects[0].y1, c.y1);
         }
+        EXPECT_FALSE(dlg.m_bClickUsed);  // a dropped card never fires the cannon
+    }
 }
 
 // --- the cannon before the first play tick ----------------------------------

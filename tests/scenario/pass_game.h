@@ -35,7 +35,6 @@ inline int LiveUnits(const CKivDlg& dlg)
 struct Game {
     fixture::GameFolder folder;
     std::unique_ptr<fixture::Run> run;
-    OldRules oldRules;  // given to the dialog before the pass set-up reads test.ini
 
     // The pictures every pass needs: the panels' backgrounds and buttons, the
     // cover, the seven label pictures, and the cards of `kinds`.
@@ -58,7 +57,6 @@ struct Game {
         CKivDlg& dlg = Dialog();
         dlg.KillTimer(5);
         dlg.m_nOpeningFrame = 49;
-        dlg.m_oldRules = oldRules;
         SetUpPass(dlg, dlg.m_strIniPath);
         return dlg;
     }

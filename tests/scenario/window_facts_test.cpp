@@ -125,6 +125,36 @@ TEST_F(WindowFacts, PassAndEnemiesToCome)
     EXPECT_EQ(ReadPlayFacts(*dlg).enemiesToCome, 1);
 }
 
+TEST_F(WindowFacts, DimmedCardsAreThoseAClickCannotPickNow)
+{
+    EXPECT_TRUE(UnplayableCards(*dlg).empty()) << "nothing is dimmed while the cards are chosen";
+    Start();
+    auto dimmed = [this](int32_t kind) {
+        for (const CardBox& b : UnplayableCards(*dlg))
+            if (b.x == BarCard(kind).x && b.y == BarCard(kind).y)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(dimmed(3));
+    EXPECT_TRUE(dimmed(8)) << "900 is more than the money";
+    EXPECT_FALSE(dimmed(12));
+    // Each dimmed card is refused when pressed; each other one is picked.
+    for (const int32_t kind : {3, 8, 12}) {
+        SCOPED_TRACE(kind);
+        g.Press(Centre(BarCard(kind)));
+        EXPECT_EQ(IsPanelBusy(dlg->m_selectionBar), !dimmed(kind));
+        g.Press(Centre(BarCard(kind)), 2);
+    }
+    // Placed, card 3 cools down and is dimmed until it is ready again.
+    g.Press(Centre(BarCard(3)));
+    g.Move({2.5, 2.5});
+    g.Press({2.5, 2.5});
+    ASSERT_EQ(LiveUnits(*dlg), 1);
+    EXPECT_TRUE(dimmed(3));
+    g.Ticks(60);
+    EXPECT_FALSE(dimmed(3));
+}
+
 // The game says why it refused a press as it refuses it; the window only
 // shows that reason. Each refusal is checked against what the game did.
 TEST_F(WindowFacts, APressSaysWhyTheGameRefusedIt)

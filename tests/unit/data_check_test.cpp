@@ -37,6 +37,8 @@ void BasePack(const fixture::TempDir& dir)
     picture(71000, {1, 2, 3, 4, 5, 6, 7});
     for (int k = 1; k <= 18; ++k)
         fixture::WriteWave(dir / ("gameresource/sound/s_20000_" + std::to_string(k) + ".wav"));
+    for (int k = 31; k <= 34; ++k)  // the window's sounds of a refused press
+        fixture::WriteWave(dir / ("gameresource/sound/s_20000_" + std::to_string(k) + ".wav"));
     for (int k = 1; k <= 3; ++k)
         fixture::WriteFile(dir / ("gameresource/cur/cursor" + std::to_string(k) + ".cur"),
                            curformat::Write(16, std::vector<curformat::Pixel>(256), 0, 0));
@@ -135,6 +137,62 @@ TEST(DataCheck, WarningsAloneKeepTheStatusZero)
     EXPECT_EQ(CheckRun(empty).status, 1);
 }
 
+// A kind's Chinese words: known keys; an empty one or one that is not UTF-8
+// is named with its line, and still only warned about.
+TEST(DataCheck, TheChineseWordsOfAKindAreChecked)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "test.ini", "[c201]\nname=Pea\nname_zh=豌豆\nABOUT_ZH=\xC0\xAF bad\nnormal=1_100\n"
+                                         "destroy=2_100\n[c202]\nname_zh= \nnormal=1_100\ndestroy=2_100\n"
+                                         "[pass1]\ng1=201_10_1_7\nabout_zh=x\n");
+    Pictures(dir, {"c_201_1.png", "c_202_1.png", "e_20000_2.png"});
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* line :
+         {"test.ini:4: [c201] ABOUT_ZH: warning: is not UTF-8 text, so the window cannot write it; save the file as UTF-8",
+          "test.ini:8: [c202] name_zh: warning: is empty; the player sees the English words, or the kind's code",
+          "test.ini:13: [pass1] about_zh: warning: the game reads no key of this name (a typo?); ignored"})
+        EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
+    EXPECT_EQ(run.output.find("name_zh: warning: is not"), std::string::npos) << run.output;
+}
+
+TEST(DataCheck, AValueThatIsNoNumberWhereOneIsExpectedIsSaid)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "test.ini", "[c201]\nnormal=1_100\ndestroy=2_100\nweaponspeed=fast\ncreatestar=2.5\n"
+                                         "speed=0.25\nantibeat= 12 \n[pass1]\ng1=201_10_1_7\nenco=x\n"
+                                         "[setting]\nmoney=lots\npassnum=3\nshovel=1\n");
+    Pictures(dir, {"c_201_1.png", "e_20000_2.png"});
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const char* said[] = {
+        "test.ini:4: [c201] weaponspeed: warning: expects a number; \"fast\" is not one and reads as 0",
+        "test.ini:5: [c201] createstar: warning: expects a whole number; \"2.5\" is not one and reads as 2",
+        "test.ini:10: [pass1] enco: warning: expects a whole number; \"x\" is not one and reads as 0",
+        "test.ini:12: [setting] money: warning: expects a whole number; \"lots\" is not one and reads as 0",
+    };
+    for (const char* line : said)
+        EXPECT_TRUE(run.Has(line)) << line << "\n" << run.output;
+    for (const char* fine : {"[c201] speed", "[c201] antibeat", "[setting] passnum", "[setting] shovel"})
+        EXPECT_EQ(run.output.find(fine), std::string::npos) << fine << "\n" << run.output;
+}
+
+TEST(DataCheck, TheShovelKeyTakesOnlyZeroOrOne)
+{
+    for (const char* value : {"2", "yes", ""}) {
+        SCOPED_TRACE(value);
+        fixture::TempDir dir;
+        fixture::WriteFile(dir / "test.ini", std::string("[c201]\nnormal=1_100\ndestroy=2_100\n[pass1]\ng1=201_10_1_7\n"
+                                                         "[setting]\nshovel=") + value + "\n");
+        Pictures(dir, {"c_201_1.png", "e_20000_2.png"});
+        const CheckRun run(dir);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_TRUE(run.Has(std::string("test.ini:7: [setting] shovel: takes 1 (the shovel is shown) or 0 (it is not) in \"") +
+                            value + "\""))
+            << run.output;
+    }
+}
+
 // What a kind's role and the game's fixed keys ask for: each missing picture
 // or sound is named with the line that asks for it.
 TEST(DataCheck, EveryPictureAndSoundThePackPlaysIsAskedFor)
@@ -188,7 +246,9 @@ TEST(DataCheck, EveryPictureAndSoundThePackPlaysIsAskedFor)
           "gameresource/gameimgs: warning: no picture in gameimgs for group 71000, key(s) 1, 2, 3, 4, 5, 6, 7 (the "
           "bonus item)",
           "gameresource/sound: warning: no sound for group 20000, key(s) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, "
-          "14, 15, 16, 17, 18 (files named x_20000_KEY.wav)"})
+          "14, 15, 16, 17, 18 (files named x_20000_KEY.wav)",
+          "gameresource/sound: warning: no sound for group 20000, key(s) 31, 32, 33, 34 (files named "
+          "x_20000_KEY.wav; the window's sounds of a refused press)"})
         EXPECT_TRUE(bareRun.Has(line)) << "missing: " << line << "\n--- output:\n" << bareRun.output;
 }
 

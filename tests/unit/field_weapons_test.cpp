@@ -116,22 +116,17 @@ TEST(FieldWeaponsFire, RectanglesAndDirectionsOfTheShots)
     }
 }
 
+// The fault: only the end of a shot released the unit, so a firing whose
+// directions all had a count of 0 left it in its attack (state 2) for good.
 TEST(FieldWeaponsFire, AFiringWithoutAShotLeavesTheUnitIdleNotLocked)
 {
-    struct Case {
-        bool oldRules;
-        int32_t attackState;
-    } cases[] = {{false, 0}, {true, 2}};  // the old rule left the attack running for good
-    for (const Case& c : cases) {
-        World w;
-        w.d().m_oldRules.weapondirnumAsFrames = c.oldRules;
-        const int i = PutShooter(w, 0.5f, 10030, {{3, 0, 1}});  // "1_3" as it used to be read
-        Fire(w.d(), i);
-        EXPECT_EQ(w.pool().size(), 1u);
-        EXPECT_EQ(w.at(i).liveWeapons, 0);
-        EXPECT_EQ(w.at(i).attackState, c.attackState) << c.oldRules;
-        EXPECT_EQ(w.at(i).beattimes, 1);  // the attack was made and counted either way
-    }
+    World w;
+    const int i = PutShooter(w, 0.5f, 10030, {{3, 0, 1}});  // direction 3, no shot
+    Fire(w.d(), i);
+    EXPECT_EQ(w.pool().size(), 1u);
+    EXPECT_EQ(w.at(i).liveWeapons, 0);
+    EXPECT_EQ(w.at(i).attackState, 0);
+    EXPECT_EQ(w.at(i).beattimes, 1);  // the attack was made and counted
 }
 
 TEST(FieldWeaponsFire, RangedWithoutDirectionsSetsLiveWeaponsToOne)

@@ -61,9 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {K::Down, C::None, Screen::Menu},
                  {K::Down, C::None, Screen::Menu},
                  {K::Down, C::None, Screen::Menu},
+                 {K::Down, C::None, Screen::Menu},  // past Language
                  {K::Enter, C::None, Screen::Help},
                  {K::Escape, C::None, Screen::Menu}}},
         KeyCase{"F1DuringPlayPausesAndAnyKeyResumes", {{K::F1, C::Pause, Screen::Help}, {K::Enter, C::Resume, Screen::Playing}}},
+        KeyCase{"HelpClosesOnAnyKeyEvenOneWithoutUse",
+                {{K::F1, C::Pause, Screen::Help},
+                 {K::Other, C::Resume, Screen::Playing},
+                 {K::Escape, C::Pause, Screen::Menu},
+                 {K::F1, C::None, Screen::Help},
+                 {K::Down, C::None, Screen::Menu}}},
         KeyCase{"HotkeysWorkOnEveryScreenAndChangeNone",
                 {{K::M, C::ToggleSound, Screen::Playing},
                  {K::F11, C::ToggleFullscreen, Screen::Playing},
@@ -72,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {K::P, C::Pause, Screen::Paused},
                  {K::M, C::ToggleSound, Screen::Paused},
                  {K::F12, C::Screenshot, Screen::Paused}}},
+        KeyCase{"FCyclesTheSpeedOnEveryScreenAndChangesNone",
+                {{K::F, C::CycleSpeed, Screen::Playing},
+                 {K::P, C::Pause, Screen::Paused},
+                 {K::F, C::CycleSpeed, Screen::Paused},
+                 {K::Escape, C::None, Screen::Menu},
+                 {K::F, C::CycleSpeed, Screen::Menu}}},
         KeyCase{"OtherKeysDoNothing", {{K::Other, C::None, Screen::Playing}, {K::Enter, C::None, Screen::Playing}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -126,6 +139,13 @@ struct ParseCase {
     Settings expected;
 };
 
+Settings Speed(int speed)
+{
+    Settings s;
+    s.speed = speed;
+    return s;
+}
+
 class SettingsParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(SettingsParse, ReadsWhatItKnowsAndKeepsDefaultsElse)
@@ -140,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{" sound = 0 \r\nfullscreen= 1\r\n", Settings{false, 100, true}},
                       ParseCase{"volume=140\nvolume=-3\nvolume=7x\n", Settings{true, 100, false}},
                       ParseCase{"sound=maybe\ncolour=red\nnonsense\n[section]\n", Settings{true, 100, false}},
-                      ParseCase{"# sound=off\nvolume=0\n", Settings{true, 0, false}}));
+                      ParseCase{"# sound=off\nvolume=0\n", Settings{true, 0, false}},
+                      ParseCase{"speed=3\n", Speed(3)},
+                      ParseCase{"speed=2\nspeed=4\nspeed=0\nspeed=2x\n", Speed(2)}));
 
 TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
 {
@@ -151,7 +173,8 @@ TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
     const std::string path = SettingsPath();
     EXPECT_EQ(path, dir / "tesmar/settings.ini");
     EXPECT_EQ(LoadSettings(path), Settings{}) << "no file: the defaults";
-    const Settings mine{false, 35, true};
+    Settings mine{false, 35, true};
+    mine.speed = 3;
     std::string error;
     ASSERT_TRUE(SaveSettings(path, mine, error)) << error;
     EXPECT_EQ(LoadSettings(path), mine);

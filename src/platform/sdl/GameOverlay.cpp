@@ -147,6 +147,9 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
                          view.PixelY(backdrop::kY1) - view.PixelY(backdrop::kY2)};
     const PixelBox window{0, 0, double(pixelWidth), double(pixelHeight)};
 
+    for (const OverlayFlash& d : c.dimmed)
+        Fill({view.PixelX(d.x), view.PixelY(d.y + d.h), d.w * view.scale, d.h * view.scale}, 0x0000008C);
+
     // The red sign of a refused press: a flash over the card or the cell, fading.
     for (const OverlayFlash& f : c.flashes) {
         const double a = std::clamp(f.strength, 0.0, 1.0);
@@ -160,9 +163,19 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
         }
     }
 
+    double hudRight = scene.x + scene.w - line * 0.4;
+    if (!c.speedLabel.empty()) {
+        const PixelBox b = overlay::SpeedButton(view);
+        Panel(b);
+        if (c.speedUp)
+            Fill({b.x + 2, b.y + 2, b.w - 4, b.h - 4}, 0xC8B47A60);
+        const Written& w = Text(c.speedLabel, size, true, c.speedUp ? kGold : kWhite);
+        Line(c.speedLabel, b.x + b.w / 2, b.y + (b.h - w.h) / 2, size, true, c.speedUp ? kGold : kWhite, true);
+        hudRight = b.x - line * 0.3;
+    }
     if (!c.hud.empty()) {
         const Written& w = Text(c.hud, size, true, kWhite);
-        const PixelBox b{scene.x + scene.w - w.w - line * 1.2, scene.y + line * 0.3, w.w + line * 0.8, line * 1.1};
+        const PixelBox b{hudRight - w.w - line * 0.8, scene.y + line * 0.3, w.w + line * 0.8, line * 1.1};
         Panel(b);
         Line(c.hud, b.x + line * 0.4, b.y + (b.h - w.h) / 2, size, true, kWhite);
     }

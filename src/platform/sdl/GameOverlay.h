@@ -30,8 +30,11 @@ struct OverlayTooltip {
 
 struct OverlayContent {
     std::string hud;                        // empty: not shown
+    std::string speedLabel;                 // the fast-forward button's; empty: not shown
+    bool speedUp = false;                   // faster than 1x: the button is lit
     std::optional<OverlayTooltip> tooltip;
     std::vector<OverlayFlash> flashes;
+    std::vector<OverlayFlash> dimmed;       // cards that cannot be played now, drawn darker
     std::vector<std::string> notices;       // one line each, at the foot of the scene
     PauseMenu::Screen screen = PauseMenu::Screen::Playing;
     int selected = 0;

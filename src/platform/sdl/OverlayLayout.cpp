@@ -39,6 +39,12 @@ PixelBox QuitButton(const ViewTransform& view)
     return PixelBox{CentreX(view) - w / 2, view.PixelY(backdrop::kY1) - h * 2.5, w, h};
 }
 
+PixelBox SpeedButton(const ViewTransform& view)
+{
+    const double line = LineHeight(view), w = line * 3.4, h = line * 1.1;
+    return PixelBox{view.PixelX(backdrop::kX2) - w - line * 0.4, view.PixelY(backdrop::kY2) + line * 0.3, w, h};
+}
+
 int MenuItemAt(const ViewTransform& view, int count, double px, double py)
 {
     for (int i = 0; i < count; ++i)

@@ -19,6 +19,9 @@ double LineHeight(const ViewTransform& view);
 PixelBox MenuItem(const ViewTransform& view, int index, int count);
 // The Quit button under an error text.
 PixelBox QuitButton(const ViewTransform& view);
+// The fast-forward button, at the top right of the scene; the pass counter
+// stands to its left.
+PixelBox SpeedButton(const ViewTransform& view);
 // Which menu item a pixel falls on, -1 for none.
 int MenuItemAt(const ViewTransform& view, int count, double px, double py);
 

@@ -42,6 +42,8 @@ PlayerCommand PauseMenu::Key(PlayerKey key)
         return PlayerCommand::Screenshot;
     case PlayerKey::M:
         return PlayerCommand::ToggleSound;
+    case PlayerKey::F:
+        return PlayerCommand::CycleSpeed;
     default:
         break;
     }
@@ -81,8 +83,7 @@ PlayerCommand PauseMenu::Key(PlayerKey key)
         }
         return PlayerCommand::None;
     case Screen::Help:
-        if (key == PlayerKey::Other || key == PlayerKey::Up || key == PlayerKey::Down)
-            return PlayerCommand::None;
+        // The page says any key closes it, and so it does.
         return Show(m_beforeHelp);
     }
     return PlayerCommand::None;

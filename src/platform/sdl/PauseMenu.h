@@ -10,7 +10,7 @@
 
 #include "platform/sdl/PlayerTexts.h"
 
-enum class PlayerKey { P, Space, Escape, Up, Down, Enter, F1, F11, AltEnter, F12, M, Other };
+enum class PlayerKey { P, Space, Escape, Up, Down, Enter, F1, F11, AltEnter, F12, M, F, Other };
 
 enum class PlayerCommand {
     None,
@@ -20,6 +20,7 @@ enum class PlayerCommand {
     ToggleFullscreen,
     NextLanguage,      // system default, English, Chinese, round again
     Screenshot,
+    CycleSpeed,        // fast-forward: 1x, 2x, 3x and back to 1x
     Quit,              // the closing order, with its save
 };
 

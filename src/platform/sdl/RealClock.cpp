@@ -6,20 +6,33 @@
 
 #include "platform/Timers.h"
 
-RealClock::RealClock(TimerQueue& timers) : m_timers(timers), m_start(SDL_GetTicks64())
+RealClock::RealClock(TimerQueue& timers, std::function<uint64_t()> realMs)
+    : m_timers(timers), m_realMs(std::move(realMs))
 {
+    m_realBase = RealNow();
+}
+
+uint64_t RealClock::RealNow() const
+{
+    return m_realMs ? m_realMs() : SDL_GetTicks64();
+}
+
+void RealClock::Rebase(int64_t gameMs)
+{
+    m_gameBase = gameMs;
+    m_realBase = RealNow();
 }
 
 void RealClock::Start()
 {
-    m_start = SDL_GetTicks64() - static_cast<uint64_t>(m_timers.Now());
-    if (m_paused)
-        m_pausedAt = SDL_GetTicks64();
+    Rebase(m_timers.Now());
 }
 
 int64_t RealClock::Elapsed() const
 {
-    return static_cast<int64_t>((m_paused ? m_pausedAt : SDL_GetTicks64()) - m_start);
+    if (m_paused)
+        return m_gameBase;
+    return m_gameBase + static_cast<int64_t>(RealNow() - m_realBase) * m_speed;
 }
 
 void RealClock::Pause(bool paused)
@@ -27,10 +40,20 @@ void RealClock::Pause(bool paused)
     if (paused == m_paused)
         return;
     if (paused)
-        m_pausedAt = SDL_GetTicks64();
+        m_gameBase = Elapsed();
     else
-        m_start += SDL_GetTicks64() - m_pausedAt;  // the paused stretch never happened
+        m_realBase = RealNow();  // the paused stretch never happened
     m_paused = paused;
+}
+
+void RealClock::SetSpeed(int speed)
+{
+    speed = std::clamp(speed, 1, kSpeeds);
+    if (speed == m_speed)
+        return;
+    if (!m_paused)
+        Rebase(Elapsed());
+    m_speed = speed;
 }
 
 bool RealClock::DueNow() const
@@ -45,21 +68,21 @@ void RealClock::FireDue(const std::function<void(int)>& onTimer, int64_t budgetM
     if (m_paused)
         return;
     int64_t target = Elapsed();
-    if (target - m_timers.Now() > kMostBehindMs) {
-        m_start += static_cast<uint64_t>(target - m_timers.Now() - kMostBehindMs);
-        target = m_timers.Now() + kMostBehindMs;
+    const int64_t mostBehind = kMostBehindMs * m_speed;
+    if (target - m_timers.Now() > mostBehind) {
+        target = m_timers.Now() + mostBehind;
+        Rebase(target);
     }
     if (limit && *limit < target)
         target = *limit;
-    const uint64_t began = SDL_GetTicks64();
+    const uint64_t began = RealNow();
     int id = 0;
     while (m_timers.PopDue(target, id)) {
         onTimer(id);
-        if (static_cast<int64_t>(SDL_GetTicks64() - began) >= budgetMs && !DueNow()) {
+        if (static_cast<int64_t>(RealNow() - began) >= budgetMs && !DueNow()) {
             // Behind: what is left goes on at the next call, from here.
-            const int64_t behind = Elapsed() - m_timers.Now();
-            if (behind > 0)
-                m_start += static_cast<uint64_t>(behind);
+            if (Elapsed() > m_timers.Now())
+                Rebase(m_timers.Now());
             return;
         }
     }
@@ -74,5 +97,6 @@ int64_t RealClock::UntilNext() const
     int64_t next = running.front().due;
     for (const auto& t : running)
         next = std::min(next, t.due);
-    return std::max<int64_t>(0, next - Elapsed());
+    const int64_t gameMs = std::max<int64_t>(0, next - Elapsed());
+    return (gameMs + m_speed - 1) / m_speed;
 }

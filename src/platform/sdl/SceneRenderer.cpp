@@ -257,7 +257,7 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
         // drawn size, is kept, so each frame copies it without scaling. A
         // picture with no alpha at all (a JPEG) goes to its texture as
         // decoded, converted a band of rows at a time.
-        SDL_Surface* loaded = m_backgroundFile.empty() ? nullptr : IMG_Load(m_backgroundFile.c_str());
+        SDL_Surface* loaded = m_backgroundFile.empty() ? nullptr : LoadCheckedSurface(m_backgroundFile);
         SDL_Texture* source = nullptr;
         int width = 0, height = 0;
         if (loaded) {

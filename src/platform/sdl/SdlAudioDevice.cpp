@@ -43,7 +43,7 @@ int SdlAudioDevice::Load(const std::string& nativePath)
 {
     if (!m_open)
         return -1;
-    Mix_Chunk* chunk = m_prefetch ? m_prefetch->Take(nativePath) : Mix_LoadWAV(nativePath.c_str());
+    Mix_Chunk* chunk = m_prefetch ? m_prefetch->Take(nativePath) : LoadCheckedChunk(nativePath);
     if (!chunk)
         return -1;
     m_chunks.push_back(chunk);

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "platform/sdl/SdlImageDecoder.h"
+
 bool CursorHotSpot(const unsigned char* head, size_t size, int& x, int& y)
 {
     if (size < 22)
@@ -43,7 +45,7 @@ void SdlCursors::Show(const std::string& nativePath)
     auto it = m_cursors.find(nativePath);
     if (it == m_cursors.end()) {
         SDL_Cursor* cursor = nullptr;
-        if (SDL_Surface* s = IMG_Load(nativePath.c_str())) {
+        if (SDL_Surface* s = LoadCheckedSurface(nativePath)) {
             int hx = 0, hy = 0;
             ReadCursorHotSpot(nativePath, hx, hy);
             hx = hx < s->w ? hx : 0;

@@ -42,7 +42,7 @@ int SdlHeadlessAudio::Load(const std::string& nativePath)
 {
     if (!m_open)
         return NullAudioDevice::Load(nativePath);  // no mixer at all: read the wave header
-    Mix_Chunk* chunk = m_prefetch ? m_prefetch->Take(nativePath) : Mix_LoadWAV(nativePath.c_str());
+    Mix_Chunk* chunk = m_prefetch ? m_prefetch->Take(nativePath) : LoadCheckedChunk(nativePath);
     if (!chunk)
         return -1;
     // Only the length is kept: nothing is ever heard.

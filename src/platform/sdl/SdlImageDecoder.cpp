@@ -3,9 +3,80 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/MediaHeaders.h"
+
+namespace {
+
+// Room for the pictures being decoded at once: one of the largest allowed
+// fits alone, small ones many at a time.
+constexpr int64_t kBytesPerPixelDecoding = 16;  // the decoder's surface, our copy, a JPEG's coefficients
+constexpr int64_t kDecodingRoom = media::kMaxPicturePixels * kBytesPerPixelDecoding;
+
+class DecodingRoom {
+public:
+    void Take(int64_t bytes)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_freed.wait(lock, [&] { return m_used == 0 || m_used + bytes <= kDecodingRoom; });
+        m_used += bytes;
+    }
+    void Give(int64_t bytes)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_used -= bytes;
+        }
+        m_freed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+    int64_t m_used = 0;
+};
+
+DecodingRoom& Room()
+{
+    static DecodingRoom room;
+    return room;
+}
+
+struct RoomTaken {
+    explicit RoomTaken(int64_t b) : bytes(b) { Room().Take(bytes); }
+    ~RoomTaken() { Room().Give(bytes); }
+    RoomTaken(const RoomTaken&) = delete;
+    RoomTaken& operator=(const RoomTaken&) = delete;
+    int64_t bytes;
+};
+
+int64_t DecodingBytes(const media::PictureHeader& header)
+{
+    return int64_t(header.width) * header.height * kBytesPerPixelDecoding;
+}
+
+}  // namespace
+
+SDL_Surface* LoadCheckedSurface(const std::string& nativePath)
+{
+    media::PictureHeader header;
+    if (const std::string problem = media::PictureFileProblem(nativePath, &header); !problem.empty()) {
+        SDL_SetError("%s: %s", nativePath.c_str(), problem.c_str());
+        return nullptr;
+    }
+    RoomTaken room(DecodingBytes(header));
+    return IMG_Load(nativePath.c_str());
+}
 
 std::shared_ptr<Picture> DecodePictureFile(const std::string& nativePath)
 {
+    media::PictureHeader header;
+    if (!media::PictureFileProblem(nativePath, &header).empty())
+        return nullptr;
+    // Held until the pixels are in their final buffer.
+    RoomTaken room(DecodingBytes(header));
     return PictureFromSurface(IMG_Load(nativePath.c_str()), nativePath);
 }
 

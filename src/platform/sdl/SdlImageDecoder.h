@@ -27,4 +27,9 @@ private:
 std::shared_ptr<Picture> DecodePictureFile(const std::string& nativePath);
 // The same from a surface SDL2_image decoded (null: none), which it frees.
 struct SDL_Surface;
+// IMG_Load after the picture's header has passed the limits of
+// platform/MediaHeaders.h (null when either refuses it). However many threads
+// decode at once, the pictures being decoded hold at most a bounded amount of
+// memory between them: a decode waits for room.
+SDL_Surface* LoadCheckedSurface(const std::string& nativePath);
 std::shared_ptr<Picture> PictureFromSurface(SDL_Surface* loaded, const std::string& nativePath);

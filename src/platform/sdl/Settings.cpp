@@ -6,6 +6,12 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/RegularFiles.h"
+
+namespace {
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+}
+
 namespace {
 
 std::string Trim(const std::string& s)
@@ -23,6 +29,15 @@ bool ReadSwitch(const std::string& v, bool fallback)
         return true;
     if (v == "off" || v == "0" || v == "false")
         return false;
+    return fallback;
+}
+
+int ReadNumber(const std::string& v, long lowest, long highest, int fallback)
+{
+    char* end = nullptr;
+    const long n = std::strtol(v.c_str(), &end, 10);
+    if (end != v.c_str() && *end == '\0' && n >= lowest && n <= highest)
+        return int(n);
     return fallback;
 }
 
@@ -50,12 +65,10 @@ Settings Settings::Parse(const std::string& text)
             else if (value == "zh")
                 s.language = PlayerLanguage::Chinese;
         }
-        else if (key == "volume") {
-            char* end = nullptr;
-            const long v = std::strtol(value.c_str(), &end, 10);
-            if (end != value.c_str() && *end == '\0' && v >= 0 && v <= 100)
-                s.volume = int(v);
-        }
+        else if (key == "volume")
+            s.volume = ReadNumber(value, 0, 100, s.volume);
+        else if (key == "speed")
+            s.speed = ReadNumber(value, 1, 3, s.speed);
     }
     return s;
 }
@@ -65,9 +78,9 @@ std::string Settings::Text() const
     const char* lang = language == PlayerLanguage::English   ? "en"
                        : language == PlayerLanguage::Chinese ? "zh"
                                                              : "system";
-    return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11).\n") +
+    return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11, F).\n") +
            "sound=" + (soundOn ? "on" : "off") + "\nvolume=" + std::to_string(volume) +
-           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\n";
+           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\nspeed=" + std::to_string(speed) + "\n";
 }
 
 std::string SettingsPath()
@@ -85,12 +98,11 @@ std::string SettingsPath()
 
 Settings LoadSettings(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A few lines: anything larger, or not a regular file, is not ours.
+    std::string text;
+    if (!ReadRegularFile(path, text, kMaxSettingsBytes))
         return Settings{};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Settings::Parse(text.str());
+    return Settings::Parse(text);
 }
 
 bool SaveSettings(const std::string& path, const Settings& settings, std::string& error)
@@ -102,21 +114,9 @@ bool SaveSettings(const std::string& path, const Settings& settings, std::string
     }
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << settings.Text();
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot rename " + temp + " to " + path + ": " + ec.message();
-        fs::remove(temp, ec);
+    std::string why;
+    if (!WriteFileAtomically(path, settings.Text(), &why)) {
+        error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 // The player's own choices that outlive a run: sound on or off, the volume,
-// fullscreen, the language (the system's, English or Chinese). Kept in a small file of `key=value` lines in the XDG config
+// fullscreen, the language (the system's, English or Chinese), the play speed. Kept in a small file of `key=value` lines in the XDG config
 // folder ($XDG_CONFIG_HOME/tesmar/settings.ini, else ~/.config/tesmar/),
 // never in the game's test.ini. A missing or damaged file gives the defaults;
 // a line it does not know is ignored.
@@ -14,6 +14,7 @@ struct Settings {
     int volume = 100;  // percent
     bool fullscreen = false;
     PlayerLanguage language = PlayerLanguage::System;
+    int speed = 1;  // fast-forward: 1, 2 or 3 times the game's own pace
 
     bool operator==(const Settings&) const = default;
 

@@ -11,6 +11,10 @@
 
 struct Mix_Chunk;
 
+// Mix_LoadWAV after our own wave-header reader has passed the file (see
+// platform/MediaHeaders.h); null when either refuses it.
+Mix_Chunk* LoadCheckedChunk(const std::string& nativePath);
+
 class SoundPrefetch {
 public:
     // The mixer must be open, and stay open while this lives.

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Writes the pass sections of the default campaign into test.ini.
+
+Everything from the line "; --- passes ---" to the end of content/campaign/test.ini
+is replaced by the passes this script draws from the table below: for each
+pass the number of enemies, the mix of kinds (weights), the mean gap between
+two enemies (in 50 ms ticks), the rows they come in, the bosses sent at the
+end, the kind the pass gives and its title. The rows and the exact gaps come
+from a random source seeded with the pass number, so the output is the same
+on every run. Edit the table, run the script, then `make balance`.
+
+    python3 content/campaign/make_passes.py [content/campaign/test.ini]
+"""
+
+import random
+import sys
+
+MARKER = "; --------------------------------------------------------------- passes ---"
+
+G, B, W, S, SLUG, RAM, ANT, TOAD = 201, 202, 204, 205, 45, 46, 47, 206
+MOTH, AGRUB, STAG, QUEEN = 203, 207, 208, 209
+
+# The number of enemies and the mean gap between two come from count_of() and
+# gap_of(); scale makes a pass lighter (fewer enemies, wider gaps).
+# mix: kind -> weight; rows: the rows they come in; bosses: sent last, a gap of
+# 2 * gap apart; enco: the kind the pass gives; note: "boss" or "breather" are
+# read by the bot.
+PASSES = [
+    dict(mix={G: 1}, enco=8, title="a few grubs to learn the ropes"),
+    dict(mix={G: 3, W: 1}, enco=16, title="grubs and the first quick wasps"),
+    dict(mix={G: 3, W: 1, B: 1}, enco=18, title="beetles with hard shells join"),
+    dict(mix={G: 2, W: 1, B: 3, S: 2}, enco=12, title="slow, tough snails"),
+    dict(mix={G: 2, W: 1, B: 3, S: 2, SLUG: 2}, enco=39, title="the first slime slugs spit from afar"),
+    dict(mix={G: 2, W: 2, ANT: 3, B: 3}, enco=13, title="a fast rush of wasps and ants"),
+    dict(mix={G: 3, B: 2, S: 1, W: 1}, bosses=[TOAD], enco=20, note="boss",
+         title="boss pass: the toad king shows himself"),
+    dict(mix={G: 2, B: 2, RAM: 2, W: 1}, enco=19, title="ram beetles come for the walls"),
+    dict(mix={B: 3, RAM: 2, G: 2, S: 1}, enco=34, title="an armoured column: beetles and rams"),
+    dict(mix={G: 3, W: 2, ANT: 2}, enco=7, note="breather", scale=0.75,
+         title="breather: a light swarm before the moths come"),
+    dict(mix={MOTH: 3, G: 2, B: 2, SLUG: 1}, enco=0, title="dusty moths flutter in low and fast"),
+    dict(mix={MOTH: 2, B: 2, S: 2, SLUG: 1, RAM: 1}, enco=5, title="slugs and snails behind a moth screen"),
+    dict(mix={AGRUB: 3, G: 2, B: 2, W: 1}, enco=0, title="armoured grubs: grubs in iron plates"),
+    dict(mix={AGRUB: 2, B: 2, RAM: 2, MOTH: 1}, bosses=[TOAD, TOAD], enco=6, note="boss",
+         title="boss pass: two toad kings"),
+    dict(mix={G: 3, W: 2, MOTH: 2, ANT: 2}, enco=0, note="breather", scale=0.75,
+         title="breather: the quick ones only"),
+    dict(mix={STAG: 2, B: 2, AGRUB: 2, G: 1}, enco=0, title="stag beetles and their great jaws"),
+    dict(mix={STAG: 2, RAM: 2, AGRUB: 2, SLUG: 1, W: 1}, enco=4, title="a column of horns and jaws"),
+    dict(mix={W: 3, ANT: 3, MOTH: 3, G: 1}, enco=0, title="the great rush: wings and legs"),
+    dict(mix={AGRUB: 2, STAG: 2, B: 2, S: 1}, rows=[2, 3, 4], enco=0,
+         title="three lanes only, packed tight"),
+    dict(mix={AGRUB: 2, STAG: 2, B: 2, MOTH: 1}, bosses=[QUEEN], enco=0, note="boss",
+         title="boss pass: the hornet queen"),
+    dict(mix={AGRUB: 2, STAG: 2, RAM: 2, SLUG: 1, MOTH: 1}, enco=0, title="everything that bites"),
+    dict(mix={MOTH: 4, W: 2, ANT: 2, STAG: 1}, enco=0, title="a moth storm"),
+    dict(mix={AGRUB: 3, STAG: 2, S: 1, B: 1}, bosses=[TOAD], enco=0, title="the toad king again, with iron"),
+    dict(mix={STAG: 3, RAM: 2, AGRUB: 2, MOTH: 1}, enco=0, title="horns and jaws in every lane"),
+    dict(mix={AGRUB: 3, STAG: 3, B: 1, SLUG: 1}, rows=[1, 2, 4, 5], enco=0,
+         title="four lanes: the middle is left to itself"),
+    dict(mix={AGRUB: 2, STAG: 2, MOTH: 2, W: 1, RAM: 1}, bosses=[QUEEN, TOAD], enco=0,
+         note="boss", title="boss pass: the queen and the king"),
+    dict(mix={STAG: 3, AGRUB: 3, RAM: 2, MOTH: 1}, enco=0, title="the long march"),
+    dict(mix={MOTH: 3, STAG: 2, AGRUB: 2, ANT: 2}, enco=0, title="wings over iron"),
+    dict(mix={STAG: 3, AGRUB: 3, RAM: 2, SLUG: 1}, bosses=[QUEEN, QUEEN], enco=0, note="boss",
+         title="boss pass: two hornet queens"),
+    dict(mix={STAG: 3, AGRUB: 3, MOTH: 2, RAM: 1, W: 1}, bosses=[QUEEN, TOAD, QUEEN], enco=0,
+         note="boss", title="boss pass: the last stand"),
+]
+
+
+def count_of(number):
+    """Enemies before the bosses: half as many again each pass at first, then
+    six more a pass (a breather has its own, smaller count)."""
+    return int(round(min(6 * 1.45 ** (number - 1), 38 + 6 * (number - 6))))
+
+
+def gap_of(number):
+    """Mean ticks between two enemies: from 6 s on the first pass down to about
+    1.35 s on the last."""
+    return int(round(max(27, 120 * 0.7 ** (number - 1), 38 - 0.4 * (number - 6))))
+
+
+def wave_of(number):
+    """Enemies in one wave: one at first, up to eight on the last passes."""
+    return min(8, 1 + number // 3)
+
+
+def pass_text(number, p):
+    rng = random.Random(number * 7919)
+    p = dict(p)
+    p["count"] = int(round(count_of(number) * p.get("scale", 1.0)))
+    p["gap"] = int(round(gap_of(number) / p.get("scale", 1.0)))
+    rows = p.get("rows", [1, 2, 3, 4, 5])
+    kinds = sorted(p["mix"])
+    weights = [p["mix"][k] for k in kinds]
+    lines = ["; Pass %d: %s" % (number, p["title"]), "[pass%d]" % number]
+    entries = []
+    last_row = None
+    # Enemies come in waves of `size`, a few ticks apart, and a wave waits
+    # for the one before it for as long as the mean gap makes up.
+    # Half of a wave presses on the wave's own row, the rest spreads out.
+    size = wave_of(number)
+    wave_row = rows[0]
+    for i in range(p["count"]):
+        kind = kinds[0] if i == 0 else rng.choices(kinds, weights)[0]
+        if i % size == 0:
+            wave_row = rng.choice(rows)
+        if i % size and rng.random() < 0.5:
+            row = wave_row
+        else:
+            row = rng.choice([r for r in rows if r != last_row] or rows)
+        last_row = row
+        if i == 0:
+            gap = 200
+        elif i % size:
+            gap = rng.randint(4, 10)
+        else:
+            gap = max(10, int(round(p["gap"] * size * rng.uniform(0.8, 1.2))) - 7 * (size - 1))
+        entries.append((kind, gap, row))
+    for boss in p.get("bosses", []):
+        entries.append((boss, 2 * p["gap"], rng.choice(rows)))
+    for i, (kind, gap, row) in enumerate(entries, 1):
+        lines.append("g%d=%d_%d_%d_10" % (i, kind, gap, row))
+    lines.append("enco=%d" % p["enco"])
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    path = sys.argv[1] if len(sys.argv) > 1 else "content/campaign/test.ini"
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    at = text.find(MARKER)
+    if at < 0:
+        raise SystemExit("make_passes: %s has no line %r" % (path, MARKER))
+    head = text[:at]
+    out = [MARKER,
+           "; Written by content/campaign/make_passes.py from its table: edit the table, not these lines.",
+           "; g<n>=kind_delay_row_column: delay in 50 ms ticks after the previous enemy,",
+           "; row 1-5 (bottom to top), column 10 (the right edge). enco: the kind the",
+           "; player wins with the pass (0: none). A pass titled \"boss pass\" ends with",
+           "; bosses; a \"breather\" is meant to be easier than the pass before it.",
+           ""]
+    for n, p in enumerate(PASSES, 1):
+        out.append(pass_text(n, p))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(head + "\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
