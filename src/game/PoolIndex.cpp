@@ -172,7 +172,7 @@ PoolIndex::Seen PoolIndex::SeenOf(const ObjectRecord& o)
     static_assert(std::is_standard_layout_v<Seen> && offsetof(Seen, code) == 0 &&
                   offsetof(Seen, cy) + sizeof(float) == kSeenBlock);
     Seen s;
-    std::memcpy(&s, &o, kSeenBlock);
+    std::memcpy(static_cast<void*>(&s), &o, kSeenBlock);  // Seen keeps its own members after the block
     s.isFree = o.isFree;
     return s;
 }
