@@ -205,6 +205,9 @@ static const char *name_in_folder(int at, const char *path, char *name, size_t s
     const char *parent = full[0] ? full : "/";
     if (!realpath(parent, resolved) || strcmp(resolved, g_dir) != 0)
         return NULL;
+    /* The game's lock on the folder is held for the whole run: it is no part of a save. */
+    if (strcmp(slash + 1, "tesmar.lock") == 0)
+        return NULL;
     snprintf(name, size, "%s", slash + 1);
     return name;
 }
