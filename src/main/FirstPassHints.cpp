@@ -117,10 +117,11 @@ std::optional<HintSpot> DueHint(const GameState& s, const std::vector<Hint>& don
         const PanelSlot* barCard = FirstCard(s.m_selectionBar);
         if (!barCard && !Has(done, Hint::Card))
             if (const PanelSlot* card = FirstCard(s.m_collectionPanel))
-                return HintSpot{Hint::Card, card->x + card->w / 2, card->y + card->h / 2};
+                return HintSpot{Hint::Card, card->x + card->w / 2, card->y + card->h / 2, false, card->w / 2, card->h / 2};
         if (barCard && !Has(done, Hint::Start))
             if (const PanelSlot* start = StartButton(s.m_collectionPanel))
-                return HintSpot{Hint::Start, start->x + start->w / 2, start->y + start->h / 2};
+                return HintSpot{Hint::Start, start->x + start->w / 2, start->y + start->h / 2, false, start->w / 2,
+                                start->h / 2};
         return std::nullopt;
     }
     if (!Has(done, Hint::Cell) && !UnitPlaced(s)) {
@@ -129,13 +130,14 @@ std::optional<HintSpot> DueHint(const GameState& s, const std::vector<Hint>& don
         if (IsPanelBusy(s.m_selectionBar) && FreeCell(s, col, row))
             return HintSpot{Hint::Cell, col + 0.5f, row + 0.5f, true};
         if (barCard)
-            return HintSpot{Hint::Cell, barCard->x + barCard->w / 2, barCard->y + barCard->h / 2};
+            return HintSpot{Hint::Cell, barCard->x + barCard->w / 2, barCard->y + barCard->h / 2, false,
+                            barCard->w / 2, barCard->h / 2};
         return std::nullopt;
     }
     if (!Has(done, Hint::Hungry))
         if (const ObjectRecord* hungry = HungryUnit(s))
             return HintSpot{Hint::Hungry, hungry->cx, hungry->cy};
     if (!Has(done, Hint::Cannon) && Has(done, Hint::Cell) && EnemyOnField(s))
-        return HintSpot{Hint::Cannon, -0.5f, 1.0f};
+        return HintSpot{Hint::Cannon, 0.0f, 1.0f, false, 1.0f, 1.0f};  // the cannon's whole zone
     return std::nullopt;
 }

@@ -24,6 +24,9 @@ struct HintSpot {
     Hint hint = Hint::Card;
     float x = 0, y = 0;  // the scene point it points at
     bool cardPicked = false;  // the cell hint: the card is in hand, the point a free cell
+    // Half the size of what it points at, around the point: the hint's box
+    // stays clear of it, so the click the hint asks for is never taken by it.
+    float halfW = 0.5f, halfH = 0.5f;
 };
 
 // The hint for the game's step now, if one is due: only in pass 1, never

@@ -127,7 +127,7 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
         }
         return true;  // no click reaches the game behind the overlay
     }
-    if (press && side.hint && overlay::HintBox(view, side.hint->x, side.hint->y).Contains(px, py)) {
+    if (press && side.hint && overlay::HintBox(view, side.hint->x, side.hint->y, side.hint->halfW, side.hint->halfH).Contains(px, py)) {
         DismissHint(parts);
         return true;
     }

@@ -51,5 +51,5 @@ std::optional<OverlayHint> HintToShow(const WindowParts& parts)
     case Hint::Hungry: text = TR("This one is hungry: click it to feed it."); break;
     case Hint::Cannon: text = TR("Aim near the cannon and click to fire a seed (5)."); break;
     }
-    return OverlayHint{text, TR("(click here to hide this hint)"), h->x, h->y};
+    return OverlayHint{text, TR("(click here to hide this hint)"), h->x, h->y, h->halfW, h->halfH};
 }

@@ -81,7 +81,8 @@ TEST(FirstPassHints, FollowTheStepsOfTheFirstPass)
     ExpectHint(DueHint(picked, {}), Hint::Cell, 0.5f, 2.5f, "the middle cell of the first column");
     picked.m_objects.back().isFree = 0;
     picked.m_objects.back().friend_ = -1;
-    ExpectHint(DueHint(picked, {Hint::Cell}), Hint::Cannon, -0.5f, 1.0f, "an enemy came: the cannon");
+    ExpectHint(DueHint(picked, {Hint::Cell}), Hint::Cannon, 0.0f, 1.0f, "an enemy came: the cannon");
+    EXPECT_FLOAT_EQ(DueHint(picked, {Hint::Cell})->halfW, 1.0f) << "its box keeps off the whole zone";
     picked.m_objects.back().friend_ = 1;
     ASSERT_EQ(DueHint(picked, {Hint::Cell}), std::nullopt) << "a unit stands: nothing more to say";
 

@@ -49,6 +49,8 @@ void GameOverlay::DrawAlmanac(const ViewTransform& view, const OverlayAlmanac& a
         Fill(t, i == a.selected ? kItemChosen : (a.tiles[i].enemy ? 0x402A24FF : kItem));
         const double pad = t.w * 0.08;
         Picture(a.tiles[i].picture, {t.x + pad, t.y + pad, t.w - 2 * pad, t.h - 2 * pad}, a.tiles[i].silhouette);
+        if (!a.tiles[i].picture)  // a kind the pack drew no picture for
+            Line("?", t.x + t.w / 2, t.y + t.h * 0.3, size * 2, true, kSoft, true);
         gridBottom = std::max(gridBottom, t.y + t.h);
     }
 
@@ -72,10 +74,11 @@ void GameOverlay::DrawAlmanac(const ViewTransform& view, const OverlayAlmanac& a
         y += line;
     }
     y += line * 0.3;
-    // The figures in two columns, so a long list stays within the page.
-    const size_t half = (a.figures.size() + 1) / 2;
+    // The figures in columns, so a long list stays above the page's foot.
+    const size_t columns = w > line * 24 ? 3 : 2;
+    const size_t rows = (a.figures.size() + columns - 1) / columns;
     for (size_t i = 0; i < a.figures.size(); ++i)
-        Line(a.figures[i], x + (i < half ? 0 : w / 2), y + line * double(i < half ? i : i - half), size, false,
+        Line(a.figures[i], x + double(i / rows) * w / double(columns), y + line * double(i % rows), size, false,
              kWhite);
     Line(a.hint, page.x + page.w / 2, page.y + page.h - line * 1.2, size, false, kSoft, true);
 }

@@ -193,8 +193,8 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
         if (!c.skipNote.empty()) {
             // Drawn by the window over the opening's pictures, whole and readable at any size.
             const Written& w = Text(c.skipNote, size + 2, true, kWhite);
-            const PixelBox b{scene.x + scene.w - w.w - line * 1.4, scene.y + scene.h - line * 1.8, w.w + line * 0.8,
-                             line * 1.2};
+            const PixelBox b{scene.x + (scene.w - w.w) / 2 - line * 0.4, scene.y + scene.h - line * 1.8,
+                             w.w + line * 0.8, line * 1.2};
             Panel(b);
             Line(c.skipNote, b.x + line * 0.4, b.y + (b.h - w.h) / 2, size + 2, true, kWhite);
         }

@@ -34,6 +34,7 @@ struct OverlayTooltip {
 struct OverlayHint {
     std::string text, dismiss;
     double anchorX = 0, anchorY = 0;
+    double halfW = 0.5, halfH = 0.5;  // what it points at, around the point (scene units)
 };
 
 // One kind of the almanac's grid: its picture now (null: none), drawn black

@@ -14,15 +14,19 @@ void GameOverlay::DrawHint(const ViewTransform& view, const OverlayHint& h)
 {
     const double line = LineHeight(view);
     const int size = std::max(10, int(line * 0.62));
-    const PixelBox b = HintBox(view, h.anchorX, h.anchorY);
+    const PixelBox b = HintBox(view, h.anchorX, h.anchorY, h.halfW, h.halfH);
     const double ax = view.PixelX(h.anchorX), ay = view.PixelY(h.anchorY);
     SDL_SetRenderDrawColor(m_renderer, 0xFF, 0xD7, 0x5A, 0xFF);
     const double bx = std::clamp(ax, b.x, b.x + b.w), by = std::clamp(ay, b.y, b.y + b.h);
+    const double ex = std::clamp(bx, view.PixelX(h.anchorX - h.halfW), view.PixelX(h.anchorX + h.halfW));
+    const double ey = std::clamp(by, view.PixelY(h.anchorY + h.halfH), view.PixelY(h.anchorY - h.halfH));
     for (int d = -1; d <= 1; ++d)
-        SDL_RenderDrawLineF(m_renderer, float(ax + d), float(ay), float(bx + d), float(by));
-    const double r = line * 0.5;
+        SDL_RenderDrawLineF(m_renderer, float(ex + d), float(ey), float(bx + d), float(by));
+    // A frame around what it points at.
+    const double fx = view.PixelX(h.anchorX - h.halfW), fy = view.PixelY(h.anchorY + h.halfH);
+    const double fw = 2 * h.halfW * view.scale, fh = 2 * h.halfH * view.scale;
     for (int i = 0; i < 3; ++i) {
-        const SDL_FRect ring{float(ax - r + i), float(ay - r + i), float(2 * (r - i)), float(2 * (r - i))};
+        const SDL_FRect ring{float(fx + i), float(fy + i), float(fw - 2 * i), float(fh - 2 * i)};
         SDL_RenderDrawRectF(m_renderer, &ring);
     }
     Panel(b);

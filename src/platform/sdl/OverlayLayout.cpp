@@ -45,20 +45,22 @@ PixelBox SpeedButton(const ViewTransform& view)
     return PixelBox{view.PixelX(backdrop::kX2) - w - line * 0.4, view.PixelY(backdrop::kY2) + line * 0.3, w, h};
 }
 
-PixelBox HintBox(const ViewTransform& view, double anchorX, double anchorY)
+PixelBox HintBox(const ViewTransform& view, double anchorX, double anchorY, double halfW, double halfH)
 {
-    const double line = LineHeight(view), w = line * 14, h = line * 3.2;
-    const double ax = view.PixelX(anchorX), ay = view.PixelY(anchorY);
+    const double line = LineHeight(view), w = line * 13, h = line * 3.2, gap = line * 0.4;
     const double left = view.PixelX(backdrop::kX1), right = view.PixelX(backdrop::kX2);
     const double top = view.PixelY(backdrop::kY2), bottom = view.PixelY(backdrop::kY1);
-    double x = ax + line * 0.8, y = ay - h - line * 0.8;
-    if (x + w > right)
-        x = ax - w - line * 0.8;
-    if (y < top)
-        y = ay + line * 0.8;
-    x = std::clamp(x, left, std::max(left, right - w));
-    y = std::clamp(y, top, std::max(top, bottom - h));
-    return PixelBox{x, y, w, h};
+    const double clearLeft = view.PixelX(anchorX - halfW), clearRight = view.PixelX(anchorX + halfW);
+    const double clearTop = view.PixelY(anchorY + halfH), clearBottom = view.PixelY(anchorY - halfH);
+    const double x = std::clamp(view.PixelX(anchorX) - w * 0.2, left, std::max(left, right - w));
+    if (clearBottom + gap + h <= bottom)
+        return PixelBox{x, clearBottom + gap, w, h};
+    if (clearTop - gap - h >= top)
+        return PixelBox{x, clearTop - gap - h, w, h};
+    const double y = std::clamp(view.PixelY(anchorY) - h / 2, top, std::max(top, bottom - h));
+    if (clearRight + gap + w <= right)
+        return PixelBox{clearRight + gap, y, w, h};
+    return PixelBox{std::max(left, clearLeft - gap - w), y, w, h};
 }
 
 int MenuItemAt(const ViewTransform& view, int count, double px, double py)
