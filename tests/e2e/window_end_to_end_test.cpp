@@ -8,7 +8,8 @@
 // A session recorded with --record plays to the same end headless and in the
 // window (--replay): the same calls of the game at the same game times.
 // The window's OverlayText records say what the player was shown: the
-// counter, the speed button, the help page and the almanac.
+// opening's note, the first pass's hints, the counter, the speed button, the
+// help page and the almanac.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -321,6 +322,16 @@ protected:
     {
         return WaitFor([&](const auto& r) { return Shown(r, text); });
     }
+    // A hint is wrapped to its box: its first words are the start of one line drawn.
+    bool WaitShownStart(const std::string& words)
+    {
+        return WaitFor([&](const auto& r) {
+            for (const Record& x : r)
+                if (x.op == "OverlayText" && x.args.find("\"" + words) != std::string::npos)
+                    return true;
+            return false;
+        });
+    }
     // The English, or the Chinese under a Chinese locale.
     static std::string Say(const char* english, const char* chinese)
     {
@@ -393,6 +404,7 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     EXPECT_NEAR(mapping[4], shape.width - mapping[6], 1e-6);
     EXPECT_NEAR(mapping[5], shape.height - mapping[7], 1e-6);
 
+    EXPECT_TRUE(WaitShown(Say("Click to skip", "点击跳过"))) << "the opening does not say how to skip it";
     Click(5, 3);  // skips the opening
     ASSERT_TRUE(WaitFor([](const auto& r) {
         for (const Record& x : r)
@@ -401,6 +413,9 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
         return false;
     })) << "the pass was never set up; log:\n" << fixture::ReadFile(log);
     ASSERT_TRUE(Ticks(10));
+    // The first pass's first hint, and the note that F1 is help.
+    EXPECT_TRUE(WaitShownStart(Say("Click a card to send", "点击一张卡片")));
+    EXPECT_TRUE(WaitShown(Say("F1: help", "F1：帮助")));
 
     {
         // The collection panel where the mapping puts x 0..6, y 0..5; the field picture beside it.
@@ -432,6 +447,7 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
 
     Click(1.5, 4.1);  // the card of kind 3 flies up into the bar
     ASSERT_TRUE(Ticks(25));
+    EXPECT_TRUE(WaitShownStart(Say("Now click Let's go!", "现在点击 Let's go!")));
     Click(3.0, 0.25);  // the start button
     ASSERT_TRUE(Ticks(5));
     // During play the counter shows the pass and the enemies to come.
@@ -548,15 +564,16 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     ClickPixel(overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Almanac), items));
     ASSERT_TRUE(WaitShown(Say("Close", "关闭")));
     {
-        const size_t before = Count(ReadTrace(trace), "OverlayText");
         ClickPixel(overlay::AlmanacClose(view));
-        ASSERT_TRUE(WaitFor([&](const auto& r) { return Count(r, "OverlayText") > before; }));
-        const std::vector<Record> r = ReadTrace(trace);
+        // The last thing shown is the menu again: its Quit, and the almanac's Close gone.
+        const std::string quitLabel = Say("\"Quit\"", "\"退出游戏\""), closeLabel = Say("\"Close\"", "\"关闭\"");
         std::string last;
-        for (const Record& x : r)
-            if (x.op == "OverlayText")
-                last = x.args;
-        EXPECT_NE(last.find(Say("\"Quit\"", "\"退出游戏\"")), std::string::npos) << "not back on the menu: " << last;
+        EXPECT_TRUE(WaitFor([&](const auto& r) {
+            for (const Record& x : r)
+                if (x.op == "OverlayText")
+                    last = x.args;
+            return last.find(quitLabel) != std::string::npos && last.find(closeLabel) == std::string::npos;
+        })) << "not back on the menu: " << last;
     }
     ClickPixel(overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Quit), items));
     int status = -1;
