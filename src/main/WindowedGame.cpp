@@ -18,6 +18,7 @@
 #include "main/HeadlessScript.h"
 #include "main/InputDelivery.h"
 #include "main/JsonlTrace.h"
+#include "main/PassReadAhead.h"
 #include "main/RecordedDocuments.h"
 #include "main/SessionRecorder.h"
 #include "main/StateDump.h"
@@ -188,6 +189,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     FrameTimes frameTimes;
     uint64_t drawnVersion = ~uint64_t{0};
     bool picturesAhead = false;
+    PassReadAhead passAhead;
     ViewMapping lastMapping;
     bool mappingRecorded = false;
     clock.Start();
@@ -238,6 +240,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             side.undelivered.push_back(std::move(text));
 
         const SceneModel& scene = dlg.m_ctrlDraw.Scene();
+        passAhead.Update(dlg, scene, window.Renderer());
         if (!scene.cursorPath.empty())
             cursors.Show(files.NativePath(scene.cursorPath));
         if (scene.shownVersion != drawnVersion)

@@ -171,6 +171,21 @@ void SceneRenderer::DecodeFamilyAhead(const SceneModel& scene, const SceneImage&
         m_ahead->Start(ahead);
 }
 
+void SceneRenderer::ReadAhead(const SceneModel& scene, const std::vector<int32_t>& imageIds)
+{
+    std::vector<std::string> ahead;
+    for (int32_t id : imageIds) {
+        auto it = scene.images.find(id);
+        if (it == scene.images.end() || !it->second.picture)
+            continue;
+        const Picture& p = *it->second.picture;
+        if (!p.pixels && !m_pictures.count(&p))
+            ahead.push_back(p.source);
+    }
+    if (!ahead.empty())
+        m_ahead->Start(ahead);
+}
+
 // Frame pictures are large and shown one after another: the texture of one
 // that no image shows any more goes (it is read again should it come back).
 void SceneRenderer::ForgetUnshownFrame(const SceneModel& scene, const Picture* picture)

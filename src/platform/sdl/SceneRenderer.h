@@ -51,6 +51,9 @@ public:
     // Whether the picture file is being read ahead of being shown (or was,
     // and waits to be).
     bool ReadingAhead(const std::string& nativePath) const { return m_ahead->Holds(nativePath); }
+    // Has the pictures of these images read on other cores, in this order,
+    // ahead of their first showing (those already drawn or held are skipped).
+    void ReadAhead(const SceneModel& scene, const std::vector<int32_t>& imageIds);
 
 private:
     struct Item {
