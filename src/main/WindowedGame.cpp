@@ -261,13 +261,14 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         const uint64_t now = SDL_GetTicks64();
         side.Expire(now);
         if ((dirty || side.Fading() || side.TooltipDue(now) || side.shotWanted) && now - lastFrame >= kFrameMs) {
+            const uint64_t shownBefore = window.Renderer().FirstShowings();
             window.Renderer().Draw(scene);
             drawnVersion = scene.shownVersion;
             overlay.Draw(window.Renderer().View(), mapping.drawableWidth, mapping.drawableHeight,
                          BuildOverlay(parts, now));
             TakeWantedScreenshot(parts);
             SDL_RenderPresent(window.Sdl());
-            frameTimes.Shown();
+            frameTimes.Shown(static_cast<unsigned>(window.Renderer().FirstShowings() - shownBefore));
             lastFrame = now;
             dirty = false;
             if (!picturesAhead) {

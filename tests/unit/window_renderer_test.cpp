@@ -160,9 +160,13 @@ TEST(SceneRenderer, PicturesAskedAheadAreReadBeforeTheyShow)
     EXPECT_TRUE(c.scene->ReadingAhead(hitFile));
     EXPECT_FALSE(c.scene->ReadingAhead(shownFile)) << "already a texture: nothing to read";
 
+    const uint64_t before = c.scene->FirstShowings();
     c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, hit);
     c.Draw();
     EXPECT_EQ(c.At(2, 2), kBlue);
+    EXPECT_EQ(c.scene->FirstShowings(), before + 1) << "the frame that first drew it says so";
+    c.Draw();
+    EXPECT_EQ(c.scene->FirstShowings(), before + 1) << "drawn again from its texture";
     EXPECT_FALSE(c.scene->ReadingAhead(hitFile)) << "handed to its texture, then forgotten";
     EXPECT_TRUE(c.scene->ReadingAhead(walkFile)) << "still waiting for its first showing";
 }

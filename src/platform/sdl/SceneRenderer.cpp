@@ -119,6 +119,7 @@ SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>&
     if (it == m_pictures.end()) {
         const std::shared_ptr<const uint32_t> pixels = PixelsOf(*picture);
         CachedPicture c{picture, MakeTexture(*picture, pixels.get(), nullptr)};
+        ++m_firstShowings;
         // The texture holds the picture now; its decoded pixels are not needed.
         if (c.texture)
             picture->ReleasePixels();
