@@ -262,6 +262,61 @@ void PutTimers(std::string& o, const TimerQueue& timers)
     o += ']';
 }
 
+void PutBox(std::string& o, const char* name, const ButtonBox& b)
+{
+    o += '"';
+    o += name;
+    o += "\": {\"x\": ";
+    Put(o, b.x);
+    o += ", \"y\": ";
+    Put(o, b.y);
+    o += ", \"w\": ";
+    Put(o, b.w);
+    o += ", \"h\": ";
+    Put(o, b.h);
+    o += '}';
+}
+
+// The pass select, the endless waves and the difficulty, each only when it
+// is on, so every other state reads as it always did.
+void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
+{
+    if (const PassSelectState& s = dlg.m_passSelect; s.enabled) {
+        PutName(o, first, "passSelect");
+        o += "{\"shown\": ";
+        Put(o, s.shown);
+        o += ", \"current\": ";
+        Put(o, dlg.m_nPassNum);
+        o += ", \"max\": ";
+        Put(o, s.maxPass);
+        o += ", ";
+        PutBox(o, "left", s.left);
+        o += ", ";
+        PutBox(o, "right", s.right);
+        o += '}';
+    }
+    if (const EndlessState& e = dlg.m_endless; e.enabled) {
+        PutName(o, first, "endless");
+        o += "{\"unlocked\": ";
+        Put(o, e.unlocked);
+        o += ", \"shown\": ";
+        Put(o, e.shown);
+        o += ", \"running\": ";
+        Put(o, e.running);
+        o += ", \"wave\": ";
+        Put(o, e.wave);
+        o += ", \"best\": ";
+        Put(o, e.best);
+        o += ", ";
+        PutBox(o, "button", e.button);
+        o += '}';
+    }
+    if (dlg.m_difficulty != Difficulty::Normal) {
+        PutName(o, first, "difficulty");
+        Put(o, std::string(DifficultyName(dlg.m_difficulty)));
+    }
+}
+
 }  // namespace
 
 std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
@@ -295,6 +350,7 @@ std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
         Put(o, s.picked);
         o += '}';
     }
+    PutModes(o, first, dlg);
     o += '}';
     return o;
 }

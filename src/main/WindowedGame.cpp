@@ -161,10 +161,16 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     // Fullscreen and the volume hold before the game's first picture and sound.
     ApplySettingsAtStart(side, window, audio);
     // The saved progress the recorded session begins with, before the game touches it.
-    const std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
+    std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
+    // The difficulty is the window's setting, not the script's: say how to play it again.
+    if (recordPath && side.settings.difficulty != Difficulty::Normal)
+        documentsLine += std::string(documentsLine.empty() ? "" : "\n") + "# Played on " +
+                         DifficultyName(side.settings.difficulty) + ": add --difficulty " +
+                         DifficultyName(side.settings.difficulty) + " to the headless command.";
     clock.SetSpeed(side.settings.speed);
     CKivApp app(platform);
     CKivDlg& dlg = app.InitInstance();
+    dlg.m_difficulty = side.settings.difficulty;
     GameOverlay overlay(window.Sdl());
     std::unique_ptr<SessionRecorder> recorder;
     if (recordPath)
