@@ -13,6 +13,7 @@
 #include "app/CKivDlg.h"
 #include "data/ImageSets.h"
 #include "sound/SoundTable.h"
+#include "main/AlmanacView.h"
 #include "main/FrameTimes.h"
 #include "main/GameWindow.h"
 #include "main/HeadlessScript.h"
@@ -23,6 +24,7 @@
 #include "main/SessionRecorder.h"
 #include "main/StateDump.h"
 #include "main/WindowEvents.h"
+#include "main/WindowHints.h"
 #include "main/WindowOverlay.h"
 #include "main/WindowReplay.h"
 #include "main/WindowScreenshot.h"
@@ -198,6 +200,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     PassReadAhead passAhead;
     ViewMapping lastMapping;
     bool mappingRecorded = false;
+    std::vector<std::string> shownTexts;
     clock.Start();
     while (open && !side.quitAsked && !QuitSignalled()) {
         // A replay holds the game clock at its next command until that has run.
@@ -223,7 +226,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                     open = window.Translate(event, dlg.m_ctrlDraw.Scene(), input) && open;
                     // While a replay plays, the player's hand stays off the game.
                     if (input && (!replay || replay->Done()))
-                        DeliverInput(parts, *input);
+                        DeliverPlayerInput(parts, *input);
                 }
                 dirty = true;
             } while (open && SDL_PollEvent(&event));
@@ -247,6 +250,12 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
 
         const SceneModel& scene = dlg.m_ctrlDraw.Scene();
         passAhead.Update(dlg, scene, window.Renderer());
+        if (scene.shownVersion != drawnVersion) {
+            if (dlg.m_bPlaying)
+                NoteEnemiesMet(parts);
+            UpdateHints(parts);
+            NoteNewUnits(parts);
+        }
         if (!scene.cursorPath.empty())
             cursors.Show(files.NativePath(scene.cursorPath));
         if (scene.shownVersion != drawnVersion)
@@ -272,6 +281,11 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             drawnVersion = scene.shownVersion;
             overlay.Draw(window.Renderer().View(), mapping.drawableWidth, mapping.drawableHeight,
                          BuildOverlay(parts, now));
+            // What the player was shown, each time it changes.
+            if (overlay.DrawnTexts() != shownTexts) {
+                shownTexts = overlay.DrawnTexts();
+                record("OverlayText", std::vector<TraceValue>(shownTexts.begin(), shownTexts.end()));
+            }
             TakeWantedScreenshot(parts);
             SDL_RenderPresent(window.Sdl());
             frameTimes.Shown(static_cast<unsigned>(window.Renderer().FirstShowings() - shownBefore));

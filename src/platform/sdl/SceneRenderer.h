@@ -46,6 +46,9 @@ public:
     void Draw(const SceneModel& scene);
     // The view of the last frame drawn (for mapping the mouse).
     const ViewTransform& View() const { return m_view; }
+    // The texture of one of the scene's images (null when it has none), for
+    // pages that show a picture outside the scene, such as the almanac.
+    SDL_Texture* TextureOfImage(const SceneModel& scene, int32_t id) { return ImageTexture(scene, id); }
     // Textures held, for the window's bookkeeping and its tests.
     size_t TextureCount() const;
     // Whether the picture file is being read ahead of being shown (or was,
