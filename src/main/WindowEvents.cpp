@@ -163,6 +163,9 @@ void RunPlayerCommand(WindowParts& parts, PlayerCommand command)
     case PlayerCommand::ToggleFullscreen:
         ToggleFullscreen(parts);
         break;
+    case PlayerCommand::NextDifficulty:
+        NextDifficultySetting(parts);
+        break;
     case PlayerCommand::NextLanguage:
         NextLanguage(parts);
         break;

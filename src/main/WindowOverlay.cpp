@@ -68,7 +68,8 @@ OverlayContent BuildOverlay(const WindowParts& parts, uint64_t now)
     content.selected = side.menu.Selected();
     for (PauseMenu::Item item : PauseMenu::kItems)
         content.menuLabels.push_back(
-            MenuLabel(item, side.settings.soundOn, parts.window.Fullscreen(), side.settings.language));
+            MenuLabel(item, side.settings.soundOn, parts.window.Fullscreen(), side.settings.language,
+                      side.settings.difficulty));
     if (content.screen == PauseMenu::Screen::Help)
         content.helpLines = HelpLines();
     content.hint = HintToShow(parts);

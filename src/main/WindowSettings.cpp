@@ -1,5 +1,6 @@
 #include "main/WindowSettings.h"
 
+#include "app/CKivDlg.h"
 #include "main/GameWindow.h"
 #include "main/WindowSide.h"
 #include "platform/sdl/RealClock.h"
@@ -65,4 +66,12 @@ void CycleSpeed(WindowParts& parts)
     // Kept before it is told, so whoever reads the record finds the file saved.
     KeepSettings(parts);
     parts.record("WindowSpeed", {double(parts.clock.Speed())});
+}
+
+void NextDifficultySetting(WindowParts& parts)
+{
+    Settings& settings = parts.side.settings;
+    settings.difficulty = NextDifficulty(settings.difficulty);
+    parts.dlg.m_difficulty = settings.difficulty;
+    KeepSettings(parts);
 }

@@ -17,3 +17,5 @@ void ToggleFullscreen(WindowParts& parts);
 void NextLanguage(WindowParts& parts);
 // Fast-forward: 1x, 2x, 3x, round again, on the window's clock; kept at once.
 void CycleSpeed(WindowParts& parts);
+// Easy, normal, hard, round again: the enemies that arrive from now on.
+void NextDifficultySetting(WindowParts& parts);

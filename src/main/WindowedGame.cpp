@@ -19,6 +19,7 @@
 #include "main/HeadlessScript.h"
 #include "main/InputDelivery.h"
 #include "main/JsonlTrace.h"
+#include "main/PassReadAhead.h"
 #include "main/RecordedDocuments.h"
 #include "main/SessionRecorder.h"
 #include "main/StateDump.h"
@@ -162,10 +163,16 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     // Fullscreen and the volume hold before the game's first picture and sound.
     ApplySettingsAtStart(side, window, audio);
     // The saved progress the recorded session begins with, before the game touches it.
-    const std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
+    std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
+    // The difficulty is the window's setting, not the script's: say how to play it again.
+    if (recordPath && side.settings.difficulty != Difficulty::Normal)
+        documentsLine += std::string(documentsLine.empty() ? "" : "\n") + "# Played on " +
+                         DifficultyName(side.settings.difficulty) + ": add --difficulty " +
+                         DifficultyName(side.settings.difficulty) + " to the headless command.";
     clock.SetSpeed(side.settings.speed);
     CKivApp app(platform);
     CKivDlg& dlg = app.InitInstance();
+    dlg.m_difficulty = side.settings.difficulty;
     GameOverlay overlay(window.Sdl());
     std::unique_ptr<SessionRecorder> recorder;
     if (recordPath)
@@ -190,6 +197,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     FrameTimes frameTimes;
     uint64_t drawnVersion = ~uint64_t{0};
     bool picturesAhead = false;
+    PassReadAhead passAhead;
     ViewMapping lastMapping;
     bool mappingRecorded = false;
     std::vector<std::string> shownTexts;
@@ -241,6 +249,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             side.undelivered.push_back(std::move(text));
 
         const SceneModel& scene = dlg.m_ctrlDraw.Scene();
+        passAhead.Update(dlg, scene, window.Renderer());
         if (scene.shownVersion != drawnVersion) {
             if (dlg.m_bPlaying)
                 NoteEnemiesMet(parts);
@@ -267,6 +276,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         const uint64_t now = SDL_GetTicks64();
         side.Expire(now);
         if ((dirty || side.Fading() || side.TooltipDue(now) || side.shotWanted) && now - lastFrame >= kFrameMs) {
+            const uint64_t shownBefore = window.Renderer().FirstShowings();
             window.Renderer().Draw(scene);
             drawnVersion = scene.shownVersion;
             overlay.Draw(window.Renderer().View(), mapping.drawableWidth, mapping.drawableHeight,
@@ -278,7 +288,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             }
             TakeWantedScreenshot(parts);
             SDL_RenderPresent(window.Sdl());
-            frameTimes.Shown();
+            frameTimes.Shown(static_cast<unsigned>(window.Renderer().FirstShowings() - shownBefore));
             lastFrame = now;
             dirty = false;
             if (!picturesAhead) {

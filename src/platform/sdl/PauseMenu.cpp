@@ -22,6 +22,8 @@ PlayerCommand PauseMenu::Activate(Item item)
         return PlayerCommand::ToggleFullscreen;
     case Item::Language:
         return PlayerCommand::NextLanguage;
+    case Item::Difficulty:
+        return PlayerCommand::NextDifficulty;
     case Item::Help:
         m_beforeHelp = Screen::Menu;
         return Show(Screen::Help);
@@ -136,7 +138,8 @@ PlayerCommand PauseMenu::FocusLost()
     return Show(Screen::Paused);
 }
 
-std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, PlayerLanguage language)
+std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, PlayerLanguage language,
+                      Difficulty difficulty)
 {
     switch (item) {
     case PauseMenu::Item::Resume:
@@ -152,6 +155,13 @@ std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, Playe
         case PlayerLanguage::System: return TR("Language: system default");
         case PlayerLanguage::English: return TR("Language:") + " English";
         case PlayerLanguage::Chinese: return TR("Language:") + " 中文";
+        }
+        return "";
+    case PauseMenu::Item::Difficulty:
+        switch (difficulty) {
+        case Difficulty::Easy: return TR("Difficulty: easy");
+        case Difficulty::Normal: return TR("Difficulty: normal");
+        case Difficulty::Hard: return TR("Difficulty: hard");
         }
         return "";
     case PauseMenu::Item::Help:

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "game/Difficulty.h"
 #include "platform/sdl/PlayerTexts.h"
 
 enum class PlayerKey { P, Space, Escape, Up, Down, Left, Right, Enter, F1, F11, AltEnter, F12, M, F, Other };
@@ -19,6 +20,7 @@ enum class PlayerCommand {
     ToggleSound,
     ToggleFullscreen,
     NextLanguage,      // system default, English, Chinese, round again
+    NextDifficulty,    // easy, normal, hard, round again
     Screenshot,
     CycleSpeed,        // fast-forward: 1x, 2x, 3x and back to 1x
     Quit,              // the closing order, with its save
@@ -27,9 +29,9 @@ enum class PlayerCommand {
 class PauseMenu {
 public:
     enum class Screen { Playing, Paused, Menu, Help, Almanac };
-    enum class Item { Resume, Sound, Fullscreen, Language, Help, Almanac, Quit };
-    static constexpr std::array<Item, 7> kItems{Item::Resume, Item::Sound,   Item::Fullscreen, Item::Language,
-                                                Item::Help,   Item::Almanac, Item::Quit};
+    enum class Item { Resume, Sound, Fullscreen, Language, Difficulty, Help, Almanac, Quit };
+    static constexpr std::array<Item, 8> kItems{Item::Resume,     Item::Sound, Item::Fullscreen, Item::Language,
+                                                Item::Difficulty, Item::Help,  Item::Almanac,    Item::Quit};
     // Where an item stands in the menu.
     static constexpr int IndexOf(Item item)
     {
@@ -67,4 +69,5 @@ private:
 // The label of a menu item as the player sees it, with the current state, in
 // the player's language.
 std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen,
-                      PlayerLanguage language = PlayerLanguage::System);
+                      PlayerLanguage language = PlayerLanguage::System,
+                      Difficulty difficulty = Difficulty::Normal);
