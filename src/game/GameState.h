@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/BonusItemState.h"
+#include "game/CannonState.h"
 #include "game/Difficulty.h"
 #include "game/Endless.h"
 #include "game/KindRoles.h"
@@ -23,9 +25,9 @@ struct GameState {
     std::string m_strIniPath;
     bool m_bClickUsed = false;
     int32_t m_nAimLineObj = 0;
-    ObjectRecord m_cannon;
-    ObjectRecord m_seed;
-    ObjectRecord m_bonusItem;
+    CannonState m_cannon;
+    SeedState m_seed;
+    BonusItemState m_bonusItem;
 
     // Flow state.
     bool m_bVisitorCursor = false;

@@ -68,6 +68,8 @@ inline constexpr int32_t kCollectionPanel = 50004;
 inline constexpr int32_t kCardCover = 50005;      // over a card that cools down
 inline constexpr int32_t kPriceLabelFirst = 50006;  // one label per digit place
 inline constexpr int32_t kPriceLabelLast = 50012;
+inline constexpr int32_t kShovel = 50020;        // lying by the bar (only with the shovel on)
+inline constexpr int32_t kShovelLifted = 50021;  // picked up
 inline constexpr std::array<int32_t, 4> kPanelKeys{kSelectionBar, kStartButton, kStartButtonHover, kCollectionPanel};
 // Pass select: the arrows back and on, and the picture the pass number is written into.
 inline constexpr int32_t kPassBack = 50030;

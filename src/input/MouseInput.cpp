@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "field/BonusItem.h"
 #include "field/Cannon.h"
 #include "field/Money.h"
 #include "field/ObjectPool.h"
@@ -249,16 +250,6 @@ bool PressWithShovel(GameContext& g, double x, double y)
     return false;
 }
 
-void PressOnBonusItem(GameContext& g, double x, double y)
-{
-    ObjectRecord& item = g.state.m_bonusItem;
-    if (item.code != 1 || item.stepMs != 0)
-        return;
-    const double dx = item.cx - x, dy = item.cy - y;
-    if (std::sqrt(dx * dx + dy * dy) <= 1.0)
-        item.stepMs = 1;  // caught: the reward steps follow in the main tick
-}
-
 }  // namespace
 
 void MouseMove(GameContext& g, double x, double y)
@@ -320,7 +311,7 @@ PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
     if (PressWithShovel(g, x, y))
         return {};
     const PressRefusal refused = PressOnField(g, x, y);
-    PressOnBonusItem(g, x, y);
+    CatchBonusItem(g, x, y);
     return refused;
 }
 

@@ -4,6 +4,7 @@
 #include "main/StateDump.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -34,6 +35,9 @@ void Put(std::string& o, const ImageEntry& v);
 void Put(std::string& o, const SoundEntry& v);
 void Put(std::string& o, const PassRecord& v);
 void Put(std::string& o, const ObjectRecord& v);
+void Put(std::string& o, const CannonState& v);
+void Put(std::string& o, const SeedState& v);
+void Put(std::string& o, const BonusItemState& v);
 void Put(std::string& o, const PanelSlot& v);
 void Put(std::string& o, const Panel& v);
 template <class T> void Put(std::string& o, const std::vector<T>& list);
@@ -139,6 +143,51 @@ void Put(std::string& o, const ObjectRecord& v)
     PutRecord(o, v, fields);
 }
 
+// The cannon, the seed and the bonus item are written as the object records
+// they were dumped as before they had records of their own, each field of
+// theirs under the key that held it; the other keys keep a fresh record's values.
+void Put(std::string& o, const CannonState& v)
+{
+    ObjectRecord r;
+    r.code = v.placed ? 1 : 0;
+    r.objectId = v.objectId;
+    r.attackState = v.image;
+    r.stepMs = v.shown ? 1 : 0;
+    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
+    r.speed = v.aimAngle;
+    std::copy(std::begin(v.aimStep), std::end(v.aimStep), r.vector);
+    Put(o, r);
+}
+
+void Put(std::string& o, const SeedState& v)
+{
+    ObjectRecord r;
+    r.code = v.loaded ? 1 : 0;
+    r.objectId = v.objectId;
+    r.attackState = v.flightImage;
+    r.pauseMs = v.flightImage2;
+    r.beatslow = v.hitImage;
+    r.stepMs = v.inFlight ? 1 : 0;
+    r.targetId = v.hiddenAfterHit ? 1 : 0;
+    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
+    std::copy(std::begin(v.step), std::end(v.step), r.vector);
+    Put(o, r);
+}
+
+void Put(std::string& o, const BonusItemState& v)
+{
+    ObjectRecord r;
+    r.code = v.present ? 1 : 0;
+    r.objectId = v.objectId;
+    r.pauseMs = v.fallingImage;
+    r.targetId = v.shown ? 1 : 0;
+    r.stepMs = v.phase;
+    r.attackState = v.phaseTicks;
+    r.speed = v.turned;
+    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
+    Put(o, r);
+}
+
 void Put(std::string& o, const PanelSlot& v)
 {
     using R = PanelSlot;
@@ -169,7 +218,7 @@ void Put(std::string& o, const Panel& v)
 // The dialog's members in the order it declares them. Left out: the drawing
 // control and the music manager (the trace shows what was asked of them) and
 // the generator, written separately.
-using DialogField = Field<CKivDlg, std::string, bool, int32_t, float, ObjectRecord, PassRecord,
+using DialogField = Field<CKivDlg, std::string, bool, int32_t, float, CannonState, SeedState, BonusItemState, PassRecord,
                           std::vector<int32_t>, Panel, std::vector<SoundEntry>, std::vector<ObjectRecord>,
                           std::vector<ImageEntry>, std::vector<PassRecord>>;
 

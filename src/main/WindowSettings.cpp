@@ -7,14 +7,14 @@
 #include "platform/sdl/PlayerTexts.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
-namespace {
-
 void KeepSettings(WindowParts& parts)
 {
     std::string why;
     if (!SaveSettings(parts.side.settingsPath, parts.side.settings, why))
         parts.side.Notify(FillTemplate(TR("The settings could not be kept: {1}"), {why}));
 }
+
+namespace {
 
 void ApplyVolume(const Settings& settings, SdlAudioDevice& audio)
 {

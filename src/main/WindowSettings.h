@@ -9,6 +9,8 @@ struct WindowSide;
 
 // Reads the settings file and applies the language, fullscreen and the volume.
 void ApplySettingsAtStart(WindowSide& side, GameWindow& window, SdlAudioDevice& audio);
+// Writes the settings as they are now; a failure is a notice.
+void KeepSettings(WindowParts& parts);
 void ToggleSound(WindowParts& parts);
 void ToggleFullscreen(WindowParts& parts);
 // System default, English, Chinese, round again; every text follows at once.

@@ -27,10 +27,28 @@ PlayerCommand PauseMenu::Activate(Item item)
     case Item::Help:
         m_beforeHelp = Screen::Menu;
         return Show(Screen::Help);
+    case Item::Almanac:
+        m_beforeAlmanac = Screen::Menu;
+        return Show(Screen::Almanac);
     case Item::Quit:
         return PlayerCommand::Quit;
     }
     return PlayerCommand::None;
+}
+
+PlayerCommand PauseMenu::OpenAlmanac()
+{
+    if (m_screen == Screen::Almanac)
+        return PlayerCommand::None;
+    m_beforeAlmanac = m_screen;
+    return Show(Screen::Almanac);
+}
+
+PlayerCommand PauseMenu::CloseAlmanac()
+{
+    if (m_screen != Screen::Almanac)
+        return PlayerCommand::None;
+    return Show(m_beforeAlmanac);
 }
 
 PlayerCommand PauseMenu::Key(PlayerKey key)
@@ -87,6 +105,11 @@ PlayerCommand PauseMenu::Key(PlayerKey key)
     case Screen::Help:
         // The page says any key closes it, and so it does.
         return Show(m_beforeHelp);
+    case Screen::Almanac:
+        // The arrows leaf through it (the window moves the choice); any other key closes it.
+        if (key == PlayerKey::Up || key == PlayerKey::Down || key == PlayerKey::Left || key == PlayerKey::Right)
+            return PlayerCommand::None;
+        return Show(m_beforeAlmanac);
     }
     return PlayerCommand::None;
 }
@@ -143,6 +166,8 @@ std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, Playe
         return "";
     case PauseMenu::Item::Help:
         return TR("Help");
+    case PauseMenu::Item::Almanac:
+        return TR("Almanac");
     case PauseMenu::Item::Quit:
         return TR("Quit");
     }

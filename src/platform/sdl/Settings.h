@@ -17,6 +17,7 @@ struct Settings {
     PlayerLanguage language = PlayerLanguage::System;
     int speed = 1;  // fast-forward: 1, 2 or 3 times the game's own pace
     Difficulty difficulty = Difficulty::Normal;
+    std::string hintsDone;  // the first pass's hints the player has seen through, by name
 
     bool operator==(const Settings&) const = default;
 
