@@ -18,9 +18,11 @@
 #include "main/HeadlessScript.h"
 #include "main/InputDelivery.h"
 #include "main/JsonlTrace.h"
+#include "main/LostDisplay.h"
 #include "main/RecordedDocuments.h"
 #include "main/SessionRecorder.h"
 #include "main/StateDump.h"
+#include "main/WindowClosing.h"
 #include "main/WindowEvents.h"
 #include "main/WindowOverlay.h"
 #include "main/WindowReplay.h"
@@ -176,6 +178,22 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         [&]() { side.quitAsked = true; },
     };
 
+    WindowClosing closing(
+        boxes,
+        [&]() {
+            if (recorder) {
+                recorder->Close();
+                if (recorder->Unscripted() > 0)
+                    std::cerr << "tesmar: the recording leaves out " << recorder->Unscripted()
+                              << " press(es) of a button other than left or right; its replay may differ\n";
+            }
+            // The closing order, with its save, before anything it needs goes away.
+            app.ExitInstance();
+        },
+        [&]() { return files.NativePath(dlg.m_strDataDir); });
+    CloseOnLostDisplay([&closing]() { closing.Run(); });
+    ShowWhatTheLastClosingSaid(boxes, files.NativePath(dlg.m_strDataDir));
+
     // A per-user test.ini older than the pack's is what a modder trips over:
     // the start-up has said so on standard error; the window says it too, longer
     // than a passing notice.
@@ -276,13 +294,6 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             }
         }
     }
-    if (recorder) {
-        recorder->Close();
-        if (recorder->Unscripted() > 0)
-            std::cerr << "tesmar: the recording leaves out " << recorder->Unscripted()
-                      << " press(es) of a button other than left or right; its replay may differ\n";
-    }
-    // The closing order, with its save, before anything it needs goes away.
-    app.ExitInstance();
+    closing.Run();
     return 0;
 }
