@@ -15,8 +15,7 @@ void ShowWhatTheLastClosingSaid(SdlMessageBoxes& boxes, const std::string& nativ
 WindowClosing::WindowClosing(SdlMessageBoxes& boxes, std::function<void()> closingOrder,
                              std::function<std::string()> dataFolder)
     : m_boxes(boxes), m_closingOrder(std::move(closingOrder)), m_dataFolder(std::move(dataFolder))
-{
-}
+{}
 
 void WindowClosing::Run()
 {

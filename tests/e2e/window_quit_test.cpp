@@ -98,9 +98,9 @@ protected:
     {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
-        server = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x720x24",
-                        "-nolisten", "tcp"},
-                       {}, log, fds[1]);
+        server = Spawn(
+            {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+            {}, log, fds[1]);
         close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
@@ -123,8 +123,13 @@ protected:
     void StartGame(bool play = true)
     {
         fs::remove(trace);
-        std::vector<std::string> argv{std::string(TESMAR_BINARY_DIR) + "/tesmar", "--resources", folder.resources(),
-                                      "--documents", folder.documents(), "--trace", trace};
+        std::vector<std::string> argv{std::string(TESMAR_BINARY_DIR) + "/tesmar",
+                                      "--resources",
+                                      folder.resources(),
+                                      "--documents",
+                                      folder.documents(),
+                                      "--trace",
+                                      trace};
         if (play) {
             argv.push_back("--replay");
             argv.push_back(folder.dir / "play.txt");
@@ -234,7 +239,8 @@ TEST_F(WindowQuit, AClosingSaveThatFailsIsToldAtOnceAndAtTheNextStartOnly)
     EXPECT_EQ(e.status, 0);
     EXPECT_EQ(Saved("test.ini"), before);
     const std::string said = fixture::ReadFile(log);
-    EXPECT_NE(said.find("could not be saved to " + folder.dataDir() + "/grect.dat when it closed: Is a directory"), std::string::npos)
+    EXPECT_NE(said.find("could not be saved to " + folder.dataDir() + "/grect.dat when it closed: Is a directory"),
+              std::string::npos)
         << said;
     EXPECT_EQ(said.find("keep playing"), std::string::npos) << said;
     ASSERT_TRUE(fixture::Exists(folder.dataDir() + "/" + kClosingNotesFile));
@@ -246,8 +252,7 @@ TEST_F(WindowQuit, AClosingSaveThatFailsIsToldAtOnceAndAtTheNextStartOnly)
         fs::remove(log);
         StartGame(false);
         ASSERT_TRUE(Open()) << fixture::ReadFile(log);
-        EXPECT_EQ(fixture::ReadFile(log).find("[message] The game could not be saved") != std::string::npos,
-                  start == 0)
+        EXPECT_EQ(fixture::ReadFile(log).find("[message] The game could not be saved") != std::string::npos, start == 0)
             << fixture::ReadFile(log);
         EXPECT_FALSE(fixture::Exists(folder.dataDir() + "/" + kClosingNotesFile));
         kill(game, SIGTERM);

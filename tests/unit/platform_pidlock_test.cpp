@@ -61,8 +61,7 @@ TEST(PidFileLock, AFileOfAGameThatIsGoneIsTakenOverAndOneOfALiveProcessIsNot)
         const std::string file = dir / kPidLockName;
         fixture::WriteFile(file, c.held);
         EXPECT_EQ(TakePidLock(file), c.result);
-        EXPECT_EQ(fixture::ReadFile(file),
-                  c.result == PidLockResult::Taken ? std::to_string(getpid()) + "\n" : c.held);
+        EXPECT_EQ(fixture::ReadFile(file), c.result == PidLockResult::Taken ? std::to_string(getpid()) + "\n" : c.held);
         ReleasePidLock(file);
         // Only a file naming this process is given back.
         EXPECT_EQ(fixture::Exists(file), c.result == PidLockResult::Busy);
