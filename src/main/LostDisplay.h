@@ -6,5 +6,6 @@
 #include <functional>
 
 // After the window is open; does nothing unless SDL drives an X display.
-// `closing` runs at most once and must not need the display.
+// `closing` runs at most once and must not need the display; an empty one
+// (once the closing is done) leaves only the end of the process.
 void CloseOnLostDisplay(std::function<void()> closing);

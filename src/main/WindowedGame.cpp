@@ -295,5 +295,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         }
     }
     closing.Run();
+    // The window and SDL still talk to the display as they go; a display lost
+    // then only ends the process, the closing being done.
+    CloseOnLostDisplay({});
     return 0;
 }
