@@ -32,6 +32,10 @@ struct ProgressTargets {
     int32_t& scrProc;
     int32_t& money;
     bool* shovel = nullptr;  // the setting section's `shovel` key; null: read and dropped
+    bool* passSelect = nullptr;   // `passselect`
+    bool* endless = nullptr;      // `endless`
+    int32_t* maxPass = nullptr;   // `maxpass`, the highest pass reached
+    int32_t* endlessBest = nullptr;  // `endlessbest`, the most endless waves cleared
 };
 
 enum class KeyResult {
@@ -43,6 +47,14 @@ enum class KeyResult {
 // `shovel` (setting section only): 1 shows the shovel beside the selection
 // bar, 0 (or no key) leaves it out; any other value raises.
 constexpr const char* kShovelKey = "shovel";
+// `passselect` and `endless` (setting section only), read the same way: 1
+// turns on the choice of a won pass and the endless waves.
+constexpr const char* kPassSelectKey = "passselect";
+constexpr const char* kEndlessKey = "endless";
+// Progress the game writes when those are on: the highest pass reached and the
+// most endless waves cleared (the key's presence says the campaign was won).
+constexpr const char* kMaxPassKey = "maxpass";
+constexpr const char* kEndlessBestKey = "endlessbest";
 
 // Applies one key of a section. Malformed lists raise InvalidArgument after the
 // entries before the fault were added, with `where` and the value in what().
