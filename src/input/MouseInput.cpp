@@ -10,6 +10,7 @@
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
 #include "field/Shovel.h"
+#include "flow/PassMusic.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
@@ -98,9 +99,9 @@ void PressOnCollectionPanel(GameContext& g, float x, float y)
                 return;
             HidePanel(g, panel, false);
             g.state.m_bPlaying = true;
-            StopSoundEntry(g.sound, sound::kPlayMusic);
+            StopPassMusic(g);
             StopSoundEntry(g.sound, sound::kPanelMusic);
-            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, true);
+            PlayPassMusic(g, true);
         }
         return;
     }
