@@ -55,7 +55,7 @@ check: build
 # The ladder of bot strengths goes into docs/balance.md; --check names every goal missed.
 balance: build
 	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --ladder \
-	  --jobs $(JOBS) --write docs/balance.md --check
+	  --jobs $(JOBS) --difficulties --write docs/balance.md --check
 	python3 content/bot/tesmar_bot.py --tesmar $(BUILD)/tesmar --resources $(BUILD)/resources --no-units --check
 
 bench: deps

@@ -171,16 +171,23 @@ class Bench:
 
     @staticmethod
     def intervals(path, seconds):
-        """The frame intervals (ms) of the last `seconds` of a file of frame times."""
+        """The frame intervals (ms) of the last `seconds` of a file of frame times, each with
+        whether the frame that ended it drew a picture for the first time (the game's second
+        column; the bare loop has none)."""
+        frames = []
         with open(path) as f:
-            times = [float(line) for line in f if line.strip()]
-        if len(times) < 3:
+            for line in f:
+                words = line.split()
+                if words:
+                    frames.append((float(words[0]), len(words) > 1 and int(words[1]) > 0))
+        if len(frames) < 3:
             return []
-        times = [t for t in times if t >= times[-1] - seconds * 1000]
-        return [b - a for a, b in zip(times, times[1:])]
+        frames = [fr for fr in frames if fr[0] >= frames[-1][0] - seconds * 1000]
+        return [(b[0] - a[0], b[1]) for a, b in zip(frames, frames[1:])]
 
-    def pacing(self, renderer=None, pictures=10):
-        """Frame intervals of the game in a pass and of the paced bare loop, on one renderer."""
+    def pacing(self, renderer=None, speed=1, pictures=10):
+        """Frame intervals of the game in a pass (at 1x, 2x or 3x fast-forward) and of the paced
+        bare loop, on one renderer."""
         env = dict(self.env)
         if renderer:
             env["SDL_RENDER_DRIVER"] = renderer
@@ -191,6 +198,8 @@ class Bench:
                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             try:
                 self.start_pass(p)
+                for _ in range(speed - 1):  # F steps the speed 1x, 2x, 3x
+                    subprocess.run(["xdotool", "key", "f"], check=False)
                 time.sleep(1.0 + 2 * self.seconds)
             finally:
                 stop(p)
@@ -301,25 +310,31 @@ def main():
         v = sorted(values)
         return statistics.median(v), v[min(len(v) - 1, int(0.99 * len(v)))], v[-1]
 
-    for renderer, name in ((None, "default renderer"), ("software", "software renderer")):
-        if "pace" not in only:
-            break
+    pace_runs = ((None, "default renderer", 1), (None, "default renderer", 3), ("software", "software renderer", 1),
+                 ("software", "software renderer", 3))
+    for renderer, name, speed in pace_runs if "pace" in only else ():
+        label = f"{name}, {speed}x"
         try:
-            game, bare = b.pacing(renderer)
+            game, bare = b.pacing(renderer, speed)
         except (OSError, RuntimeError, ValueError) as e:
-            print(f"  frame pacing, {name}: {e}", file=sys.stderr)
+            print(f"  frame pacing, {label}: {e}", file=sys.stderr)
             game, bare = [], []
         if not game or not bare:
-            row(f"Frame interval in a pass, {name}", "not measured", "-", "-",
+            row(f"Frame interval in a pass, {label}", "not measured", "-", "-",
                 "99th <= 1.25x median, longest <= 2x median", False)
             continue
-        gm, g99, gmax = spread(game)
-        bm, b99, bmax = spread(bare)
-        row(f"Frame interval in a pass, {name}: median / 99th percentile / longest",
+        gm, g99, gmax = spread([i for i, _ in game])
+        bm, b99, bmax = spread([i for i, _ in bare])
+        row(f"Frame interval in a pass, {label}: median / 99th percentile / longest",
             f"{gm:.1f} / {g99:.1f} / {gmax:.1f} ms ({len(game)} frames)",
             f"bare loop, 20 fps, 10 pictures: {bm:.1f} / {b99:.1f} / {bmax:.1f} ms",
             f"99th {g99 / gm:.2f}x, longest {gmax / gm:.2f}x the median",
             "99th <= 1.25x median, longest <= 2x median", g99 <= 1.25 * gm and gmax <= 2 * gm)
+        firsts = [i for i, first in game if first]
+        if firsts:
+            row(f"Longest frame that first drew a picture (a kind, a banner), {label}",
+                f"{max(firsts):.1f} ms ({len(firsts)} such frames)", f"median frame {gm:.1f} ms",
+                f"{max(firsts) / gm:.2f}x the median", "<= 2x median", max(firsts) <= 2 * gm)
     if "start" in only:
         game, bare = b.start_times()
         row("Start -> first frame", f"{game:.0f} ms", f"bare loop {bare:.0f} ms", f"{game - bare:+.0f} ms",

@@ -18,6 +18,7 @@ then be lost.
 """
 
 import argparse
+import copy
 import json
 import multiprocessing
 import os
@@ -316,8 +317,10 @@ def run_states(args, docs, script, number):
     """Runs the script and reads its states as they come; the run is stopped as
     soon as the pass is decided, so the rest of the script is never played."""
     with tempfile.TemporaryFile(mode="w+") as err:
+        difficulty = getattr(args, "difficulty", "normal")
+        extra = ["--difficulty", difficulty] if difficulty != "normal" else []
         proc = subprocess.Popen([args.tesmar, "--headless", "--resources", args.resources, "--documents", docs,
-                                 "--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=err,
+                                 "--script", "-"] + extra, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=err,
                                 text=True)
         states = []
         try:
@@ -417,6 +420,21 @@ def run_chains(args, campaign, numbers, strengths, place_units):
     return dict(done)
 
 
+def difficulty_lines(args, campaign, numbers):
+    """The full bot once more on Easy and on Hard: one line each for the ladder."""
+    lines = []
+    for difficulty in ("easy", "hard"):
+        other = copy.copy(args)
+        other.difficulty = difficulty
+        rows = run_chains(other, campaign, numbers, [max(STRENGTHS)], True)[max(STRENGTHS)]
+        won = [r for r in rows if r[1]]
+        closest = min(r[3] for r in rows) if rows else 0.0
+        lines.append("On %s the full bot wins %d of %d passes; its closest approach is %.2f cells%s." % (
+            difficulty.capitalize(), len(won), len(rows), closest,
+            "" if len(won) == len(rows) else " (first lost: pass %d)" % next(r[0] for r in rows if not r[1])))
+    return "\n\n".join(lines)
+
+
 def ladder_goals(campaign, numbers, chains):
     """The goals the ladder must meet on the passes played, as messages for
     each one missed (empty: all met)."""
@@ -498,6 +516,10 @@ def main():
     ap.add_argument("--no-units", action="store_true")
     ap.add_argument("--strength", type=int, default=5, choices=STRENGTHS)
     ap.add_argument("--ladder", action="store_true", help="every strength, 1 to 5, and the ladder's goals")
+    ap.add_argument("--difficulty", default="normal", choices=("easy", "normal", "hard"),
+                    help="the game's difficulty (normal: the pack's own numbers)")
+    ap.add_argument("--difficulties", action="store_true",
+                    help="--ladder: add a line each for the full bot on Easy and on Hard")
     ap.add_argument("--jobs", type=int, default=2, help="strengths played at once (--ladder)")
     ap.add_argument("--write", default="", help="put the ladder table into this markdown file")
     ap.add_argument("--markdown", action="store_true")
@@ -513,6 +535,8 @@ def main():
     if args.ladder:
         chains = run_chains(args, campaign, numbers, STRENGTHS, True)
         table = ladder_table(campaign, numbers, chains)
+        if args.difficulties:
+            table += "\n\n" + difficulty_lines(args, campaign, numbers)
         missed = ladder_goals(campaign, numbers, chains)
         if args.write:
             write_into(args.write, "ladder", table)

@@ -104,6 +104,34 @@ Canvas Shovel(bool lifted)
     return c;
 }
 
+// The pass select's arrows: a round wooden button with a triangle pointing
+// back or on.
+Canvas PassArrow(bool on)
+{
+    Canvas c(64, 72);
+    c.RoundRectOutlined(2, 4, 60, 64, 20, Rgba{200, 150, 90, 255}, kInk, 3);
+    const float l = on ? 22 : 42, r = on ? 44 : 20;
+    c.PolygonOutlined({{l, 18}, {r, 36}, {l, 54}}, Rgba{255, 245, 220, 255}, kInk, 2);
+    return c;
+}
+
+// The plate the pass number is written into (160 x 90 pixels).
+Canvas PassNumber()
+{
+    Canvas c(160, 90, {0, 0, 0, 0}, 1);
+    c.RoundRectOutlined(4, 10, 152, 70, 18, kPaper, Rgba{160, 110, 40, 255}, 4);
+    return c;
+}
+
+// The endless button: a dark plate with a loop on it.
+Canvas EndlessButton()
+{
+    Canvas c(224, 72);
+    c.RoundRectOutlined(2, 2, 220, 68, 30, Rgba{110, 60, 140, 255}, kInk, 4);
+    c.Text("Endless", 112, 14, 36, Rgba{255, 255, 255, 255}, true, true, 2, kInk);
+    return c;
+}
+
 }  // namespace
 
 void MakePanels(Pack& pack)
@@ -115,6 +143,11 @@ void MakePanels(Pack& pack)
     pack.Png(Cover(), Ui(50005));
     pack.Png(Shovel(false), Ui(50020));
     pack.Png(Shovel(true), Ui(50021));
+    pack.Png(PassArrow(false), Ui(50030));
+    pack.Png(PassArrow(true), Ui(50031));
+    // Opened by its own name: the number is written into it.
+    pack.Png(PassNumber(), "gameresource/gameimgs/d_50000_50032.png");
+    pack.Png(EndlessButton(), Ui(50033));
     // 50006 is opened by its own name too: the money counter and the loading panel.
     pack.Png(Label(true), "gameresource/gameimgs/d_50000_50006.png");
     for (int key = 50007; key <= 50012; ++key)

@@ -25,9 +25,6 @@ CKivDlg::CKivDlg(const Platform& platform)
     m_selectionBar.hoverIndex = -1;
     m_collectionPanel.hoverIndex = -1;
     m_ctrlDraw.Attach(m_platform.images, m_platform.files, m_platform.trace);
-    // Aimed straight along its lane before the pointer ever turns it, so a
-    // seed fired before the first aim flies instead of standing still.
-    m_cannon.vector[0] = 1;
 }
 
 CKivDlg::~CKivDlg() = default;

@@ -117,7 +117,7 @@ private:
     {
         std::vector<int32_t> obtained;
         int32_t passNum = 0, scrProc = 0, money = 0;
-        ProgressTargets progress{obtained, passNum, scrProc, money};
+        ProgressTargets progress{obtained, passNum, scrProc, money, nullptr, &m_passSelect, &m_endless};
         for (const IniSection& section : doc.sections) {
             const SectionKind sk = ClassifySection(section.name);
             KindInfo kind;
@@ -255,7 +255,7 @@ private:
             "weaponzvalue", "beatslow", "beatsound1", "beatsound2", "beatsound3", "beattimes", "eatstar",
             "createstar", "createtime"};
         static const std::set<std::string> kindFloats{"speed", "weaponspeed"};
-        static const std::set<std::string> settingInts{"passnum", "scrproc", "money"};
+        static const std::set<std::string> settingInts{"passnum", "scrproc", "money", "maxpass", "endlessbest"};
         const std::string name = Lower(key.name);
         const bool fraction = sk == SectionKind::Kind && kindFloats.count(name);
         const bool number = fraction || (sk == SectionKind::Kind && kindInts.count(name)) ||
@@ -413,6 +413,10 @@ private:
             need(picture::kVisitorGroup + variant, picture::kVisitorKeys, images,
                  variant == 0 ? "the visitor" : "the visitor's second look");
         need(picture::kBonusGroup, picture::kBonusKeys, images, "the bonus item");
+        if (m_passSelect)
+            need(picture::kPanelGroup, picture::kPassSelectKeys, images, "the pass select arrows and number");
+        if (m_endless)
+            need(picture::kPanelGroup, picture::kEndlessKeys, images, "the endless button");
         std::set<int32_t> spawned;
         for (const SpawnInfo& s : m_spawns)
             spawned.insert(s.entry.kind);
@@ -547,6 +551,8 @@ private:
     std::map<int32_t, size_t> m_kindByCode;
     std::set<std::pair<int32_t, int32_t>> m_sounds;
     bool m_hasSoundFolder = false;
+    bool m_passSelect = false;  // the pack's switches: their pictures are asked for
+    bool m_endless = false;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <strings.h>
 
+#include <utility>
+
 #include "data/TestIni.h"
 
 namespace {
@@ -190,12 +192,34 @@ std::string DescribePlace(const KeyPlace& where, const std::string& problem)
 KeyResult ApplyKey(SectionKind section, const std::string& key, const std::string& value, ObjectRecord& kind,
                    PassRecord& pass, ProgressTargets& progress, const KeyPlace& where)
 {
-    if (section == SectionKind::Setting && strcasecmp(key.c_str(), kShovelKey) == 0) {
-        if (value != "0" && value != "1")
-            Raise(where, "takes 1 (the shovel is shown) or 0 (it is not)", value);
-        if (progress.shovel)
-            *progress.shovel = value == "1";
-        return KeyResult::Applied;
+    if (section == SectionKind::Setting) {
+        struct Switch {
+            const char* name;
+            bool* target;
+            const char* meaning;
+        };
+        const Switch switches[] = {
+            {kShovelKey, progress.shovel, "takes 1 (the shovel is shown) or 0 (it is not)"},
+            {kPassSelectKey, progress.passSelect, "takes 1 (a won pass can be chosen again) or 0 (it cannot)"},
+            {kEndlessKey, progress.endless, "takes 1 (endless waves after the campaign) or 0 (none)"},
+        };
+        for (const Switch& s : switches) {
+            if (strcasecmp(key.c_str(), s.name) != 0)
+                continue;
+            if (value != "0" && value != "1")
+                Raise(where, s.meaning, value);
+            if (s.target)
+                *s.target = value == "1";
+            return KeyResult::Applied;
+        }
+        // The game writes these itself; a hand-edited value reads as its
+        // leading digits, like the other progress keys.
+        for (auto [name, target] : {std::pair{kMaxPassKey, progress.maxPass}, std::pair{kEndlessBestKey, progress.endlessBest}})
+            if (strcasecmp(key.c_str(), name) == 0) {
+                if (target)
+                    *target = ReadInt(value);
+                return KeyResult::Applied;
+            }
     }
     for (const Row& row : kRows)
         if (strcasecmp(key.c_str(), row.name) == 0) {

@@ -32,6 +32,10 @@ struct ProgressTargets {
     int32_t& scrProc;
     int32_t& money;
     bool* shovel = nullptr;  // the setting section's `shovel` key; null: read and dropped
+    bool* passSelect = nullptr;   // `passselect`
+    bool* endless = nullptr;      // `endless`
+    int32_t* maxPass = nullptr;   // `maxpass`, the highest pass reached
+    int32_t* endlessBest = nullptr;  // `endlessbest`, the most endless waves cleared
 };
 
 enum class KeyResult {
@@ -47,6 +51,14 @@ constexpr const char* kShovelKey = "shovel";
 // while the pass is played instead of the shared play music; a value below 1
 // keeps the shared play music.
 constexpr const char* kPassMusicKey = "music";
+// `passselect` and `endless` (setting section only), read the same way: 1
+// turns on the choice of a won pass and the endless waves.
+constexpr const char* kPassSelectKey = "passselect";
+constexpr const char* kEndlessKey = "endless";
+// Progress the game writes when those are on: the highest pass reached and the
+// most endless waves cleared (the key's presence says the campaign was won).
+constexpr const char* kMaxPassKey = "maxpass";
+constexpr const char* kEndlessBestKey = "endlessbest";
 
 // Applies one key of a section. Malformed lists raise InvalidArgument after the
 // entries before the fault were added, with `where` and the value in what().

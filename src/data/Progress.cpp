@@ -66,10 +66,40 @@ bool WriteSetting(GameContext& g, const std::string& path, const std::string& ke
     return false;
 }
 
+namespace {
+
+// An endless run is not resumed: its waves are nowhere in the pack. Its
+// field is saved empty and the pass as not begun, so the next start opens on
+// the collection panel with the campaign's pass, as after a lost wave.
+class EndlessLeftOut {
+public:
+    explicit EndlessLeftOut(GameState& state) : m_state(state), m_on(state.m_endless.running)
+    {
+        if (m_on)
+            m_kept.swap(m_state.m_objects);
+    }
+    ~EndlessLeftOut()
+    {
+        if (m_on)
+            m_kept.swap(m_state.m_objects);
+    }
+    EndlessLeftOut(const EndlessLeftOut&) = delete;
+    EndlessLeftOut& operator=(const EndlessLeftOut&) = delete;
+
+private:
+    GameState& m_state;
+    bool m_on;
+    std::vector<ObjectRecord> m_kept;
+};
+
+}  // namespace
+
 void SaveProgress(GameContext& g, const std::string& path)
 {
     if (g.state.m_objects.empty())
         return;
+    const bool endless = g.state.m_endless.running;
+    const EndlessLeftOut leftOut(g.state);
     if (g.state.m_selectionBar.slots.empty()) {
         SaveObjects(g);
         return;
@@ -85,7 +115,7 @@ void SaveProgress(GameContext& g, const std::string& path)
     if (!lastsel.empty())
         keys.emplace_back("lastsel", lastsel);
     keys.emplace_back("passnum", std::to_string(g.state.m_nPassNum));
-    keys.emplace_back("scrproc", std::to_string(g.state.m_curPass.spawns.size()));
+    keys.emplace_back("scrproc", endless ? "0" : std::to_string(g.state.m_curPass.spawns.size()));
     keys.emplace_back("money", std::to_string(g.state.m_nMoney));
 
     const FileSystem* files = g.platform.files;

@@ -1,5 +1,6 @@
 #include "data/TestIni.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "game/GameContext.h"
@@ -18,8 +19,10 @@ void LoadTestIni(GameContext& g, const std::string& path)
     const std::string shown = g.ShownPath(path);
     if (!doc.refused.empty())
         throw InvalidArgument(shown + ": " + doc.refused);
+    int32_t endlessBest = -1;
     ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney,
-                             &g.state.m_shovel.enabled};
+                             &g.state.m_shovel.enabled, &g.state.m_passSelect.enabled,
+                             &g.state.m_endless.enabled, &g.state.m_passSelect.maxPass, &endlessBest};
     std::unordered_set<int32_t> kindCodes;
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;
@@ -50,4 +53,9 @@ void LoadTestIni(GameContext& g, const std::string& path)
         else if (sk == SectionKind::Pass)
             g.state.m_passes.push_back(std::move(pass));
     }
+    // A file from before these keys: the pass being played is the highest
+    // reached, and endless play waits for the campaign to be won.
+    g.state.m_passSelect.maxPass = std::max(g.state.m_passSelect.maxPass, g.state.m_nPassNum);
+    g.state.m_endless.unlocked = endlessBest >= 0;
+    g.state.m_endless.best = std::max(endlessBest, 0);
 }

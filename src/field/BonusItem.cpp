@@ -31,25 +31,25 @@ void ShowBonusPicture(GameContext& g, int32_t key)
 
 void EndBonusItem(GameContext& g)
 {
-    ObjectRecord& item = g.state.m_bonusItem;
+    BonusItemState& item = g.state.m_bonusItem;
     g.draw.SetObjectImage(item.objectId, 0);
     g.draw.RemoveObject(item.objectId);
-    item.speed = 0;
-    item.code = 0;
-    item.stepMs = 0;
-    item.attackState = 0;
-    item.targetId = 0;
+    item.turned = 0;
+    item.present = false;
+    item.phase = bonus::kFalling;
+    item.phaseTicks = 0;
+    item.shown = false;
 }
 
 void Fall(GameContext& g)
 {
-    ObjectRecord& item = g.state.m_bonusItem;
+    BonusItemState& item = g.state.m_bonusItem;
     if (item.cy < 0) {
         EndBonusItem(g);  // left the field uncollected
         return;
     }
     g.draw.RotateObject(item.objectId, item.cx, item.cy, 0, 0, 0, 1, 0.43633232f);
-    item.speed = static_cast<float>(item.speed + 0.4363323129985824);
+    item.turned = static_cast<float>(item.turned + 0.4363323129985824);
     g.draw.MoveObjectBy(item.objectId, 0, -0.1f, 0);
     item.cy = static_cast<float>(item.cy - 0.1);
 }
@@ -57,12 +57,12 @@ void Fall(GameContext& g)
 // Step 5: after ten ticks the item stands upright and grows to its pulse size.
 void Open(GameContext& g)
 {
-    ObjectRecord& item = g.state.m_bonusItem;
-    if (++item.attackState != 10)
+    BonusItemState& item = g.state.m_bonusItem;
+    if (++item.phaseTicks != 10)
         return;
-    if (item.speed > 0.0000001) {
-        g.draw.RotateObject(item.objectId, item.cx, item.cy, 0, 0, 0, 1, -item.speed);
-        item.speed = 0;
+    if (item.turned > 0.0000001) {
+        g.draw.RotateObject(item.objectId, item.cx, item.cy, 0, 0, 0, 1, -item.turned);
+        item.turned = 0;
     }
     const double lowAngle = 3.9269908169872414, highAngle = 0.7853981633974483;
     g.draw.SetObjectRect(item.objectId, static_cast<float>(item.cx + 0.75 * std::cos(lowAngle)),
@@ -70,18 +70,18 @@ void Open(GameContext& g)
                                  static_cast<float>(item.cx + 0.75 * std::cos(highAngle)),
                                  static_cast<float>(item.cy + 0.75 * std::sin(highAngle)), 2.0f);
     ShowBonusPicture(g, picture::kBonusPulseRest);
-    item.attackState = 0;
-    item.stepMs = 6;
+    item.phaseTicks = 0;
+    item.phase = bonus::kFirstPulse;
 }
 
 // Steps 6 to 10: ten ticks each, alternating pictures; the pay picture pays.
 void Pulse(GameContext& g)
 {
-    ObjectRecord& item = g.state.m_bonusItem;
-    if (++item.attackState != 10)
+    BonusItemState& item = g.state.m_bonusItem;
+    if (++item.phaseTicks != 10)
         return;
-    item.attackState = 0;
-    const bool pays = item.stepMs % 2 == 0;
+    item.phaseTicks = 0;
+    const bool pays = item.phase % 2 == 0;
     ShowBonusPicture(g, pays ? picture::kBonusPulsePay : picture::kBonusPulseRest);
     if (pays) {
         PayPulse(g);
@@ -89,7 +89,7 @@ void Pulse(GameContext& g)
         PlaySoundEntry(g.sound, sound::kGameGroup, sound::kCoins, false);
         ShowMoney(g, g.state.m_nMoney, true);
     }
-    ++item.stepMs;
+    ++item.phase;
 }
 
 }  // namespace
@@ -110,46 +110,56 @@ void BonusGate(GameContext& g)
 
 void PlaceBonusItem(GameContext& g)
 {
-    ObjectRecord& item = g.state.m_bonusItem;
-    if (item.code == 0) {
+    BonusItemState& item = g.state.m_bonusItem;
+    if (!item.present) {
         const int32_t image = FindImage(g.state, picture::kBonusGroup, picture::kBonusFalling);
         const int32_t x = RandInt(g.state, 1, 5);
         const int32_t y = RandInt(g.state, 3, 4);
         const float fx = static_cast<float>(x), fy = static_cast<float>(y);
         item.objectId = g.draw.AddImageObject(fx, fy, 2.0f, static_cast<float>(x + 0.75),
                                                       static_cast<float>(y + 0.75), 2.0f, image);
-        item.pauseMs = image;
-        item.code = 1;
-        item.stepMs = 0;
-        item.targetId = 1;
+        item.fallingImage = image;
+        item.present = true;
+        item.phase = bonus::kFalling;
+        item.shown = true;
         item.cx = static_cast<float>(x + 0.375);
         item.cy = static_cast<float>(y + 0.375);
         item.cz = 2.0f;
-        item.speed = 0;
+        item.turned = 0;
     }
-    if (item.targetId == 0) {
-        g.draw.SetObjectImage(item.objectId, item.pauseMs);
-        item.targetId = 1;
+    if (!item.shown) {
+        g.draw.SetObjectImage(item.objectId, item.fallingImage);
+        item.shown = true;
     }
 }
 
 void StepBonusItem(GameContext& g)
 {
-    ObjectRecord& item = g.state.m_bonusItem;
-    switch (item.stepMs) {
-    case 0: Fall(g); break;
-    case 1: ShowBonusPicture(g, picture::kBonusOpening2); item.stepMs = 2; break;
+    BonusItemState& item = g.state.m_bonusItem;
+    switch (item.phase) {
+    case bonus::kFalling: Fall(g); break;
+    case bonus::kCaught: ShowBonusPicture(g, picture::kBonusOpening2); item.phase = 2; break;
     case 2:
         ShowBonusPicture(g, picture::kBonusOpening3);
         StopSoundEntry(g.sound, sound::kBonusOpens);
         PlaySoundEntry(g.sound, sound::kGameGroup, sound::kBonusOpens, false);
-        item.stepMs = 3;
+        item.phase = 3;
         break;
-    case 3: ShowBonusPicture(g, picture::kBonusOpening4); item.stepMs = 4; break;
-    case 4: ShowBonusPicture(g, picture::kBonusOpening5); item.stepMs = 5; break;
-    case 5: Open(g); break;
+    case 3: ShowBonusPicture(g, picture::kBonusOpening4); item.phase = 4; break;
+    case 4: ShowBonusPicture(g, picture::kBonusOpening5); item.phase = bonus::kOpened; break;
+    case bonus::kOpened: Open(g); break;
     case 6: case 7: case 8: case 9: case 10: Pulse(g); break;
-    case 11: EndBonusItem(g); break;
+    case bonus::kDone: EndBonusItem(g); break;
     default: break;
     }
+}
+
+void CatchBonusItem(GameContext& g, double x, double y)
+{
+    BonusItemState& item = g.state.m_bonusItem;
+    if (!item.present || item.phase != bonus::kFalling)
+        return;
+    const double dx = item.cx - x, dy = item.cy - y;
+    if (std::sqrt(dx * dx + dy * dy) <= 1.0)
+        item.phase = bonus::kCaught;  // the reward steps follow in the main tick
 }

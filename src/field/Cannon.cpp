@@ -23,54 +23,53 @@ bool InAimingZone(float x, float y)
 
 void LaunchSeed(GameContext& g)
 {
-    ObjectRecord& seed = g.state.m_seed;
+    SeedState& seed = g.state.m_seed;
     seed.cx = 0.25f;
     seed.cy = 0.5f;
     seed.cz = 2.0f;
-    seed.stepMs = 1;
+    seed.inFlight = true;
     for (int i = 0; i < 3; ++i)
-        seed.vector[i] = g.state.m_cannon.vector[i];
-    seed.speed = 0;
-    g.draw.RotateObject(seed.objectId, -0.25f, 0.5f, 0, 0, 0, 1, g.state.m_cannon.speed);
+        seed.step[i] = g.state.m_cannon.aimStep[i];
+    g.draw.RotateObject(seed.objectId, -0.25f, 0.5f, 0, 0, 0, 1, g.state.m_cannon.aimAngle);
 }
 
 void HitEnemy(GameContext& g, ObjectRecord& enemy)
 {
-    ObjectRecord& seed = g.state.m_seed;
+    SeedState& seed = g.state.m_seed;
     PlaySoundEntry(g.sound, sound::kGameGroup, sound::kHit, false);
-    g.draw.SetObjectImage(seed.objectId, seed.beatslow);
+    g.draw.SetObjectImage(seed.objectId, seed.hitImage);
     // Hit points are 8 bits and subtract in 8 bits.
     enemy.antibeat = static_cast<int8_t>(static_cast<uint8_t>(enemy.antibeat) - 10u);
     enemy.frames.clear();
     enemy.frames.push_back(PairEntry{50, 0, picture::kSeedHit1});
     enemy.frames.push_back(PairEntry{50, 0, picture::kSeedHit2});
     enemy.pauseMs = 100;
-    seed.targetId = 1;
+    seed.hiddenAfterHit = true;
 }
 
 }  // namespace
 
 void CannonUpkeep(GameContext& g)
 {
-    ObjectRecord& cannon = g.state.m_cannon;
+    CannonState& cannon = g.state.m_cannon;
     CTesmarctrl1& ctrl = g.draw;
-    if (cannon.code == 0) {
+    if (!cannon.placed) {
         const int32_t image = ctrl.LoadImageFile(".\\gameresource\\proc\\pao.png");
         cannon.objectId = ctrl.AddImageObject(-1, 0, 2, 0, 1, 2, image);
         cannon.cx = -0.5f;
         cannon.cy = 0.5f;
         cannon.cz = 2.0f;
-        cannon.code = 1;
-        cannon.speed = 0;
-        cannon.attackState = image;
-        cannon.stepMs = 1;
+        cannon.placed = true;
+        cannon.aimAngle = 0;
+        cannon.image = image;
+        cannon.shown = true;
         g.state.m_nAimLineObj = ctrl.AddLine(-0.5f, 0.5f, 3.0f, 0.5f, 0.5f, 1.9f, 10.0f, 1.0f, 1.0f, 1.0f, -1);
         ctrl.SetObjectHidden(g.state.m_nAimLineObj, true);
     }
     // Something (the clearing of the field between passes) hid the picture.
-    if (cannon.stepMs == 0 && cannon.attackState > 0) {
-        ctrl.SetObjectImage(cannon.objectId, cannon.attackState);
-        cannon.stepMs = 1;
+    if (!cannon.shown && cannon.image > 0) {
+        ctrl.SetObjectImage(cannon.objectId, cannon.image);
+        cannon.shown = true;
     }
 }
 
@@ -87,7 +86,7 @@ double SignedAngle(double ux, double uy, double vx, double vy)
 
 void AimCannon(GameContext& g, float x, float y)
 {
-    ObjectRecord& cannon = g.state.m_cannon;
+    CannonState& cannon = g.state.m_cannon;
     CTesmarctrl1& ctrl = g.draw;
     if (!InAimingZone(x, y)) {
         ctrl.SetObjectHidden(g.state.m_nAimLineObj, true);
@@ -100,7 +99,7 @@ void AimCannon(GameContext& g, float x, float y)
     const double dx = static_cast<double>(x) - cx, dy = static_cast<double>(y) - cy;
     // At the cannon's very centre there is no direction to take (the angle
     // would be 0/0): the cannon keeps its previous aim.
-    double a = cannon.speed;
+    double a = cannon.aimAngle;
     bool keepAim = true;
     if (dx != 0 || dy != 0) {
         const double angle = SignedAngle(10, 0, dx, dy);
@@ -110,12 +109,12 @@ void AimCannon(GameContext& g, float x, float y)
         }
     }
     ctrl.RotateObject(cannon.objectId, cannon.cx, cannon.cy, cannon.cz, 0, 0, 1,
-                      static_cast<float>(a - cannon.speed));
+                      static_cast<float>(a - cannon.aimAngle));
     if (!keepAim) {
-        cannon.speed = static_cast<float>(a);
-        cannon.vector[0] = static_cast<float>((cx + 0.3 * std::cos(a)) - cx);
-        cannon.vector[1] = static_cast<float>((cy + 0.3 * std::sin(a)) - cy);
-        cannon.vector[2] = 0;
+        cannon.aimAngle = static_cast<float>(a);
+        cannon.aimStep[0] = static_cast<float>((cx + 0.3 * std::cos(a)) - cx);
+        cannon.aimStep[1] = static_cast<float>((cy + 0.3 * std::sin(a)) - cy);
+        cannon.aimStep[2] = 0;
     }
     ctrl.SetObjectHidden(g.state.m_nAimLineObj, false);
     ctrl.SetLineEnds(g.state.m_nAimLineObj, cannon.cx, cannon.cy, 1.9f, static_cast<float>(cx + 12 * std::cos(a)),
@@ -124,26 +123,26 @@ void AimCannon(GameContext& g, float x, float y)
 
 void FireCannon(GameContext& g)
 {
-    ObjectRecord& seed = g.state.m_seed;
+    SeedState& seed = g.state.m_seed;
     CTesmarctrl1& ctrl = g.draw;
-    if (seed.code == 0) {
+    if (!seed.loaded) {
         const int32_t flight1 = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi.png");
         seed.objectId = ctrl.AddImageObject(0, 0.25f, 3.1f, 0.5f, 0.75f, 3.1f, flight1);
-        seed.attackState = flight1;
-        seed.pauseMs = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi1.png");
-        seed.beatslow = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi2.png");
+        seed.flightImage = flight1;
+        seed.flightImage2 = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi1.png");
+        seed.hitImage = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi2.png");
         SpendMoney(g, 5);
-        seed.code = 1;
+        seed.loaded = true;
         ShowMoney(g, g.state.m_nMoney, true);
     } else if (g.state.m_nMoney > 0) {
         SpendMoney(g, 5);
         ShowMoney(g, g.state.m_nMoney, true);
         // A seed in flight is not called back: the money is spent for nothing.
-        if (seed.stepMs == 1)
+        if (seed.inFlight)
             return;
         PlaySoundEntry(g.sound, sound::kGameGroup, sound::kSeedLaunched, false);
         ctrl.SetObjectRect(seed.objectId, 0, 0.25f, 3.1f, 0.5f, 0.75f, 3.1f);
-        ctrl.SetObjectImage(seed.objectId, seed.attackState);
+        ctrl.SetObjectImage(seed.objectId, seed.flightImage);
     }
     // With no money the seed relaunches for free, even in flight.
     LaunchSeed(g);
@@ -151,33 +150,47 @@ void FireCannon(GameContext& g)
 
 void SeedFlight(GameContext& g)
 {
-    ObjectRecord& seed = g.state.m_seed;
-    if (seed.code != 1 || seed.stepMs != 1)
+    SeedState& seed = g.state.m_seed;
+    if (!seed.loaded || !seed.inFlight)
         return;
     CTesmarctrl1& ctrl = g.draw;
     if (!(0 <= seed.cx && seed.cx <= 10 && 0 <= seed.cy && seed.cy <= 5)) {
         ctrl.SetObjectImage(seed.objectId, 0);
-        seed.stepMs = 0;
-        seed.targetId = 0;
+        seed.inFlight = false;
+        seed.hiddenAfterHit = false;
         return;
     }
-    if (seed.targetId == 1) {
-        // Hidden for one tick after a hit, still in flight.
+    if (seed.hiddenAfterHit) {
+        // Still in flight.
         ctrl.SetObjectImage(seed.objectId, 0);
-        seed.targetId = 0;
+        seed.hiddenAfterHit = false;
         return;
     }
-    ctrl.SetObjectImage(seed.objectId, seed.attackState);
-    ctrl.MoveObjectBy(seed.objectId, seed.vector[0], seed.vector[1], seed.vector[2]);
-    seed.cx += seed.vector[0];
-    seed.cy += seed.vector[1];
-    seed.cz += seed.vector[2];
+    ctrl.SetObjectImage(seed.objectId, seed.flightImage);
+    ctrl.MoveObjectBy(seed.objectId, seed.step[0], seed.step[1], seed.step[2]);
+    seed.cx += seed.step[0];
+    seed.cy += seed.step[1];
+    seed.cz += seed.step[2];
     const int j = FindEnemyAt(g.state, seed.cx, seed.cy);
     if (j >= 0) {
         HitEnemy(g, g.state.m_objects[j]);
     } else {
         const int32_t r = RandInt(g.state, 0, 100);
-        ctrl.SetObjectImage(seed.objectId, r % 2 == 0 ? seed.attackState : seed.pauseMs);
+        ctrl.SetObjectImage(seed.objectId, r % 2 == 0 ? seed.flightImage : seed.flightImage2);
+    }
+}
+
+void HideCannonAndSeed(GameContext& g)
+{
+    SeedState& seed = g.state.m_seed;
+    if (seed.inFlight) {
+        g.draw.SetObjectImage(seed.objectId, 0);
+        seed.inFlight = false;
+    }
+    CannonState& cannon = g.state.m_cannon;
+    if (cannon.placed) {
+        g.draw.SetObjectImage(cannon.objectId, 0);
+        cannon.shown = false;
     }
 }
 

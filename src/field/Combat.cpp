@@ -112,7 +112,7 @@ void Death(GameContext& g, int victim, int killer)
 void PlayDeathFrames(GameContext& g, int victim)
 {
     ObjectRecord& v = g.state.m_objects[victim];
-    v.code = 20000;
+    v.code = code::kEffect;
     v.stepMs = 0;
     v.attackState = 0;
     v.targetId = 0;

@@ -3,6 +3,7 @@
 // field at the end of a pass.
 #include <cstdint>
 
+#include "field/Cannon.h"
 #include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
@@ -154,12 +155,5 @@ void ClearField(GameContext& g)
     for (const PanelSlot& label : bar.labels)
         g.draw.SetObjectImage(label.object, 0);
 
-    if (g.state.m_seed.stepMs == 1) {
-        g.draw.SetObjectImage(g.state.m_seed.objectId, 0);
-        g.state.m_seed.stepMs = 0;
-    }
-    if (g.state.m_cannon.code == 1) {
-        g.draw.SetObjectImage(g.state.m_cannon.objectId, 0);
-        g.state.m_cannon.stepMs = 0;
-    }
+    HideCannonAndSeed(g);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "field/ObjectPool.h"
+#include "field/ModeButtons.h"
 #include "field/Shovel.h"
 #include "game/GameContext.h"
 #include "game/ImageTable.h"
@@ -114,6 +115,8 @@ void ShowPanel(GameContext& g, Panel& p)
     p.shown = true;
     if (&p == &g.state.m_selectionBar)
         ShowShovel(g, true);
+    if (&p == &g.state.m_collectionPanel)
+        ShowModeButtons(g, true);
     if (p.backgroundImage == 0)
         p.backgroundImage = FindImage(g.state, p.backgroundGroup, p.backgroundKey);
     g.draw.SetObjectImage(p.background, p.backgroundImage);
@@ -208,6 +211,8 @@ void HidePanel(GameContext& g, Panel& p, bool forget)
     p.shown = false;
     if (&p == &g.state.m_selectionBar)
         ShowShovel(g, false);
+    if (&p == &g.state.m_collectionPanel)
+        ShowModeButtons(g, false);
     g.draw.SetObjectImage(p.background, 0);
     for (PanelSlot& s : p.slots) {
         g.draw.SetObjectImage(s.object, 0);

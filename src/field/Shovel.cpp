@@ -4,17 +4,18 @@
 #include "field/Money.h"
 #include "field/Panels.h"
 #include "game/GameContext.h"
+#include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "sound/SoundTable.h"
 
 namespace {
 
 // The shovel's pictures (lying by the bar, and lifted) and its sound.
-constexpr int32_t kPictureGroup = 50000;
-constexpr int32_t kPictureKey = 50020;
-constexpr int32_t kPickedKey = 50021;
-constexpr int32_t kSoundGroup = 20000;
-constexpr int32_t kSoundKey = 35;
+constexpr int32_t kPictureGroup = picture::kPanelGroup;
+constexpr int32_t kPictureKey = picture::kShovel;
+constexpr int32_t kPickedKey = picture::kShovelLifted;
+constexpr int32_t kSoundGroup = sound::kGameGroup;
+constexpr int32_t kSoundKey = sound::kShovelDig;
 
 void ShowPictureOf(GameContext& g, const ShovelState& s)
 {
@@ -52,9 +53,9 @@ bool DigUnitAt(GameContext& g, double x, double y)
     auto& pool = g.state.m_objects;
     for (size_t i = 0; i < pool.size(); ++i) {
         const ObjectRecord& o = pool[i];
-        // Only the player's own units: no enemy, and no shot (10000) or
-        // dying object (20000).
-        if (o.isFree != 0 || o.friend_ != 1 || o.code >= 9999)
+        // Only the player's own living units: no enemy, and no shot or
+        // dying object.
+        if (o.isFree != 0 || o.friend_ != 1 || !code::IsLiving(o.code))
             continue;
         if (!(o.x1 < x && x < o.x2 && o.y1 < y && y < o.y2))
             continue;

@@ -89,7 +89,7 @@ static void Explode(GameContext& g, int i, int target)
             PlaySoundEntry(g.sound, t.code, t.beatsound2, false);
     }
     ObjectRecord& w = g.state.m_objects[i];
-    w.code = 20000;
+    w.code = code::kEffect;
     w.stepMs = 0;
     w.attackState = 0;
     w.targetId = 0;
@@ -163,7 +163,7 @@ void EffectStep(GameContext& g, int i)
     if (e.frames.empty())
         return;
     PairEntry& current = e.frames.back();
-    ShowPicture(g, e.objectId, 20000, current.key);
+    ShowPicture(g, e.objectId, picture::kEffectGroup, current.key);
     current.extra += 50;
     if (current.extra >= current.value) {
         e.frames.pop_back();

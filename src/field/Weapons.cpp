@@ -110,7 +110,7 @@ int CreateStrikeObject(GameContext& g, float x1, float y1, float z1, float x2, f
                        const ObjectRecord& creature)
 {
     return PlaceInPool(g, [&](ObjectRecord& s) {
-        s.code = 20000;
+        s.code = code::kEffect;
         s.timeunit = creature.weapontimeunit;
         s.friend_ = creature.friend_;
         s.beat = creature.beat;

@@ -27,7 +27,7 @@ void MainTick(GameContext& g)
     // The two gates draw in every play tick, also before a pass starts, so
     // the order of draws depends only on the number of ticks.
     BonusGate(g);
-    if (g.state.m_bonusItem.code == 1)
+    if (g.state.m_bonusItem.present)
         StepBonusItem(g);
     VisitorGate(g);
     if (g.state.m_bPlaying) {

@@ -8,7 +8,8 @@
 
 int32_t PassMusicKey(const GameState& state)
 {
-    const int32_t i = state.m_nPassNum - 1;
+    // Endless waves come after the whole campaign: they play the last pass's loop.
+    const int32_t i = state.m_endless.running ? static_cast<int32_t>(state.m_passes.size()) - 1 : state.m_nPassNum - 1;
     if (i >= 0 && i < static_cast<int32_t>(state.m_passes.size()) && state.m_passes[i].music > 0)
         return state.m_passes[i].music;
     return sound::kPlayMusic;

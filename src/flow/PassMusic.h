@@ -6,7 +6,8 @@
 
 #include "game/GameContext.h"
 
-// The key of the loop the current pass plays.
+// The key of the loop the current pass plays; endless waves play the loop of
+// the pack's last pass.
 int32_t PassMusicKey(const GameState& state);
 // Stops the shared play music and every other loop a pass of the pack names,
 // so a pass change never leaves the previous pass's loop running.

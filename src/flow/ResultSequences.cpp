@@ -15,7 +15,9 @@
 #include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
+#include "flow/Endless.h"
 #include "flow/PassMusic.h"
+#include "flow/PassSelect.h"
 #include "flow/SpawnSchedule.h"
 #include "flow/Visitor.h"
 #include "game/GameContext.h"
@@ -79,7 +81,9 @@ void PassWonStep(GameContext& g)
     } else {
         ++g.state.m_nPassNum;
         g.state.m_bFinaleRunning = false;
+        NotePassReached(g);
         if (g.state.m_nPassNum > n) {
+            NoteCampaignWon(g);
             // The last pass: the finale takes over on timer 3 and the main
             // tick stays stopped until it ends; m_nSeqStep stays 1.
             if (!g.platform.ini ||

@@ -1,6 +1,9 @@
 #include "flow/SpawnSchedule.h"
 
+#include <algorithm>
+
 #include "field/ObjectPool.h"
+#include "flow/Endless.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
 
@@ -9,6 +12,23 @@
 static float OneLess(int32_t v)
 {
     return static_cast<float>(static_cast<int32_t>(static_cast<uint32_t>(v) - 1u));
+}
+
+// An enemy just made: its hit points as the difficulty and the endless wave
+// have them. On Normal outside endless play nothing changes.
+static void Arrive(GameContext& g, int32_t objectId)
+{
+    if (g.state.m_difficulty == Difficulty::Normal && !g.state.m_endless.running)
+        return;
+    auto it = std::find_if(g.state.m_objects.begin(), g.state.m_objects.end(),
+                           [&](const ObjectRecord& o) { return o.objectId == objectId && o.isFree == 0; });
+    if (it == g.state.m_objects.end())
+        return;
+    ObjectRecord& o = *it;
+    int8_t hp = ScaledHitPoints(g.state.m_difficulty, o.antibeat);
+    if (g.state.m_endless.running)
+        hp = EndlessHitPoints(hp, g.state.m_endless.wave);
+    o.antibeat = hp;
 }
 
 void RunSpawnSchedule(GameContext& g)
@@ -26,8 +46,19 @@ void RunSpawnSchedule(GameContext& g)
         if (e.kind <= 0)
             return;
         const SpawnEntry entry = e;
-        CreateObjectFromKind(g, entry.kind, OneLess(entry.column), OneLess(entry.row), 0.0f,
-                             static_cast<float>(entry.column), static_cast<float>(entry.row), 0.0f, -1);
+        const size_t left = spawns.size();
+        const Difficulty d = g.state.m_difficulty;
+        if (!SpawnLeftOut(d, left)) {
+            Arrive(g, CreateObjectFromKind(g, entry.kind, OneLess(entry.column), OneLess(entry.row), 0.0f,
+                                           static_cast<float>(entry.column), static_cast<float>(entry.row), 0.0f,
+                                           -1));
+            if (SpawnDoubled(d, left)) {
+                // Half a cell behind, so the two do not stand on each other.
+                const float behind = static_cast<float>(entry.column) + 0.5f;
+                Arrive(g, CreateObjectFromKind(g, entry.kind, behind - 1.0f, OneLess(entry.row), 0.0f, behind,
+                                               static_cast<float>(entry.row), 0.0f, -1));
+            }
+        }
         spawns.pop_back();
     }
     if (!spawns.empty() || g.state.m_nSeqStep != 0)
@@ -35,11 +66,16 @@ void RunSpawnSchedule(GameContext& g)
     for (const ObjectRecord& o : g.state.m_objects)
         if (o.isFree == 0 && o.friend_ < 0)
             return;
+    if (g.state.m_endless.running) {
+        EndlessWaveCleared(g);
+        return;
+    }
     g.state.m_nSeqStep = 1;
 }
 
 void OnPassLost(GameContext& g, int objectIndex)
 {
+    EndEndless(g);
     if (objectIndex >= 0 && objectIndex < static_cast<int>(g.state.m_objects.size()))
         g.state.m_objects[objectIndex].x1 = 0;
     g.state.m_bLossRunning = true;

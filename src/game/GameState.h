@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "game/BonusItemState.h"
+#include "game/CannonState.h"
+#include "game/Difficulty.h"
+#include "game/Endless.h"
 #include "game/KindRoles.h"
 #include "game/ObjectRecord.h"
 #include "game/Panel.h"
+#include "game/PassSelect.h"
 #include "game/PoolIndex.h"
 #include "game/Shovel.h"
 #include "sound/SoundEntry.h"
@@ -20,9 +25,9 @@ struct GameState {
     std::string m_strIniPath;
     bool m_bClickUsed = false;
     int32_t m_nAimLineObj = 0;
-    ObjectRecord m_cannon;
-    ObjectRecord m_seed;
-    ObjectRecord m_bonusItem;
+    CannonState m_cannon;
+    SeedState m_seed;
+    BonusItemState m_bonusItem;
 
     // Flow state.
     bool m_bVisitorCursor = false;
@@ -68,4 +73,7 @@ struct GameState {
     std::string m_strNotice;           // a line for the window to show the player; empty: none
     KindRoles m_kindRoles;             // kinds that state their creature or wall role in test.ini
     ShovelState m_shovel;              // off unless the pack's setting section turns it on
+    PassSelectState m_passSelect;      // off unless the pack's setting section turns it on
+    EndlessState m_endless;            // off unless the pack's setting section turns it on
+    Difficulty m_difficulty = Difficulty::Normal;  // the player's setting; Normal plays the pack as it is
 };

@@ -68,7 +68,17 @@ inline constexpr int32_t kCollectionPanel = 50004;
 inline constexpr int32_t kCardCover = 50005;      // over a card that cools down
 inline constexpr int32_t kPriceLabelFirst = 50006;  // one label per digit place
 inline constexpr int32_t kPriceLabelLast = 50012;
+inline constexpr int32_t kShovel = 50020;        // lying by the bar (only with the shovel on)
+inline constexpr int32_t kShovelLifted = 50021;  // picked up
 inline constexpr std::array<int32_t, 4> kPanelKeys{kSelectionBar, kStartButton, kStartButtonHover, kCollectionPanel};
+// Pass select: the arrows back and on, and the picture the pass number is written into.
+inline constexpr int32_t kPassBack = 50030;
+inline constexpr int32_t kPassOn = 50031;
+inline constexpr int32_t kPassNumber = 50032;
+inline constexpr std::array<int32_t, 3> kPassSelectKeys{kPassBack, kPassOn, kPassNumber};
+// Endless play: its button under the collection panel.
+inline constexpr int32_t kEndlessButton = 50033;
+inline constexpr std::array<int32_t, 1> kEndlessKeys{kEndlessButton};
 // Banner group keys.
 inline constexpr int32_t kBannerWon = 60001;
 inline constexpr int32_t kBannerReward = 60002;

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "field/BonusItem.h"
 #include "field/Cannon.h"
 #include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
 #include "field/Shovel.h"
+#include "flow/Endless.h"
 #include "flow/PassMusic.h"
+#include "flow/PassSelect.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
@@ -75,6 +78,37 @@ void PressOnVisitor(GameContext& g, double x, double y)
     g.draw.SetObjectImage(g.state.m_nVisitorObj, g.state.m_nVisitorImage);
 }
 
+void StartPlaying(GameContext& g)
+{
+    HidePanel(g, g.state.m_collectionPanel, false);
+    g.state.m_bPlaying = true;
+    StopPassMusic(g);
+    StopSoundEntry(g.sound, sound::kPanelMusic);
+    PlayPassMusic(g, true);
+}
+
+// The arrows of the pass select and the endless button, when the pack has
+// them and they are up; true when the press was theirs.
+bool PressOnModeButtons(GameContext& g, float x, float y)
+{
+    const PassSelectState& s = g.state.m_passSelect;
+    if (s.shown && s.left.Contains(x, y)) {
+        ChoosePass(g, -1);
+        return true;
+    }
+    if (s.shown && s.right.Contains(x, y)) {
+        ChoosePass(g, +1);
+        return true;
+    }
+    const EndlessState& e = g.state.m_endless;
+    if (!e.shown || !e.button.Contains(x, y))
+        return false;
+    // Like the start button: a card to play, and none still flying.
+    if (BarHasCardToPlay(g.state) && StartEndless(g))
+        StartPlaying(g);
+    return true;
+}
+
 // Before a pass: send cards up, give them back, or start the pass.
 void PressOnCollectionPanel(GameContext& g, float x, float y)
 {
@@ -97,14 +131,12 @@ void PressOnCollectionPanel(GameContext& g, float x, float y)
         } else if (card.role == 1) {
             if (!BarHasCardToPlay(g.state))
                 return;
-            HidePanel(g, panel, false);
-            g.state.m_bPlaying = true;
-            StopPassMusic(g);
-            StopSoundEntry(g.sound, sound::kPanelMusic);
-            PlayPassMusic(g, true);
+            StartPlaying(g);
         }
         return;
     }
+    if (PressOnModeButtons(g, x, y))
+        return;
     // Giving a chosen card back.
     if (!bar.shown || IsPanelBusy(bar))
         return;
@@ -219,16 +251,6 @@ bool PressWithShovel(GameContext& g, double x, double y)
     return false;
 }
 
-void PressOnBonusItem(GameContext& g, double x, double y)
-{
-    ObjectRecord& item = g.state.m_bonusItem;
-    if (item.code != 1 || item.stepMs != 0)
-        return;
-    const double dx = item.cx - x, dy = item.cy - y;
-    if (std::sqrt(dx * dx + dy * dy) <= 1.0)
-        item.stepMs = 1;  // caught: the reward steps follow in the main tick
-}
-
 }  // namespace
 
 void MouseMove(GameContext& g, double x, double y)
@@ -290,7 +312,7 @@ PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
     if (PressWithShovel(g, x, y))
         return {};
     const PressRefusal refused = PressOnField(g, x, y);
-    PressOnBonusItem(g, x, y);
+    CatchBonusItem(g, x, y);
     return refused;
 }
 

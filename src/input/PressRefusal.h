@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sound/SoundIds.h"
+
 enum class Refusal { None, Money, CoolDown, TakenCell, OutsideColumns };
 
 struct PressRefusal {
@@ -12,15 +14,15 @@ struct PressRefusal {
     float x = 0, y = 0, w = 0, h = 0;  // the card or the cell; (x, y) its lower-left corner
 };
 
-// The pack's refusal sounds: group 20000, one key a reason (0 for none).
-inline constexpr int32_t kRefusalSoundGroup = 20000;
+// The pack's refusal sounds: the game group, one key a reason (0 for none).
+inline constexpr int32_t kRefusalSoundGroup = sound::kGameGroup;
 constexpr int32_t RefusalSoundKey(Refusal why)
 {
     switch (why) {
-    case Refusal::Money: return 31;
-    case Refusal::CoolDown: return 32;
-    case Refusal::TakenCell: return 33;
-    case Refusal::OutsideColumns: return 34;
+    case Refusal::Money: return sound::kRefusedMoney;
+    case Refusal::CoolDown: return sound::kRefusedCoolDown;
+    case Refusal::TakenCell: return sound::kRefusedTakenCell;
+    case Refusal::OutsideColumns: return sound::kRefusedOutsideColumns;
     case Refusal::None: break;
     }
     return 0;

@@ -52,6 +52,15 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
             if (!value(v))
                 return false;
             cl.replay = v;
+        } else if (arg == "--difficulty") {
+            if (!value(v))
+                return false;
+            Difficulty d = Difficulty::Normal;
+            if (!ReadDifficulty(v, d)) {
+                error = "--difficulty takes easy, normal or hard, not '" + v + "'";
+                return false;
+            }
+            cl.difficulty = d;
         } else {
             error = "unknown argument '" + arg + "'";
             return false;
@@ -74,6 +83,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
         error = "--record and --replay do not go together";
         return false;
     }
+    if (!headless && cl.difficulty) {
+        error = "--difficulty needs --headless (the window keeps it in its settings)";
+        return false;
+    }
     if (!headless && cl.script) {
         error = "--script needs --headless";
         return false;
@@ -89,6 +102,7 @@ const char* UsageText()
 {
     return "Usage: tesmar [--resources DIR] [--documents DIR] [--trace FILE] [--record FILE|--replay FILE]\n"
            "       tesmar --headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]\n"
+           "                [--difficulty easy|normal|hard]\n"
            "       tesmar --check [--resources DIR] [--documents DIR]\n"
            "       tesmar --reset-progress [--resources DIR] [--documents DIR]\n"
            "\n"
@@ -103,6 +117,8 @@ const char* UsageText()
            "  --script FILE    the script to play (- for standard input; default: none)\n"
            "  --trace FILE     write every drawing, sound, timer and message-box call as JSON lines\n"
            "                   (in the window also where the scene lands: ViewMapping records)\n"
+           "  --difficulty D   the headless runner: easy, normal (the default: the pack's numbers)\n"
+           "                   or hard; the window keeps the player's choice in its settings\n"
            "  --record FILE    the window: write what the player does as a headless script, with\n"
            "                   waits in game time; --headless --script FILE plays it to the same end\n"
            "                   (attach it to a bug report)\n"

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "game/Difficulty.h"
+
 struct CommandLine {
     enum class Mode { Window, Headless, Check, ResetProgress, Help, Version };
     Mode mode = Mode::Window;
@@ -12,6 +14,7 @@ struct CommandLine {
     std::optional<std::string> trace;
     std::optional<std::string> record;  // the window: write the session as a script
     std::optional<std::string> replay;  // the window: play a script back
+    std::optional<Difficulty> difficulty;  // the headless runner: easy, normal or hard
 };
 
 // Reads argv; false with `error` set for a command line it cannot read.

@@ -52,6 +52,11 @@ PlayFacts ReadPlayFacts(const CKivDlg& dlg)
     return f;
 }
 
+bool AlmanacButtonShown(const CKivDlg& dlg)
+{
+    return dlg.m_collectionPanel.shown && !dlg.m_bPlaying;
+}
+
 std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, double x, double y)
 {
     for (const Panel* panel : {&dlg.m_collectionPanel, &dlg.m_selectionBar}) {

@@ -32,6 +32,10 @@ struct PlayFacts {
 };
 PlayFacts ReadPlayFacts(const CKivDlg& dlg);
 
+// Between passes, while the player chooses cards on the collection panel:
+// the almanac's button shows.
+bool AlmanacButtonShown(const CKivDlg& dlg);
+
 // A scene rectangle: x, y the lower-left corner.
 struct CardBox {
     float x = 0, y = 0, w = 0, h = 0;

@@ -35,6 +35,8 @@ HeadlessSession::HeadlessSession(const HeadlessOptions& options)
     p.executableDir = options.executableDir ? *options.executableDir : ExecutableFolder();
     m_app = std::make_unique<CKivApp>(p);
     m_app->InitInstance();
+    // Read only when an enemy arrives, so setting it after the start-up is in time.
+    Dialog().m_difficulty = options.difficulty;
 }
 
 HeadlessSession::~HeadlessSession()

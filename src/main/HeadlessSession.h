@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/Difficulty.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxes.h"
@@ -24,6 +25,7 @@ struct HeadlessOptions {
     std::optional<std::string> executableDir;  // nullopt: the running executable's folder
     std::ostream* trace = nullptr;             // JSON lines, or none
     bool quietMessageBoxes = false;            // keep message boxes off standard error
+    Difficulty difficulty = Difficulty::Normal;
 };
 
 class HeadlessSession {

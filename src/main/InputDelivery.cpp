@@ -7,6 +7,7 @@
 #include "main/GameInput.h"
 #include "main/SessionRecorder.h"
 #include "main/WindowSide.h"
+#include "platform/sdl/PlayerTexts.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -35,6 +36,18 @@ void ShowRefusal(WindowParts& parts, const PressRefusal& refused)
 
 }  // namespace
 
+void DeliverPlayerInput(WindowParts& parts, const GameInput& in)
+{
+    if (!parts.side.pressGuard.Hold(parts.dlg, in)) {
+        DeliverInput(parts, in);
+        return;
+    }
+    if (in.kind != GameInput::Kind::Press)
+        return;
+    parts.side.flashes.push_back({CardBox{0, in.y < 1 ? 0.0f : 1.0f, 1, 1}, SDL_GetTicks64()});
+    parts.side.Notify(TR("The card was dropped: pick it again to place it."));
+}
+
 void DeliverInput(WindowParts& parts, const GameInput& in)
 {
     if (parts.recorder)
@@ -46,9 +59,12 @@ void DeliverInput(WindowParts& parts, const GameInput& in)
         parts.side.pointerY = in.y;
         dlg.OnMouseMoveCtrl(in.held, in.shift, in.pointX, in.pointY, in.x, in.y, 0.0);
         break;
-    case GameInput::Kind::Press:
-        ShowRefusal(parts, dlg.OnMouseDownCtrl(in.button, in.shift, in.pointX, in.pointY, in.x, in.y, 0.0));
+    case GameInput::Kind::Press: {
+        const PressRefusal refused = dlg.OnMouseDownCtrl(in.button, in.shift, in.pointX, in.pointY, in.x, in.y, 0.0);
+        parts.side.pressGuard.Delivered(refused.why);
+        ShowRefusal(parts, refused);
         break;
+    }
     case GameInput::Kind::Release:
         dlg.OnMouseUpCtrl(in.button, in.shift, in.pointX, in.pointY, in.x, in.y, 0.0);
         break;

@@ -9,3 +9,7 @@ struct GameInput;
 struct WindowParts;
 
 void DeliverInput(WindowParts& parts, const GameInput& input);
+// The player's own input: the same, unless the press guard holds it back
+// (a press that would fire the cannon just after a refused placement), when
+// the window shows why instead.
+void DeliverPlayerInput(WindowParts& parts, const GameInput& input);

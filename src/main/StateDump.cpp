@@ -4,6 +4,7 @@
 #include "main/StateDump.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -34,6 +35,9 @@ void Put(std::string& o, const ImageEntry& v);
 void Put(std::string& o, const SoundEntry& v);
 void Put(std::string& o, const PassRecord& v);
 void Put(std::string& o, const ObjectRecord& v);
+void Put(std::string& o, const CannonState& v);
+void Put(std::string& o, const SeedState& v);
+void Put(std::string& o, const BonusItemState& v);
 void Put(std::string& o, const PanelSlot& v);
 void Put(std::string& o, const Panel& v);
 template <class T> void Put(std::string& o, const std::vector<T>& list);
@@ -139,6 +143,51 @@ void Put(std::string& o, const ObjectRecord& v)
     PutRecord(o, v, fields);
 }
 
+// The cannon, the seed and the bonus item are written as the object records
+// they were dumped as before they had records of their own, each field of
+// theirs under the key that held it; the other keys keep a fresh record's values.
+void Put(std::string& o, const CannonState& v)
+{
+    ObjectRecord r;
+    r.code = v.placed ? 1 : 0;
+    r.objectId = v.objectId;
+    r.attackState = v.image;
+    r.stepMs = v.shown ? 1 : 0;
+    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
+    r.speed = v.aimAngle;
+    std::copy(std::begin(v.aimStep), std::end(v.aimStep), r.vector);
+    Put(o, r);
+}
+
+void Put(std::string& o, const SeedState& v)
+{
+    ObjectRecord r;
+    r.code = v.loaded ? 1 : 0;
+    r.objectId = v.objectId;
+    r.attackState = v.flightImage;
+    r.pauseMs = v.flightImage2;
+    r.beatslow = v.hitImage;
+    r.stepMs = v.inFlight ? 1 : 0;
+    r.targetId = v.hiddenAfterHit ? 1 : 0;
+    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
+    std::copy(std::begin(v.step), std::end(v.step), r.vector);
+    Put(o, r);
+}
+
+void Put(std::string& o, const BonusItemState& v)
+{
+    ObjectRecord r;
+    r.code = v.present ? 1 : 0;
+    r.objectId = v.objectId;
+    r.pauseMs = v.fallingImage;
+    r.targetId = v.shown ? 1 : 0;
+    r.stepMs = v.phase;
+    r.attackState = v.phaseTicks;
+    r.speed = v.turned;
+    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
+    Put(o, r);
+}
+
 void Put(std::string& o, const PanelSlot& v)
 {
     using R = PanelSlot;
@@ -169,7 +218,7 @@ void Put(std::string& o, const Panel& v)
 // The dialog's members in the order it declares them. Left out: the drawing
 // control and the music manager (the trace shows what was asked of them) and
 // the generator, written separately.
-using DialogField = Field<CKivDlg, std::string, bool, int32_t, float, ObjectRecord, PassRecord,
+using DialogField = Field<CKivDlg, std::string, bool, int32_t, float, CannonState, SeedState, BonusItemState, PassRecord,
                           std::vector<int32_t>, Panel, std::vector<SoundEntry>, std::vector<ObjectRecord>,
                           std::vector<ImageEntry>, std::vector<PassRecord>>;
 
@@ -213,6 +262,61 @@ void PutTimers(std::string& o, const TimerQueue& timers)
     o += ']';
 }
 
+void PutBox(std::string& o, const char* name, const ButtonBox& b)
+{
+    o += '"';
+    o += name;
+    o += "\": {\"x\": ";
+    Put(o, b.x);
+    o += ", \"y\": ";
+    Put(o, b.y);
+    o += ", \"w\": ";
+    Put(o, b.w);
+    o += ", \"h\": ";
+    Put(o, b.h);
+    o += '}';
+}
+
+// The pass select, the endless waves and the difficulty, each only when it
+// is on, so every other state reads as it always did.
+void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
+{
+    if (const PassSelectState& s = dlg.m_passSelect; s.enabled) {
+        PutName(o, first, "passSelect");
+        o += "{\"shown\": ";
+        Put(o, s.shown);
+        o += ", \"current\": ";
+        Put(o, dlg.m_nPassNum);
+        o += ", \"max\": ";
+        Put(o, s.maxPass);
+        o += ", ";
+        PutBox(o, "left", s.left);
+        o += ", ";
+        PutBox(o, "right", s.right);
+        o += '}';
+    }
+    if (const EndlessState& e = dlg.m_endless; e.enabled) {
+        PutName(o, first, "endless");
+        o += "{\"unlocked\": ";
+        Put(o, e.unlocked);
+        o += ", \"shown\": ";
+        Put(o, e.shown);
+        o += ", \"running\": ";
+        Put(o, e.running);
+        o += ", \"wave\": ";
+        Put(o, e.wave);
+        o += ", \"best\": ";
+        Put(o, e.best);
+        o += ", ";
+        PutBox(o, "button", e.button);
+        o += '}';
+    }
+    if (dlg.m_difficulty != Difficulty::Normal) {
+        PutName(o, first, "difficulty");
+        Put(o, std::string(DifficultyName(dlg.m_difficulty)));
+    }
+}
+
 }  // namespace
 
 std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
@@ -246,6 +350,7 @@ std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
         Put(o, s.picked);
         o += '}';
     }
+    PutModes(o, first, dlg);
     o += '}';
     return o;
 }

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include "app/CKivDlg.h"
+#include "main/AlmanacView.h"
 #include "main/GameWindow.h"
+#include "main/WindowHints.h"
 #include "main/WindowSettings.h"
 #include "main/WindowSide.h"
+#include "platform/sdl/AlmanacLayout.h"
 #include "platform/sdl/OverlayLayout.h"
 #include "platform/sdl/RealClock.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -22,6 +25,8 @@ PlayerKey KeyOf(const SDL_KeyboardEvent& key)
     case SDLK_ESCAPE: return PlayerKey::Escape;
     case SDLK_UP: return PlayerKey::Up;
     case SDLK_DOWN: return PlayerKey::Down;
+    case SDLK_LEFT: return PlayerKey::Left;
+    case SDLK_RIGHT: return PlayerKey::Right;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return alt ? PlayerKey::AltEnter : PlayerKey::Enter;
     case SDLK_F1: return PlayerKey::F1;
@@ -31,6 +36,31 @@ PlayerKey KeyOf(const SDL_KeyboardEvent& key)
     case SDLK_f: return PlayerKey::F;
     default: return PlayerKey::Other;
     }
+}
+
+ViewTransform WindowView(WindowParts& parts)
+{
+    const ViewMapping m = parts.window.Mapping(parts.dlg.m_ctrlDraw.Scene());
+    return ViewTransform::ForWindow(parts.dlg.m_ctrlDraw.Scene(), m.drawableWidth, m.drawableHeight);
+}
+
+// The arrows move the almanac's choice through its grid; true when the key was one.
+bool LeafAlmanac(WindowParts& parts, PlayerKey key)
+{
+    const int columns = overlay::AlmanacColumns(WindowView(parts));
+    int step = 0;
+    switch (key) {
+    case PlayerKey::Left: step = -1; break;
+    case PlayerKey::Right: step = 1; break;
+    case PlayerKey::Up: step = -columns; break;
+    case PlayerKey::Down: step = columns; break;
+    default: return false;
+    }
+    const int count = AlmanacCount(parts);
+    const int to = parts.side.almanacChosen + step;
+    if (to >= 0 && to < count)
+        parts.side.almanacChosen = to;
+    return true;
 }
 
 bool RouteKey(WindowParts& parts, const SDL_KeyboardEvent& event)
@@ -43,10 +73,13 @@ bool RouteKey(WindowParts& parts, const SDL_KeyboardEvent& event)
         side.undelivered.erase(side.undelivered.begin());
         return true;
     }
-    if (key == PlayerKey::Other && side.menu.Showing() != PauseMenu::Screen::Help)
+    const PauseMenu::Screen screen = side.menu.Showing();
+    if (key == PlayerKey::Other && screen != PauseMenu::Screen::Help && screen != PauseMenu::Screen::Almanac)
         return side.menu.Paused() || !parts.boxes.ContentError().empty();
     if (key == PlayerKey::Escape && parts.dlg.m_shovel.picked && !side.menu.Paused())
         return false;  // the game's Esc puts the shovel back, and no menu opens
+    if (screen == PauseMenu::Screen::Almanac && LeafAlmanac(parts, key))
+        return true;
     if (event.repeat)
         return true;
     RunPlayerCommand(parts, side.menu.Key(key));
@@ -60,8 +93,7 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
     const int ey = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
     double px = 0, py = 0;
     parts.window.PointToPixel(ex, ey, px, py);
-    const ViewMapping m = parts.window.Mapping(parts.dlg.m_ctrlDraw.Scene());
-    const ViewTransform view = ViewTransform::ForWindow(parts.dlg.m_ctrlDraw.Scene(), m.drawableWidth, m.drawableHeight);
+    const ViewTransform view = WindowView(parts);
     side.pointerX = view.SceneX(px);
     side.pointerY = view.SceneY(py);
     side.pointerMovedAt = SDL_GetTicks64();
@@ -82,10 +114,26 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
         if (side.menu.Showing() == PauseMenu::Screen::Menu) {
             if (press && item >= 0)
                 RunPlayerCommand(parts, side.menu.ClickItem(item));
+        } else if (side.menu.Showing() == PauseMenu::Screen::Almanac) {
+            if (press && overlay::AlmanacClose(view).Contains(px, py)) {
+                RunPlayerCommand(parts, side.menu.CloseAlmanac());
+            } else if (press) {
+                const int tile = overlay::AlmanacTileAt(view, AlmanacCount(parts), px, py);
+                if (tile >= 0)
+                    side.almanacChosen = tile;
+            }
         } else if (press) {
             RunPlayerCommand(parts, side.menu.ClickElsewhere());
         }
         return true;  // no click reaches the game behind the overlay
+    }
+    if (press && side.hint && overlay::HintBox(view, side.hint->x, side.hint->y).Contains(px, py)) {
+        DismissHint(parts);
+        return true;
+    }
+    if (press && AlmanacButtonShown(parts.dlg) && overlay::AlmanacButton(view).Contains(px, py)) {
+        RunPlayerCommand(parts, side.menu.OpenAlmanac());
+        return true;
     }
     if (press && ReadPlayFacts(parts.dlg).playing && overlay::SpeedButton(view).Contains(px, py)) {
         RunPlayerCommand(parts, PlayerCommand::CycleSpeed);
@@ -114,6 +162,9 @@ void RunPlayerCommand(WindowParts& parts, PlayerCommand command)
         break;
     case PlayerCommand::ToggleFullscreen:
         ToggleFullscreen(parts);
+        break;
+    case PlayerCommand::NextDifficulty:
+        NextDifficultySetting(parts);
         break;
     case PlayerCommand::NextLanguage:
         NextLanguage(parts);

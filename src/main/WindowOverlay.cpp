@@ -1,8 +1,10 @@
 #include "main/WindowOverlay.h"
 
 #include "app/CKivDlg.h"
+#include "main/AlmanacView.h"
 #include "main/GameFacts.h"
 #include "main/GameWindow.h"
+#include "main/WindowHints.h"
 #include "main/WindowSide.h"
 #include "platform/sdl/PlayerTexts.h"
 #include "platform/sdl/RealClock.h"
@@ -17,6 +19,7 @@ std::vector<std::string> HelpLines()
         TR("P or Space: pause and resume.  Esc: the menu.  F1: this page."),
         TR("F11 or Alt+Enter: fullscreen.  M: sound on or off.  F12: a screenshot."),
         TR("F or the button by the pass counter: play at 1x, 2x or 3x speed."),
+        TR("Almanac: every kind you have met, from the Esc menu or the button by the cards."),
         TR("Choose: click cards on the panel to send them up, then click Let's go!"),
         TR("Place: click a card in the bar, then a free cell in the six bright columns."),
         TR("A card you cannot afford or that cools down flashes red; so does a taken cell."),
@@ -65,9 +68,20 @@ OverlayContent BuildOverlay(const WindowParts& parts, uint64_t now)
     content.selected = side.menu.Selected();
     for (PauseMenu::Item item : PauseMenu::kItems)
         content.menuLabels.push_back(
-            MenuLabel(item, side.settings.soundOn, parts.window.Fullscreen(), side.settings.language));
+            MenuLabel(item, side.settings.soundOn, parts.window.Fullscreen(), side.settings.language,
+                      side.settings.difficulty));
     if (content.screen == PauseMenu::Screen::Help)
         content.helpLines = HelpLines();
+    content.hint = HintToShow(parts);
+    const int opening = parts.dlg.m_nOpeningFrame;
+    if (opening >= 1 && opening < 47)
+        content.skipNote = TR("Click to skip");
+    else if (play.playing || parts.dlg.m_collectionPanel.shown)
+        content.helpNote = TR("F1: help");
+    if (AlmanacButtonShown(parts.dlg))
+        content.almanacButton = TR("Almanac");
+    if (content.screen == PauseMenu::Screen::Almanac)
+        content.almanac = BuildAlmanac(parts, now);
     if (!parts.boxes.ContentError().empty()) {
         content.errorText = ShownText(parts.boxes.ContentError());
         content.button = TR("Quit");

@@ -1,12 +1,11 @@
 #include "main/WindowSettings.h"
 
+#include "app/CKivDlg.h"
 #include "main/GameWindow.h"
 #include "main/WindowSide.h"
 #include "platform/sdl/RealClock.h"
 #include "platform/sdl/PlayerTexts.h"
 #include "platform/sdl/SdlAudioDevice.h"
-
-namespace {
 
 void KeepSettings(WindowParts& parts)
 {
@@ -14,6 +13,8 @@ void KeepSettings(WindowParts& parts)
     if (!SaveSettings(parts.side.settingsPath, parts.side.settings, why))
         parts.side.Notify(FillTemplate(TR("The settings could not be kept: {1}"), {why}));
 }
+
+namespace {
 
 void ApplyVolume(const Settings& settings, SdlAudioDevice& audio)
 {
@@ -65,4 +66,12 @@ void CycleSpeed(WindowParts& parts)
     // Kept before it is told, so whoever reads the record finds the file saved.
     KeepSettings(parts);
     parts.record("WindowSpeed", {double(parts.clock.Speed())});
+}
+
+void NextDifficultySetting(WindowParts& parts)
+{
+    Settings& settings = parts.side.settings;
+    settings.difficulty = NextDifficulty(settings.difficulty);
+    parts.dlg.m_difficulty = settings.difficulty;
+    KeepSettings(parts);
 }

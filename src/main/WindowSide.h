@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "main/FirstPassHints.h"
 #include "main/GameFacts.h"
+#include "main/PressGuard.h"
 #include "platform/Trace.h"
 #include "platform/sdl/PauseMenu.h"
 #include "platform/sdl/Settings.h"
@@ -55,6 +58,15 @@ struct WindowSide {
     std::deque<Notice> notices;
     std::vector<std::string> undelivered;  // the game's texts of the boxes still to be drawn
     KindTexts kindTexts;
+    // The almanac: the enemy kinds met (kept in the progress file), and the
+    // kind chosen on its page.
+    std::vector<int32_t> seenEnemies;
+    bool seenRead = false;
+    int almanacChosen = 0;
+    std::vector<int32_t> owned;  // the collection as last seen, for the news of a reward
+    bool ownedRead = false;
+    PressGuard pressGuard;
+    std::optional<HintSpot> hint;  // the first-pass hint showing now
     size_t kindsRead = 0;
     bool kindTextsChinese = false;
 

@@ -13,15 +13,18 @@
 #include "app/CKivDlg.h"
 #include "data/ImageSets.h"
 #include "sound/SoundTable.h"
+#include "main/AlmanacView.h"
 #include "main/FrameTimes.h"
 #include "main/GameWindow.h"
 #include "main/HeadlessScript.h"
 #include "main/InputDelivery.h"
 #include "main/JsonlTrace.h"
+#include "main/PassReadAhead.h"
 #include "main/RecordedDocuments.h"
 #include "main/SessionRecorder.h"
 #include "main/StateDump.h"
 #include "main/WindowEvents.h"
+#include "main/WindowHints.h"
 #include "main/WindowOverlay.h"
 #include "main/WindowReplay.h"
 #include "main/WindowScreenshot.h"
@@ -160,10 +163,16 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     // Fullscreen and the volume hold before the game's first picture and sound.
     ApplySettingsAtStart(side, window, audio);
     // The saved progress the recorded session begins with, before the game touches it.
-    const std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
+    std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
+    // The difficulty is the window's setting, not the script's: say how to play it again.
+    if (recordPath && side.settings.difficulty != Difficulty::Normal)
+        documentsLine += std::string(documentsLine.empty() ? "" : "\n") + "# Played on " +
+                         DifficultyName(side.settings.difficulty) + ": add --difficulty " +
+                         DifficultyName(side.settings.difficulty) + " to the headless command.";
     clock.SetSpeed(side.settings.speed);
     CKivApp app(platform);
     CKivDlg& dlg = app.InitInstance();
+    dlg.m_difficulty = side.settings.difficulty;
     GameOverlay overlay(window.Sdl());
     std::unique_ptr<SessionRecorder> recorder;
     if (recordPath)
@@ -188,8 +197,10 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     FrameTimes frameTimes;
     uint64_t drawnVersion = ~uint64_t{0};
     bool picturesAhead = false;
+    PassReadAhead passAhead;
     ViewMapping lastMapping;
     bool mappingRecorded = false;
+    std::vector<std::string> shownTexts;
     clock.Start();
     while (open && !side.quitAsked && !QuitSignalled()) {
         // A replay holds the game clock at its next command until that has run.
@@ -215,7 +226,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                     open = window.Translate(event, dlg.m_ctrlDraw.Scene(), input) && open;
                     // While a replay plays, the player's hand stays off the game.
                     if (input && (!replay || replay->Done()))
-                        DeliverInput(parts, *input);
+                        DeliverPlayerInput(parts, *input);
                 }
                 dirty = true;
             } while (open && SDL_PollEvent(&event));
@@ -238,6 +249,13 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             side.undelivered.push_back(std::move(text));
 
         const SceneModel& scene = dlg.m_ctrlDraw.Scene();
+        passAhead.Update(dlg, scene, window.Renderer());
+        if (scene.shownVersion != drawnVersion) {
+            if (dlg.m_bPlaying)
+                NoteEnemiesMet(parts);
+            UpdateHints(parts);
+            NoteNewUnits(parts);
+        }
         if (!scene.cursorPath.empty())
             cursors.Show(files.NativePath(scene.cursorPath));
         if (scene.shownVersion != drawnVersion)
@@ -258,13 +276,19 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         const uint64_t now = SDL_GetTicks64();
         side.Expire(now);
         if ((dirty || side.Fading() || side.TooltipDue(now) || side.shotWanted) && now - lastFrame >= kFrameMs) {
+            const uint64_t shownBefore = window.Renderer().FirstShowings();
             window.Renderer().Draw(scene);
             drawnVersion = scene.shownVersion;
             overlay.Draw(window.Renderer().View(), mapping.drawableWidth, mapping.drawableHeight,
                          BuildOverlay(parts, now));
+            // What the player was shown, each time it changes.
+            if (overlay.DrawnTexts() != shownTexts) {
+                shownTexts = overlay.DrawnTexts();
+                record("OverlayText", std::vector<TraceValue>(shownTexts.begin(), shownTexts.end()));
+            }
             TakeWantedScreenshot(parts);
             SDL_RenderPresent(window.Sdl());
-            frameTimes.Shown();
+            frameTimes.Shown(static_cast<unsigned>(window.Renderer().FirstShowings() - shownBefore));
             lastFrame = now;
             dirty = false;
             if (!picturesAhead) {

@@ -59,6 +59,7 @@ int RunHeadless(const CommandLine& cl)
     HeadlessOptions options;
     options.resourcesDir = cl.resourcesDir;
     options.documentsDir = cl.documentsDir;
+    options.difficulty = cl.difficulty.value_or(Difficulty::Normal);
     FolderLock lock;
     if (!LockForRun(lock, cl.resourcesDir, cl.documentsDir ? GivenDocuments(cl) : UserDocumentsFolder(), std::cerr))
         return 2;

@@ -36,4 +36,5 @@ inline constexpr int32_t kRefusedTakenCell = 33;
 inline constexpr int32_t kRefusedOutsideColumns = 34;
 inline constexpr std::array<int32_t, 4> kRefusalKeys{kRefusedMoney, kRefusedCoolDown, kRefusedTakenCell,
                                                     kRefusedOutsideColumns};
+inline constexpr int32_t kShovelDig = 35;  // a unit dug off the field (only with the shovel on)
 }  // namespace sound

@@ -7,6 +7,8 @@
 // the placed unit and the pause overlay are where that mapping puts them.
 // A session recorded with --record plays to the same end headless and in the
 // window (--replay): the same calls of the game at the same game times.
+// The window's OverlayText records say what the player was shown: the
+// counter, the speed button, the help page and the almanac.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -27,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/AlmanacLayout.h"
 #include "platform/sdl/OverlayLayout.h"
 #include "platform/sdl/PauseMenu.h"
 #include "platform/sdl/ViewTransform.h"
@@ -306,6 +309,27 @@ protected:
                 ++n;
         return n;
     }
+    // Whether an OverlayText record holds the text as one of the lines drawn.
+    static bool Shown(const std::vector<Record>& r, const std::string& text)
+    {
+        for (const Record& x : r)
+            if (x.op == "OverlayText" && ("," + x.args + ",").find("\"" + text + "\"") != std::string::npos)
+                return true;
+        return false;
+    }
+    bool WaitShown(const std::string& text)
+    {
+        return WaitFor([&](const auto& r) { return Shown(r, text); });
+    }
+    // The English, or the Chinese under a Chinese locale.
+    static std::string Say(const char* english, const char* chinese)
+    {
+        return std::string(GetParam().locale).starts_with("zh") ? chinese : english;
+    }
+    void ClickPixel(const PixelBox& b)
+    {
+        Tool({"mousemove", std::to_string(int(b.x + b.w / 2)), std::to_string(int(b.y + b.h / 2)), "click", "1"});
+    }
     // Waits for `ticks` more main ticks of the game clock.
     bool Ticks(size_t ticks)
     {
@@ -392,10 +416,26 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
         }
     }
 
+    // The almanac's button by the collection panel opens it, the game paused
+    // behind it: the owned unit with its figures, the enemy not met yet a silhouette.
+    ASSERT_TRUE(WaitShown(Say("Almanac", "图鉴"))) << "no almanac button by the panel";
+    ClickPixel(overlay::AlmanacButton(view));
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "true") == 1; }));
+    ASSERT_TRUE(WaitShown("Pea pod")) << "the almanac did not open on the owned unit";
+    EXPECT_TRUE(WaitShown(Say("Price: 50", "价格：50")));
+    EXPECT_TRUE(WaitShown(Say("Card rests: 1 s", "卡片冷却：1 秒")));
+    ClickPixel(overlay::AlmanacTile(view, 1, 2));  // the enemy
+    EXPECT_TRUE(WaitShown(Say("Not met yet: it shows here once it has come onto the field.",
+                              "尚未遇到：它走上场地后就会出现在这里。")));
+    Key("Escape");
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "false") == 1; }));
+
     Click(1.5, 4.1);  // the card of kind 3 flies up into the bar
     ASSERT_TRUE(Ticks(25));
     Click(3.0, 0.25);  // the start button
     ASSERT_TRUE(Ticks(5));
+    // During play the counter shows the pass and the enemies to come.
+    EXPECT_TRUE(WaitShown(Say("Pass 1   Enemies to come: 1", "第 1 关   剩余敌人：1")));
     Click(1.1, 5.7);  // picks the card in the bar
     ASSERT_TRUE(Ticks(2));
     Click(0.5, 2.5);  // and places the unit in column 0, row 2
@@ -423,6 +463,7 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     Key("f");
     ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowSpeed", "2") == 1; }));
     ASSERT_TRUE(Ticks(3));
+    EXPECT_TRUE(WaitShown("\u25B8\u25B8 2x")) << "the speed button did not say 2x";
     {
         const PixelBox button = overlay::SpeedButton(view);
         Tool({"mousemove", std::to_string(int(button.x + button.w / 2)), std::to_string(int(button.y + button.h / 2)),
@@ -430,12 +471,15 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     }
     ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowSpeed", "3") == 1; }));
     ASSERT_TRUE(Ticks(3));
+    EXPECT_TRUE(WaitShown("\u25B8\u25B8\u25B8 3x"));
     Key("f");
     ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowSpeed", "1") == 1; }));
     EXPECT_NE(fixture::ReadFile(folder.dir / "config/tesmar/settings.ini").find("speed=1"), std::string::npos);
 
+    // The almanac paused the game once already.
     Key("p");
-    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "true") == 1; }));
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "true") == 2; }));
+    EXPECT_TRUE(WaitShown(Say("Paused", "已暂停")));
     {
         const Picture shot(Screenshot());
         ASSERT_NE(shot.surface, nullptr);
@@ -460,7 +504,7 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
         EXPECT_EQ(ticksWhilePaused, 0);
     }
     Key("p");
-    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "false") == 1; }));
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowPaused", "false") == 2; }));
     ASSERT_TRUE(Ticks(3)) << "the game goes on after P";
 
     // The notice of M comes in the player's language (the window says it on
@@ -478,13 +522,14 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
 
     // The help page, drawn for a moment, and closed again by a key.
     Key("F1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(WaitShown(Say("Help: keys and how to play", "帮助：按键与玩法")));
     Key("F1");
     ASSERT_TRUE(Ticks(2));
 
     // The shovel beside the bar takes the unit back for half its price (50 / 2).
     Click(6.5, 5.75);
     ASSERT_TRUE(Ticks(2));
+    EXPECT_TRUE(Count(ReadTrace(trace), "OverlayText") > 0);
     Click(0.5, 2.5);
     ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "PlaySoundEntry", "20000, 35, false") == 1; }))
         << "the shovel did not dig";
@@ -495,8 +540,25 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
         EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(2.5)), kField, 40, "the cell the unit left"));
     }
 
-    // Esc opens the menu; its last item quits with the closing order's save.
-    QuitFromMenu(view);
+    // The almanac from the Esc menu, closed by its button back to the menu,
+    // whose last item quits with the closing order's save.
+    Key("Escape");
+    ASSERT_TRUE(WaitShown(Say("Resume", "继续游戏")));
+    const int items = int(PauseMenu::kItems.size());
+    ClickPixel(overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Almanac), items));
+    ASSERT_TRUE(WaitShown(Say("Close", "关闭")));
+    {
+        const size_t before = Count(ReadTrace(trace), "OverlayText");
+        ClickPixel(overlay::AlmanacClose(view));
+        ASSERT_TRUE(WaitFor([&](const auto& r) { return Count(r, "OverlayText") > before; }));
+        const std::vector<Record> r = ReadTrace(trace);
+        std::string last;
+        for (const Record& x : r)
+            if (x.op == "OverlayText")
+                last = x.args;
+        EXPECT_NE(last.find(Say("\"Quit\"", "\"退出游戏\"")), std::string::npos) << "not back on the menu: " << last;
+    }
+    ClickPixel(overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Quit), items));
     int status = -1;
     const auto until = std::chrono::steady_clock::now() + kPatience;
     while (game > 0 && std::chrono::steady_clock::now() < until) {
@@ -526,6 +588,7 @@ std::vector<std::string> GameLines(const std::string& path)
     for (std::string line; std::getline(in, line);) {
         const bool refusal = line.find("\"op\": \"Refusal\"") != std::string::npos;
         const bool own = refusal || line.find("\"op\": \"ViewMapping\"") != std::string::npos ||
+                         line.find("\"op\": \"OverlayText\"") != std::string::npos ||
                          line.find("\"op\": \"WindowPaused\"") != std::string::npos ||
                          line.find("\"op\": \"Screenshot\"") != std::string::npos;
         const bool refusalSound = afterRefusal && line.find("\"op\": \"PlaySoundEntry\", \"args\": [20000, 3") !=

@@ -67,17 +67,17 @@ TEST(FlowSideGames, ASeedBoughtFor5HitsTheEnemy)
     fixture::Run run(folder);
     CKivDlg& dlg = AfterLoading(run, true);
     run.session->Wait(50);  // the cannon is set up and the enemy enters at x 2..3
-    ASSERT_EQ(dlg.m_cannon.code, 1);
+    ASSERT_TRUE(dlg.m_cannon.placed);
     ASSERT_FALSE(dlg.m_objects.empty());
     ASSERT_EQ(dlg.m_objects[0].friend_, -1);
     ASSERT_EQ(dlg.m_objects[0].antibeat, 50);
 
     run.session->Move(0.5, 0.5);    // straight right of the cannon
-    EXPECT_EQ(dlg.m_cannon.speed, 0.0f);
+    EXPECT_EQ(dlg.m_cannon.aimAngle, 0.0f);
     run.session->Press(0.5, 0.5);
     run.session->Release(0.5, 0.5);
     EXPECT_EQ(dlg.m_nMoney, 495);
-    EXPECT_EQ(dlg.m_seed.stepMs, 1);
+    EXPECT_TRUE(dlg.m_seed.inFlight);
     EXPECT_EQ(dlg.m_seed.cx, 0.25f);
 
     // 0.55, 0.85, 1.15, 1.45, 1.75: five moves in the open, then 2.05 hits.
@@ -86,7 +86,7 @@ TEST(FlowSideGames, ASeedBoughtFor5HitsTheEnemy)
     EXPECT_EQ(CountCalls(run, "PlaySoundEntry", "20000, 1, false"), 0u);
     run.session->Wait(50);
     EXPECT_EQ(dlg.m_objects[0].antibeat, 40);
-    EXPECT_EQ(dlg.m_seed.targetId, 1);
+    EXPECT_TRUE(dlg.m_seed.hiddenAfterHit);
     EXPECT_EQ(CountCalls(run, "PlaySoundEntry", "20000, 1, false"), 1u);
     EXPECT_EQ(CountCalls(run, "PlaySoundEntry", "20000, 13, false"), 1u);
     EXPECT_EQ(dlg.m_nMoney, 495);
@@ -104,12 +104,12 @@ TEST(FlowSideGames, ABonusItemFromTheGateCaughtPays10ThreeTimes)
     // of that tick are: the gate, the column, the row, the visitor gate.
     int ticks = 0;
     std::mt19937 reference;
-    while (dlg.m_bonusItem.code == 0 && ticks < 2000) {
+    while (!dlg.m_bonusItem.present && ticks < 2000) {
         reference = dlg.m_rng;
         run.session->Wait(50);
         ++ticks;
     }
-    ASSERT_EQ(dlg.m_bonusItem.code, 1);
+    ASSERT_TRUE(dlg.m_bonusItem.present);
     EXPECT_EQ(ReferenceRandInt(reference, 1, 100) % 9, 0);
     const int32_t x = ReferenceRandInt(reference, 1, 5);
     const int32_t y = ReferenceRandInt(reference, 3, 4);
@@ -122,7 +122,7 @@ TEST(FlowSideGames, ABonusItemFromTheGateCaughtPays10ThreeTimes)
     // Caught: it pays in the 24th, 44th and 64th tick after the click and is
     // gone in the 65th.
     run.session->Press(dlg.m_bonusItem.cx, dlg.m_bonusItem.cy);
-    EXPECT_EQ(dlg.m_bonusItem.stepMs, 1);
+    EXPECT_EQ(dlg.m_bonusItem.phase, 1);
     const int32_t money = dlg.m_nMoney;
     std::vector<int> paid;
     for (int tick = 1; tick <= 65; ++tick) {
@@ -132,7 +132,7 @@ TEST(FlowSideGames, ABonusItemFromTheGateCaughtPays10ThreeTimes)
             paid.push_back(tick);
             EXPECT_EQ(dlg.m_nMoney, before + 10);
         }
-        EXPECT_EQ(dlg.m_bonusItem.code, tick < 65 ? 1 : 0) << "tick " << tick;
+        EXPECT_EQ(dlg.m_bonusItem.present, tick < 65) << "tick " << tick;
     }
     EXPECT_EQ(paid, (std::vector<int>{24, 44, 64}));
     EXPECT_EQ(dlg.m_nMoney, money + 30);

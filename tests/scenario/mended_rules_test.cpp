@@ -202,18 +202,18 @@ CannonRun FireBeforeTheFirstTick(bool oldStartAim)
     g.folder.Picture("gameresource/proc/guazi2.png");
     CKivDlg& dlg = g.Open(kQuietIni);
     if (oldStartAim)
-        for (float& v : dlg.m_cannon.vector)
+        for (float& v : dlg.m_cannon.aimStep)
             v = 0;  // the aim the cannon used to start with
     StartWithCardThree(g);
     CannonRun r;
-    EXPECT_EQ(dlg.m_cannon.code, 0);  // no play tick yet
+    EXPECT_FALSE(dlg.m_cannon.placed);  // no play tick yet
     g.Press({-0.5, 0.5});             // fires the first seed
-    EXPECT_EQ(dlg.m_seed.stepMs, 1);
-    for (int tick = 0; tick < 30 && dlg.m_seed.stepMs == 1; ++tick) {
+    EXPECT_TRUE(dlg.m_seed.inFlight);
+    for (int tick = 0; tick < 30 && dlg.m_seed.inFlight; ++tick) {
         g.Ticks(1);
         ++r.ticksFlying;
     }
-    r.spent = dlg.m_seed.stepMs == 0;
+    r.spent = !dlg.m_seed.inFlight;
     g.Press({-0.5, 0.5});
     g.Press({-0.5, 0.5});
     int launches = 0;

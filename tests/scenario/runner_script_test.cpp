@@ -279,6 +279,53 @@ TEST(RunnerScript, RecordsAreWrittenFieldByFieldUnderTheirNames)
     run.session->Dialog().m_selectionBar.slots.clear();
 }
 
+// The cannon, the seed and the bonus item have records of their own, but the
+// state shows each as the object record it always was: every field under the
+// key that held it, the rest at a fresh record's values.
+TEST(RunnerScript, TheCannonSeedAndBonusItemKeepTheKeysTheyWereDumpedUnder)
+{
+    fixture::GameFolder folder;
+    fixture::Run run(folder, false);
+    CKivDlg& dlg = run.session->Dialog();
+    dlg.m_cannon = {.placed = true, .objectId = 4, .image = 5, .shown = true, .cx = -0.5f, .cy = 0.5f, .cz = 2,
+                    .aimAngle = 0.5f, .aimStep = {0.25f, -0.5f, 0}};
+    dlg.m_seed = {.loaded = true, .objectId = 9, .flightImage = 11, .flightImage2 = 12, .hitImage = 13,
+                  .inFlight = true, .hiddenAfterHit = true, .cx = 1.5f, .cy = 2.5f, .cz = 3, .step = {0.75f, 0.125f, 0}};
+    dlg.m_bonusItem = {.present = true, .objectId = 21, .fallingImage = 22, .shown = true, .phase = 7,
+                       .phaseTicks = 3, .turned = 1.25f, .cx = 3.375f, .cy = 4.375f, .cz = 2};
+    const std::string state = run.session->State();
+    ASSERT_TRUE(JsonCheck(state).Whole());
+    auto record = [&](const std::string& key) {
+        const size_t from = state.find("\"" + key + "\": {");
+        return from == std::string::npos ? std::string() : state.substr(from, state.find('}', from) - from + 1);
+    };
+    const std::string fresh = R"("isFree": 0, "reserved1": 0, "attackbnd": 0, )";
+    const struct {
+        const char* key;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"m_cannon",
+         {R"("m_cannon": {"code": 1, "objectId": 4, "movetype": 0, )", R"("speed": 0.5, )",
+          R"("vector": [0.25, -0.5, 0], )", R"("stepMs": 1, "attackState": 5, "targetId": 0, "pauseMs": 0, )",
+          R"("cx": -0.5, "cy": 0.5, "cz": 2, "weaponzvalue": 0, "beatslow": 0, )",
+          R"("createstar": 60, "createtime": 3, )", fresh}},
+        {"m_seed",
+         {R"("m_seed": {"code": 1, "objectId": 9, "movetype": 0, )", R"("speed": 0, )",
+          R"("vector": [0.75, 0.125, 0], )", R"("stepMs": 1, "attackState": 11, "targetId": 1, "pauseMs": 12, )",
+          R"("cx": 1.5, "cy": 2.5, "cz": 3, "weaponzvalue": 0, "beatslow": 13, )", fresh}},
+        {"m_bonusItem",
+         {R"("m_bonusItem": {"code": 1, "objectId": 21, "movetype": 0, )", R"("speed": 1.25, )",
+          R"("vector": [0, 0, 0], )", R"("stepMs": 7, "attackState": 3, "targetId": 1, "pauseMs": 22, )",
+          R"("cx": 3.375, "cy": 4.375, "cz": 2, "weaponzvalue": 0, "beatslow": 0, )", fresh}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = record(c.key);
+        ASSERT_FALSE(text.empty()) << c.key;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(text.find(part), std::string::npos) << c.key << ": " << part << "\n" << text;
+    }
+}
+
 // Runs the executable with `args`, feeding `input`; the exit status and standard output.
 struct Result {
     int status = -1;

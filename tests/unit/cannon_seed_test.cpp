@@ -57,10 +57,10 @@ TEST(CannonAim, StraightUpGivesAQuarterTurnAndAStepOfPointThree)
 {
     CannonRig rig;
     AimCannon(rig.dlg, -0.5f, 1.5f);
-    EXPECT_EQ(rig.dlg.m_cannon.speed, static_cast<float>(kPi / 2));
-    EXPECT_EQ(rig.dlg.m_cannon.vector[0], 0.0f);
-    EXPECT_EQ(rig.dlg.m_cannon.vector[1], 0.3f);
-    EXPECT_EQ(rig.dlg.m_cannon.vector[2], 0.0f);
+    EXPECT_EQ(rig.dlg.m_cannon.aimAngle, static_cast<float>(kPi / 2));
+    EXPECT_EQ(rig.dlg.m_cannon.aimStep[0], 0.0f);
+    EXPECT_EQ(rig.dlg.m_cannon.aimStep[1], 0.3f);
+    EXPECT_EQ(rig.dlg.m_cannon.aimStep[2], 0.0f);
     const auto hidden = ArgsOf(rig.run, "SetObjectHidden");
     ASSERT_EQ(hidden.size(), 2u);
     EXPECT_EQ(hidden[1], std::to_string(rig.dlg.m_nAimLineObj) + ", false");
@@ -71,12 +71,12 @@ TEST(CannonAim, AtTheExactCentreTheCannonKeepsItsAim)
     CannonRig rig;
     AimCannon(rig.dlg, 0.5f, 0.5f);   // straight right: angle 0
     AimCannon(rig.dlg, -0.5f, 1.0f);  // straight up
-    const float up = rig.dlg.m_cannon.speed;
-    const float vx = rig.dlg.m_cannon.vector[0], vy = rig.dlg.m_cannon.vector[1];
+    const float up = rig.dlg.m_cannon.aimAngle;
+    const float vx = rig.dlg.m_cannon.aimStep[0], vy = rig.dlg.m_cannon.aimStep[1];
     AimCannon(rig.dlg, -0.5f, 0.5f);  // the centre itself
-    EXPECT_EQ(rig.dlg.m_cannon.speed, up);
-    EXPECT_EQ(rig.dlg.m_cannon.vector[0], vx);
-    EXPECT_EQ(rig.dlg.m_cannon.vector[1], vy);
+    EXPECT_EQ(rig.dlg.m_cannon.aimAngle, up);
+    EXPECT_EQ(rig.dlg.m_cannon.aimStep[0], vx);
+    EXPECT_EQ(rig.dlg.m_cannon.aimStep[1], vy);
     const auto turns = ArgsOf(rig.run, "RotateObject");
     ASSERT_EQ(turns.size(), 3u);
     // The turn at the centre is by nothing; no angle is ever undefined.
@@ -128,7 +128,7 @@ TEST(CannonFire, MoneyRules)
         AimCannon(dlg, 0.5f, 0.5f);
         if (c.seed != None) {
             FireCannon(dlg);
-            dlg.m_seed.stepMs = c.seed == Flying ? 1 : 0;
+            dlg.m_seed.inFlight = c.seed == Flying;
             dlg.m_seed.cx = 4.0f;
         }
         dlg.m_nMoney = c.money;
@@ -142,11 +142,11 @@ TEST(CannonFire, MoneyRules)
             EXPECT_EQ(played.back(), "20000, 18, false");
         }
         EXPECT_EQ(dlg.m_seed.cx, c.launched ? 0.25f : 4.0f) << label;
-        EXPECT_EQ(dlg.m_seed.stepMs, 1) << label;
-        EXPECT_EQ(dlg.m_seed.code, 1) << label;
+        EXPECT_TRUE(dlg.m_seed.inFlight) << label;
+        EXPECT_TRUE(dlg.m_seed.loaded) << label;
         if (c.launched) {
-            EXPECT_EQ(dlg.m_seed.vector[0], dlg.m_cannon.vector[0]);
-            EXPECT_FLOAT_EQ(dlg.m_seed.vector[0], 0.3f);
+            EXPECT_EQ(dlg.m_seed.step[0], dlg.m_cannon.aimStep[0]);
+            EXPECT_FLOAT_EQ(dlg.m_seed.step[0], 0.3f);
         }
     }
 }
@@ -166,7 +166,7 @@ TEST(SeedFlight, TheFieldBoundsAreIncluded)
         dlg.m_seed.cy = c.cy;
         const std::mt19937 before = dlg.m_rng;
         SeedFlight(dlg);
-        EXPECT_EQ(dlg.m_seed.stepMs, c.flies ? 1 : 0) << c.cx << ", " << c.cy;
+        EXPECT_EQ(dlg.m_seed.inFlight, c.flies) << c.cx << ", " << c.cy;
         EXPECT_EQ(dlg.m_seed.cx, c.flies ? static_cast<float>(c.cx + 0.3f) : c.cx);
         // A move that hits nothing draws once to flicker between its two pictures.
         std::mt19937 reference = before;
@@ -196,17 +196,17 @@ TEST(SeedFlight, AHitHurtsInEightBitsStunsAndHidesTheSeedOneTick)
         EXPECT_EQ(e.antibeat, c.after);
         EXPECT_EQ(e.frames, (PairList{{50, 0, 101}, {50, 0, 102}}));
         EXPECT_EQ(e.pauseMs, 100);
-        EXPECT_EQ(dlg.m_seed.targetId, 1);
+        EXPECT_TRUE(dlg.m_seed.hiddenAfterHit);
         EXPECT_TRUE(dlg.m_rng == before);  // a hit draws nothing
         EXPECT_EQ(ArgsOf(rig.run, "PlaySoundEntry").back(), "20000, 1, false");
         EXPECT_EQ(ArgsOf(rig.run, "SetObjectImage").back(),
-                  std::to_string(dlg.m_seed.objectId) + ", " + std::to_string(dlg.m_seed.beatslow));
+                  std::to_string(dlg.m_seed.objectId) + ", " + std::to_string(dlg.m_seed.hitImage));
 
         const float cx = dlg.m_seed.cx;
         SeedFlight(dlg);
         EXPECT_EQ(dlg.m_seed.cx, cx);
-        EXPECT_EQ(dlg.m_seed.targetId, 0);
-        EXPECT_EQ(dlg.m_seed.stepMs, 1);
+        EXPECT_FALSE(dlg.m_seed.hiddenAfterHit);
+        EXPECT_TRUE(dlg.m_seed.inFlight);
         EXPECT_EQ(ArgsOf(rig.run, "SetObjectImage").back(), std::to_string(dlg.m_seed.objectId) + ", 0");
     }
 }
@@ -231,7 +231,7 @@ TEST(CannonUpkeep, MakesTheCannonOnceAndShowsItAgainAfterAClear)
 {
     CannonRig rig;
     CKivDlg& dlg = rig.dlg;
-    EXPECT_EQ(dlg.m_cannon.code, 1);
+    EXPECT_TRUE(dlg.m_cannon.placed);
     EXPECT_EQ(dlg.m_cannon.cx, -0.5f);
     EXPECT_GT(dlg.m_nAimLineObj, 0);
     EXPECT_EQ(ArgsOf(rig.run, "AddLine").size(), 1u);
@@ -239,10 +239,10 @@ TEST(CannonUpkeep, MakesTheCannonOnceAndShowsItAgainAfterAClear)
     EXPECT_EQ(ArgsOf(rig.run, "AddLine").size(), 1u);
     EXPECT_EQ(ArgsOf(rig.run, "AddImageObject").size(), 1u);
 
-    dlg.m_cannon.stepMs = 0;
-    dlg.m_cannon.attackState = 7;
+    dlg.m_cannon.shown = false;
+    dlg.m_cannon.image = 7;
     CannonUpkeep(dlg);
-    EXPECT_EQ(dlg.m_cannon.stepMs, 1);
+    EXPECT_TRUE(dlg.m_cannon.shown);
     EXPECT_EQ(ArgsOf(rig.run, "SetObjectImage").back(), std::to_string(dlg.m_cannon.objectId) + ", 7");
 }
 

@@ -221,6 +221,44 @@ TEST(DataCheck, APassMusicKeyIsAWholeNumberWithItsSound)
           "test.ini:17: [setting] music: warning: read only in pass sections; ignored here"})
         EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
     EXPECT_EQ(run.output.find("test.ini:6:"), std::string::npos) << run.output;
+
+// The switches of pass select and endless play read as the shovel's does;
+// switched on, their pictures are asked for.
+TEST(DataCheck, ThePassSelectAndEndlessSwitchesTakeOnlyZeroOrOne)
+{
+    const struct Case {
+        const char* key;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"passselect", "2", "takes 1 (a won pass can be chosen again) or 0 (it cannot)"},
+        {"endless", "on", "takes 1 (endless waves after the campaign) or 0 (none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        fixture::TempDir dir;
+        fixture::WriteFile(dir / "test.ini", std::string("[c201]\nnormal=1_100\ndestroy=2_100\n[pass1]\ng1=201_10_1_7\n"
+                                                         "[setting]\n") + c.key + "=" + c.value + "\n");
+        Pictures(dir, {"c_201_1.png", "e_20000_2.png"});
+        const CheckRun run(dir);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_TRUE(run.Has(std::string("test.ini:7: [setting] ") + c.key + ": " + c.message + " in \"" + c.value + "\""))
+            << run.output;
+    }
+
+    fixture::TempDir on;
+    fixture::WriteFile(on / "test.ini", "[c201]\nnormal=1_100\ndestroy=2_100\n[pass1]\ng1=201_10_1_7\n"
+                                        "[setting]\npassselect=1\nendless=1\nmaxpass=4\nendlessbest=x\n");
+    Pictures(on, {"c_201_1.png", "e_20000_2.png", "u_50000_50031.png"});
+    const CheckRun run(on);
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* line :
+         {"gameresource/gameimgs: warning: no picture in gameimgs for group 50000, key(s) 50030, 50032 (the pass "
+          "select arrows and number)",
+          "gameresource/gameimgs: warning: no picture in gameimgs for group 50000, key(s) 50033 (the endless button)",
+          "test.ini:10: [setting] endlessbest: warning: expects a whole number; \"x\" is not one and reads as 0"})
+        EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
+    EXPECT_EQ(run.output.find("maxpass"), std::string::npos) << run.output;
 }
 
 // What a kind's role and the game's fixed keys ask for: each missing picture

@@ -35,7 +35,7 @@ TEST(FlowBonusItem, FallsFortyFourTimesAndEndsUncollectedInTheFortyFifthTick)
 {
     Rig rig;
     CKivDlg& dlg = rig.dlg;
-    dlg.m_bonusItem.code = 0;
+    dlg.m_bonusItem.present = false;
     // The column and the row are two draws; the picture sits on a whole
     // cell corner, 0.75 wide, its centre 0.375 in.
     std::mt19937 probe = dlg.m_rng;
@@ -59,14 +59,14 @@ TEST(FlowBonusItem, FallsFortyFourTimesAndEndsUncollectedInTheFortyFifthTick)
         StepBonusItem(dlg);
         if (dlg.m_bonusItem.cy != cy)
             ++moves;
-        EXPECT_EQ(dlg.m_bonusItem.code, tick < 45 ? 1 : 0) << tick;
+        EXPECT_EQ(dlg.m_bonusItem.present, tick < 45) << tick;
     }
     EXPECT_EQ(moves, 44);
     EXPECT_NEAR(dlg.m_bonusItem.cy, -0.025f, 1e-4);
-    EXPECT_EQ(dlg.m_bonusItem.targetId, 0);
+    EXPECT_FALSE(dlg.m_bonusItem.shown);
     EXPECT_EQ(rig.Args("RemoveObject").size(), 1u);
     EXPECT_EQ(rig.Args("RotateObject").size(), 44u);
-    EXPECT_NEAR(dlg.m_bonusItem.speed, 0.0f, 0);
+    EXPECT_NEAR(dlg.m_bonusItem.turned, 0.0f, 0);
 }
 
 TEST(FlowBonusItem, OpeningStandsTheItemUprightAgain)
@@ -76,13 +76,13 @@ TEST(FlowBonusItem, OpeningStandsTheItemUprightAgain)
     PlaceBonusItem(dlg);
     for (int i = 0; i < 3; ++i)
         StepBonusItem(dlg);
-    const float turned = dlg.m_bonusItem.speed;
+    const float turned = dlg.m_bonusItem.turned;
     EXPECT_NEAR(turned, 3 * 0.4363323129985824, 1e-6);
-    dlg.m_bonusItem.stepMs = 1;
+    dlg.m_bonusItem.phase = 1;
     for (int i = 0; i < 14; ++i)
         StepBonusItem(dlg);
-    EXPECT_EQ(dlg.m_bonusItem.stepMs, 6);
-    EXPECT_EQ(dlg.m_bonusItem.speed, 0.0f);
+    EXPECT_EQ(dlg.m_bonusItem.phase, 6);
+    EXPECT_EQ(dlg.m_bonusItem.turned, 0.0f);
     const std::vector<std::string> turns = rig.Args("RotateObject");
     ASSERT_EQ(turns.size(), 4u);
     char back[32];
@@ -217,10 +217,10 @@ TEST(FlowMoney, RewardsAddAsTheyStandButNeverWrapPastTheLargestAmount)
         switch (c.earner) {
         case Pulse:
             PlaceBonusItem(dlg);
-            dlg.m_bonusItem.stepMs = 6;
-            dlg.m_bonusItem.attackState = 9;
+            dlg.m_bonusItem.phase = 6;
+            dlg.m_bonusItem.phaseTicks = 9;
             StepBonusItem(dlg);
-            EXPECT_EQ(dlg.m_bonusItem.stepMs, 7);
+            EXPECT_EQ(dlg.m_bonusItem.phase, 7);
             break;
         case PassWon:
             dlg.m_passes.resize(3);

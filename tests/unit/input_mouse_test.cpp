@@ -143,17 +143,17 @@ TEST(InputMouse, BonusItemIsCaughtWithinOneUnitOfItsCentre)
 {
     Game g;
     CKivDlg& dlg = Playing(g);
-    dlg.m_bonusItem.code = 1;
-    dlg.m_bonusItem.stepMs = 0;
+    dlg.m_bonusItem.present = true;
+    dlg.m_bonusItem.phase = 0;
     dlg.m_bonusItem.cx = 3.375f, dlg.m_bonusItem.cy = 4.375f;
 
     g.Press({3.375, 3.374});
-    EXPECT_EQ(dlg.m_bonusItem.stepMs, 0);
+    EXPECT_EQ(dlg.m_bonusItem.phase, 0);
     g.Press({3.375, 3.375});
-    EXPECT_EQ(dlg.m_bonusItem.stepMs, 1);
-    dlg.m_bonusItem.stepMs = 3;  // opening: a click changes nothing
+    EXPECT_EQ(dlg.m_bonusItem.phase, 1);
+    dlg.m_bonusItem.phase = 3;  // opening: a click changes nothing
     g.Press({3.375, 4.375});
-    EXPECT_EQ(dlg.m_bonusItem.stepMs, 3);
+    EXPECT_EQ(dlg.m_bonusItem.phase, 3);
 }
 
 TEST(InputMouse, RightPressWhileACardFliesDoesNothing)

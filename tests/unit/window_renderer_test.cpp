@@ -142,6 +142,35 @@ TEST(SceneRenderer, APicturesFamilyIsReadAheadWhenOneOfItShows)
     EXPECT_EQ(c.scene->TextureCount(), 2u);
 }
 
+// A pass's kinds are known when it is set up: their pictures are read then,
+// before any of them shows, and each is drawn from what was read.
+TEST(SceneRenderer, PicturesAskedAheadAreReadBeforeTheyShow)
+{
+    Canvas c;
+    const int32_t walk = c.Picture("e_1_0.png", 0xff0000ff), hit = c.Picture("f_1_0.png", 0x0000ffff);
+    const int32_t shown = c.Picture("shown.png", 0x00ff00ff);
+    const std::string walkFile = c.ctrl.Scene().images.at(walk).picture->source;
+    const std::string hitFile = c.ctrl.Scene().images.at(hit).picture->source;
+    const std::string shownFile = c.ctrl.Scene().images.at(shown).picture->source;
+    c.ctrl.AddImageObject(5, 0, 1, 7, 2, 1, shown);
+    c.Draw();
+
+    c.scene->ReadAhead(c.ctrl.Scene(), {walk, hit, shown, 999});
+    EXPECT_TRUE(c.scene->ReadingAhead(walkFile));
+    EXPECT_TRUE(c.scene->ReadingAhead(hitFile));
+    EXPECT_FALSE(c.scene->ReadingAhead(shownFile)) << "already a texture: nothing to read";
+
+    const uint64_t before = c.scene->FirstShowings();
+    c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, hit);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue);
+    EXPECT_EQ(c.scene->FirstShowings(), before + 1) << "the frame that first drew it says so";
+    c.Draw();
+    EXPECT_EQ(c.scene->FirstShowings(), before + 1) << "drawn again from its texture";
+    EXPECT_FALSE(c.scene->ReadingAhead(hitFile)) << "handed to its texture, then forgotten";
+    EXPECT_TRUE(c.scene->ReadingAhead(walkFile)) << "still waiting for its first showing";
+}
+
 TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
 {
     Canvas c;

@@ -6,19 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/AlmanacLayout.h"
 #include "platform/sdl/Backdrop.h"
+#include "platform/sdl/OverlayColours.h"
 #include "platform/sdl/PlayerTexts.h"
 #include "platform/sdl/TextWrap.h"
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFFFF;
-constexpr unsigned kSoft = 0xDDE8D0FF;
-constexpr unsigned kGold = 0xFFD75AFF;
-constexpr unsigned kPanelFill = 0x1E2A1CE8;
-constexpr unsigned kPanelLine = 0xC8B47AFF;
-constexpr unsigned kDim = 0x00000090;
-constexpr unsigned kRefusal = 0xE8322AFF;
+using namespace overlay;
 
 SDL_Color Colour(unsigned rgba)
 {
@@ -84,6 +80,7 @@ int GameOverlay::Line(const std::string& text, double x, double y, int size, boo
     const Written& w = Text(text, size, bold, colour);
     if (!w.texture)
         return 0;
+    m_drawn.push_back(text);
     const SDL_FRect at{float(centre ? x - w.w / 2.0 : x), float(y), float(w.w), float(w.h)};
     SDL_RenderCopyF(m_renderer, w.texture, nullptr, &at);
     return w.w;
@@ -110,6 +107,7 @@ void GameOverlay::Panel(const PixelBox& box)
 
 void GameOverlay::Draw(const ViewTransform& view, int pixelWidth, int pixelHeight, const OverlayContent& c)
 {
+    m_drawn.clear();
     DrawPages(view, pixelWidth, pixelHeight, c);
     // Notices stay readable over every page.
     const double line = overlay::LineHeight(view);
@@ -164,6 +162,12 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
     }
 
     double hudRight = scene.x + scene.w - line * 0.4;
+    if (!c.almanacButton.empty() && c.screen == PauseMenu::Screen::Playing) {
+        const PixelBox b = overlay::AlmanacButton(view);
+        Panel(b);
+        const Written& w = Text(c.almanacButton, size, true, kWhite);
+        Line(c.almanacButton, b.x + b.w / 2, b.y + (b.h - w.h) / 2, size, true, kWhite, true);
+    }
     if (!c.speedLabel.empty()) {
         const PixelBox b = overlay::SpeedButton(view);
         Panel(b);
@@ -178,6 +182,22 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
         const PixelBox b{hudRight - w.w - line * 0.8, scene.y + line * 0.3, w.w + line * 0.8, line * 1.1};
         Panel(b);
         Line(c.hud, b.x + line * 0.4, b.y + (b.h - w.h) / 2, size, true, kWhite);
+    }
+
+    if (c.screen == PauseMenu::Screen::Playing) {
+        if (c.hint)
+            DrawHint(view, *c.hint);
+        if (!c.helpNote.empty())
+            Line(c.helpNote, scene.x + line * 0.4, scene.y + scene.h - line * 1.0, std::max(10, size - 2), false,
+                 kSoft);
+        if (!c.skipNote.empty()) {
+            // Drawn by the window over the opening's pictures, whole and readable at any size.
+            const Written& w = Text(c.skipNote, size + 2, true, kWhite);
+            const PixelBox b{scene.x + scene.w - w.w - line * 1.4, scene.y + scene.h - line * 1.8, w.w + line * 0.8,
+                             line * 1.2};
+            Panel(b);
+            Line(c.skipNote, b.x + line * 0.4, b.y + (b.h - w.h) / 2, size + 2, true, kWhite);
+        }
     }
 
     if (c.tooltip) {
@@ -221,6 +241,11 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
     switch (c.screen) {
     case PauseMenu::Screen::Playing:
         break;
+    case PauseMenu::Screen::Almanac:
+        Fill(window, kDim);
+        if (c.almanac)
+            DrawAlmanac(view, *c.almanac);
+        break;
     case PauseMenu::Screen::Paused: {
         Fill(window, kDim);
         const double y = scene.y + scene.h * 0.38;
@@ -237,7 +262,7 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
         Line("Tesmar", first.x + first.w / 2, first.y - line * 2.2, size * 2, true, kGold, true);
         for (int i = 0; i < n; ++i) {
             const PixelBox b = overlay::MenuItem(view, i, n);
-            Fill(b, i == c.selected ? 0x5A8C3CFF : 0x2E4028FF);
+            Fill(b, i == c.selected ? kItemChosen : kItem);
             const Written& w = Text(c.menuLabels[i], size, true, kWhite);
             Line(c.menuLabels[i], b.x + b.w / 2, b.y + (b.h - w.h) / 2, size, true, kWhite, true);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The window's own layer over the scene: the pass and enemy counter, the card
 // tooltip, the brief red sign of a refused press, notices (a screenshot's
-// place), the pause notice, the Esc menu, the help page and the error page.
+// place), the pause notice, the Esc menu, the help page, the almanac and the
+// error page.
 // Drawn after the scene in the same view, never put into the scene model.
 
 #include <map>
@@ -28,6 +29,30 @@ struct OverlayTooltip {
     double anchorX = 0, anchorY = 0;  // scene position of the card's upper-left corner
 };
 
+// A first-pass hint: its words, the line that says how to hide it, and the
+// scene point it points at.
+struct OverlayHint {
+    std::string text, dismiss;
+    double anchorX = 0, anchorY = 0;
+};
+
+// One kind of the almanac's grid: its picture now (null: none), drawn black
+// while the kind is not met.
+struct OverlayAlmanacTile {
+    SDL_Texture* picture = nullptr;
+    bool silhouette = false;
+    bool enemy = false;
+};
+
+struct OverlayAlmanac {
+    std::string title, hint, close;
+    std::vector<OverlayAlmanacTile> tiles;
+    int selected = 0;
+    // The chosen kind: its name, description and figures, one a line.
+    std::string name, about;
+    std::vector<std::string> figures;
+};
+
 struct OverlayContent {
     std::string hud;                        // empty: not shown
     std::string speedLabel;                 // the fast-forward button's; empty: not shown
@@ -40,6 +65,11 @@ struct OverlayContent {
     int selected = 0;
     std::vector<std::string> menuLabels;
     std::vector<std::string> helpLines;
+    std::string almanacButton;              // the button by the collection panel; empty: not shown
+    std::optional<OverlayHint> hint;
+    std::string helpNote;                   // "F1: help", small at the foot; empty: not shown
+    std::string skipNote;                   // during the opening: how to skip it
+    std::optional<OverlayAlmanac> almanac;  // shown with the almanac screen
     std::string errorText;                  // non-empty: the error page with its button
     std::string button;                     // the error page's button: Quit, or OK for a message
 };
@@ -59,6 +89,10 @@ private:
         int w = 0, h = 0;
     };
     void DrawPages(const ViewTransform& view, int pixelWidth, int pixelHeight, const OverlayContent& content);
+    void DrawAlmanac(const ViewTransform& view, const OverlayAlmanac& almanac);
+    void DrawHint(const ViewTransform& view, const OverlayHint& hint);
+    // A picture fitted into a box, its shape kept; black when a silhouette.
+    void Picture(SDL_Texture* texture, const PixelBox& box, bool silhouette);
     const Written& Text(const std::string& text, int size, bool bold, unsigned colour);
     // The text in lines no wider than `maxWidth` pixels.
     std::vector<std::string> Wrapped(const std::string& text, int size, bool bold, double maxWidth);
@@ -70,4 +104,8 @@ private:
     SDL_Renderer* m_renderer;
     FontSet m_fonts;
     std::map<std::tuple<std::string, int, bool, unsigned>, Written> m_texts;
+    std::vector<std::string> m_drawn;  // this frame's texts, in the order drawn
+public:
+    // Every text the last frame drew, in order: what the player was shown.
+    const std::vector<std::string>& DrawnTexts() const { return m_drawn; }
 };

@@ -45,6 +45,22 @@ PixelBox SpeedButton(const ViewTransform& view)
     return PixelBox{view.PixelX(backdrop::kX2) - w - line * 0.4, view.PixelY(backdrop::kY2) + line * 0.3, w, h};
 }
 
+PixelBox HintBox(const ViewTransform& view, double anchorX, double anchorY)
+{
+    const double line = LineHeight(view), w = line * 14, h = line * 3.2;
+    const double ax = view.PixelX(anchorX), ay = view.PixelY(anchorY);
+    const double left = view.PixelX(backdrop::kX1), right = view.PixelX(backdrop::kX2);
+    const double top = view.PixelY(backdrop::kY2), bottom = view.PixelY(backdrop::kY1);
+    double x = ax + line * 0.8, y = ay - h - line * 0.8;
+    if (x + w > right)
+        x = ax - w - line * 0.8;
+    if (y < top)
+        y = ay + line * 0.8;
+    x = std::clamp(x, left, std::max(left, right - w));
+    y = std::clamp(y, top, std::max(top, bottom - h));
+    return PixelBox{x, y, w, h};
+}
+
 int MenuItemAt(const ViewTransform& view, int count, double px, double py)
 {
     for (int i = 0; i < count; ++i)

@@ -22,6 +22,8 @@ PixelBox QuitButton(const ViewTransform& view);
 // The fast-forward button, at the top right of the scene; the pass counter
 // stands to its left.
 PixelBox SpeedButton(const ViewTransform& view);
+// A first-pass hint's box, beside the scene point it points at and within the scene.
+PixelBox HintBox(const ViewTransform& view, double anchorX, double anchorY);
 // Which menu item a pixel falls on, -1 for none.
 int MenuItemAt(const ViewTransform& view, int count, double px, double py);
 

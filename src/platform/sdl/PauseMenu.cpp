@@ -22,13 +22,33 @@ PlayerCommand PauseMenu::Activate(Item item)
         return PlayerCommand::ToggleFullscreen;
     case Item::Language:
         return PlayerCommand::NextLanguage;
+    case Item::Difficulty:
+        return PlayerCommand::NextDifficulty;
     case Item::Help:
         m_beforeHelp = Screen::Menu;
         return Show(Screen::Help);
+    case Item::Almanac:
+        m_beforeAlmanac = Screen::Menu;
+        return Show(Screen::Almanac);
     case Item::Quit:
         return PlayerCommand::Quit;
     }
     return PlayerCommand::None;
+}
+
+PlayerCommand PauseMenu::OpenAlmanac()
+{
+    if (m_screen == Screen::Almanac)
+        return PlayerCommand::None;
+    m_beforeAlmanac = m_screen;
+    return Show(Screen::Almanac);
+}
+
+PlayerCommand PauseMenu::CloseAlmanac()
+{
+    if (m_screen != Screen::Almanac)
+        return PlayerCommand::None;
+    return Show(m_beforeAlmanac);
 }
 
 PlayerCommand PauseMenu::Key(PlayerKey key)
@@ -85,6 +105,11 @@ PlayerCommand PauseMenu::Key(PlayerKey key)
     case Screen::Help:
         // The page says any key closes it, and so it does.
         return Show(m_beforeHelp);
+    case Screen::Almanac:
+        // The arrows leaf through it (the window moves the choice); any other key closes it.
+        if (key == PlayerKey::Up || key == PlayerKey::Down || key == PlayerKey::Left || key == PlayerKey::Right)
+            return PlayerCommand::None;
+        return Show(m_beforeAlmanac);
     }
     return PlayerCommand::None;
 }
@@ -113,7 +138,8 @@ PlayerCommand PauseMenu::FocusLost()
     return Show(Screen::Paused);
 }
 
-std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, PlayerLanguage language)
+std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, PlayerLanguage language,
+                      Difficulty difficulty)
 {
     switch (item) {
     case PauseMenu::Item::Resume:
@@ -131,8 +157,17 @@ std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, Playe
         case PlayerLanguage::Chinese: return TR("Language:") + " 中文";
         }
         return "";
+    case PauseMenu::Item::Difficulty:
+        switch (difficulty) {
+        case Difficulty::Easy: return TR("Difficulty: easy");
+        case Difficulty::Normal: return TR("Difficulty: normal");
+        case Difficulty::Hard: return TR("Difficulty: hard");
+        }
+        return "";
     case PauseMenu::Item::Help:
         return TR("Help");
+    case PauseMenu::Item::Almanac:
+        return TR("Almanac");
     case PauseMenu::Item::Quit:
         return TR("Quit");
     }

@@ -8,9 +8,10 @@
 #include <array>
 #include <string>
 
+#include "game/Difficulty.h"
 #include "platform/sdl/PlayerTexts.h"
 
-enum class PlayerKey { P, Space, Escape, Up, Down, Enter, F1, F11, AltEnter, F12, M, F, Other };
+enum class PlayerKey { P, Space, Escape, Up, Down, Left, Right, Enter, F1, F11, AltEnter, F12, M, F, Other };
 
 enum class PlayerCommand {
     None,
@@ -19,6 +20,7 @@ enum class PlayerCommand {
     ToggleSound,
     ToggleFullscreen,
     NextLanguage,      // system default, English, Chinese, round again
+    NextDifficulty,    // easy, normal, hard, round again
     Screenshot,
     CycleSpeed,        // fast-forward: 1x, 2x, 3x and back to 1x
     Quit,              // the closing order, with its save
@@ -26,10 +28,10 @@ enum class PlayerCommand {
 
 class PauseMenu {
 public:
-    enum class Screen { Playing, Paused, Menu, Help };
-    enum class Item { Resume, Sound, Fullscreen, Language, Help, Quit };
-    static constexpr std::array<Item, 6> kItems{Item::Resume,   Item::Sound, Item::Fullscreen,
-                                                Item::Language, Item::Help,  Item::Quit};
+    enum class Screen { Playing, Paused, Menu, Help, Almanac };
+    enum class Item { Resume, Sound, Fullscreen, Language, Difficulty, Help, Almanac, Quit };
+    static constexpr std::array<Item, 8> kItems{Item::Resume,     Item::Sound, Item::Fullscreen, Item::Language,
+                                                Item::Difficulty, Item::Help,  Item::Almanac,    Item::Quit};
     // Where an item stands in the menu.
     static constexpr int IndexOf(Item item)
     {
@@ -50,16 +52,22 @@ public:
     PlayerCommand ClickElsewhere();
     // The window lost the keyboard focus: playing stops until the player resumes.
     PlayerCommand FocusLost();
+    // The almanac, opened from the collection panel's button (the menu has an
+    // item of its own); closing it returns to where it was opened.
+    PlayerCommand OpenAlmanac();
+    PlayerCommand CloseAlmanac();
 
 private:
     PlayerCommand Show(Screen screen);
     PlayerCommand Activate(Item item);
     Screen m_screen = Screen::Playing;
     Screen m_beforeHelp = Screen::Playing;
+    Screen m_beforeAlmanac = Screen::Playing;
     int m_selected = 0;
 };
 
 // The label of a menu item as the player sees it, with the current state, in
 // the player's language.
 std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen,
-                      PlayerLanguage language = PlayerLanguage::System);
+                      PlayerLanguage language = PlayerLanguage::System,
+                      Difficulty difficulty = Difficulty::Normal);

@@ -119,6 +119,7 @@ SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>&
     if (it == m_pictures.end()) {
         const std::shared_ptr<const uint32_t> pixels = PixelsOf(*picture);
         CachedPicture c{picture, MakeTexture(*picture, pixels.get(), nullptr)};
+        ++m_firstShowings;
         // The texture holds the picture now; its decoded pixels are not needed.
         if (c.texture)
             picture->ReleasePixels();
@@ -166,6 +167,21 @@ void SceneRenderer::DecodeFamilyAhead(const SceneModel& scene, const SceneImage&
             for (const Picture* p : family->second)
                 if (p != image.picture.get() && !p->pixels && !m_pictures.count(p))
                     ahead.push_back(p->source);
+    }
+    if (!ahead.empty())
+        m_ahead->Start(ahead);
+}
+
+void SceneRenderer::ReadAhead(const SceneModel& scene, const std::vector<int32_t>& imageIds)
+{
+    std::vector<std::string> ahead;
+    for (int32_t id : imageIds) {
+        auto it = scene.images.find(id);
+        if (it == scene.images.end() || !it->second.picture)
+            continue;
+        const Picture& p = *it->second.picture;
+        if (!p.pixels && !m_pictures.count(&p))
+            ahead.push_back(p.source);
     }
     if (!ahead.empty())
         m_ahead->Start(ahead);

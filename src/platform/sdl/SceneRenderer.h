@@ -46,11 +46,20 @@ public:
     void Draw(const SceneModel& scene);
     // The view of the last frame drawn (for mapping the mouse).
     const ViewTransform& View() const { return m_view; }
+    // The texture of one of the scene's images (null when it has none), for
+    // pages that show a picture outside the scene, such as the almanac.
+    SDL_Texture* TextureOfImage(const SceneModel& scene, int32_t id) { return ImageTexture(scene, id); }
     // Textures held, for the window's bookkeeping and its tests.
     size_t TextureCount() const;
     // Whether the picture file is being read ahead of being shown (or was,
     // and waits to be).
     bool ReadingAhead(const std::string& nativePath) const { return m_ahead->Holds(nativePath); }
+    // How many pictures have been drawn for the first time (their texture
+    // made), for the frame pacing benchmark to find the frames that did it.
+    uint64_t FirstShowings() const { return m_firstShowings; }
+    // Has the pictures of these images read on other cores, in this order,
+    // ahead of their first showing (those already drawn or held are skipped).
+    void ReadAhead(const SceneModel& scene, const std::vector<int32_t>& imageIds);
 
 private:
     struct Item {
@@ -97,7 +106,8 @@ private:
     std::unique_ptr<AheadLoader<std::shared_ptr<Picture>>> m_ahead;
     // Pictures of one family: the same file name up to its last '_'.
     std::unordered_map<std::string, std::vector<const Picture*>> m_families;
-    size_t m_familiesOf = 0;  // how many images the families were made from
+    size_t m_familiesOf = 0;
+    uint64_t m_firstShowings = 0;  // how many images the families were made from
     // The background, already scaled to where it is drawn.
     std::string m_backgroundFile;
     SDL_Texture* m_background = nullptr;

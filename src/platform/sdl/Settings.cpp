@@ -69,6 +69,10 @@ Settings Settings::Parse(const std::string& text)
             s.volume = ReadNumber(value, 0, 100, s.volume);
         else if (key == "speed")
             s.speed = ReadNumber(value, 1, 3, s.speed);
+        else if (key == "difficulty")
+            ReadDifficulty(value, s.difficulty);
+        else if (key == "hints")
+            s.hintsDone = value;
     }
     return s;
 }
@@ -80,7 +84,8 @@ std::string Settings::Text() const
                                                              : "system";
     return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11, F).\n") +
            "sound=" + (soundOn ? "on" : "off") + "\nvolume=" + std::to_string(volume) +
-           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\nspeed=" + std::to_string(speed) + "\n";
+           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\nspeed=" + std::to_string(speed) +
+           "\ndifficulty=" + DifficultyName(difficulty) + "\n" + (hintsDone.empty() ? "" : "hints=" + hintsDone + "\n");
 }
 
 std::string SettingsPath()

@@ -1,0 +1,7 @@
+struct GameContext;
+int LayerCall(GameContext* g);
+
+int main()
+{
+    return LayerCall(nullptr);
+}
