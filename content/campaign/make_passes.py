@@ -19,7 +19,7 @@ MARKER = "; --------------------------------------------------------------- pass
 
 # The mean gap between two enemies (ticks) by stages: first pass, last pass,
 # gap on the first, gap on the last.
-GAP_STAGES = [(5, 11, 10.0, 9.6), (12, 20, 8.6, 8.2), (21, 30, 7.4, 6.9)]
+GAP_STAGES = [(5, 11, 10.0, 9.6), (12, 20, 8.6, 8.2), (21, 30, 6.8, 6.4)]
 SPAN_MAX = 200.0
 FIRST_COUNT = 9
 
