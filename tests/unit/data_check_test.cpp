@@ -221,6 +221,7 @@ TEST(DataCheck, APassMusicKeyIsAWholeNumberWithItsSound)
           "test.ini:17: [setting] music: warning: read only in pass sections; ignored here"})
         EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
     EXPECT_EQ(run.output.find("test.ini:6:"), std::string::npos) << run.output;
+}
 
 // The switches of pass select and endless play read as the shovel's does;
 // switched on, their pictures are asked for.
