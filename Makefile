@@ -10,6 +10,8 @@ PACKAGES += libpng-dev zlib1g-dev appstream
 PACKAGES += python3
 # The window benchmarks run the game and their bare SDL anchors on a virtual display.
 PACKAGES += xvfb xauth xdotool
+# A lost X display is heard through Xlib's error handler.
+PACKAGES += libx11-dev
 PACKAGES += gettext
 # Chinese texts in the window: fontconfig finds a font that covers them.
 PACKAGES += libfontconfig-dev fonts-wqy-microhei

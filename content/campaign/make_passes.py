@@ -17,6 +17,12 @@ import sys
 
 MARKER = "; --------------------------------------------------------------- passes ---"
 
+# The mean gap between two enemies (ticks) by stages: first pass, last pass,
+# gap on the first, gap on the last.
+GAP_STAGES = [(5, 11, 10.0, 9.6), (12, 20, 8.6, 8.2), (21, 30, 6.8, 6.4)]
+SPAN_MAX = 200.0
+FIRST_COUNT = 9
+
 G, B, W, S, SLUG, RAM, ANT, TOAD = 201, 202, 204, 205, 45, 46, 47, 206
 MOTH, AGRUB, STAG, QUEEN = 203, 207, 208, 209
 
@@ -36,14 +42,14 @@ PASSES = [
          title="boss pass: the toad king shows himself"),
     dict(mix={G: 2, B: 2, RAM: 2, W: 1}, enco=19, title="ram beetles come for the walls"),
     dict(mix={B: 3, RAM: 2, G: 2, S: 1}, enco=34, title="an armoured column: beetles and rams"),
-    dict(mix={G: 3, W: 2, ANT: 2}, enco=7, note="breather", scale=0.75,
+    dict(mix={G: 3, W: 2, ANT: 2}, enco=7, note="breather", scale=0.8,
          title="breather: a light swarm before the moths come"),
     dict(mix={MOTH: 3, G: 2, B: 2, SLUG: 1}, enco=0, title="dusty moths flutter in low and fast"),
     dict(mix={MOTH: 2, B: 2, S: 2, SLUG: 1, RAM: 1}, enco=5, title="slugs and snails behind a moth screen"),
     dict(mix={AGRUB: 3, G: 2, B: 2, W: 1}, enco=0, title="armoured grubs: grubs in iron plates"),
     dict(mix={AGRUB: 2, B: 2, RAM: 2, MOTH: 1}, bosses=[TOAD, TOAD], enco=6, note="boss",
          title="boss pass: two toad kings"),
-    dict(mix={G: 3, W: 2, MOTH: 2, ANT: 2}, enco=0, note="breather", scale=0.75,
+    dict(mix={G: 3, W: 2, MOTH: 2, ANT: 2}, enco=0, note="breather", scale=0.8,
          title="breather: the quick ones only"),
     dict(mix={STAG: 2, B: 2, AGRUB: 2, G: 1}, enco=0, title="stag beetles and their great jaws"),
     dict(mix={STAG: 2, RAM: 2, AGRUB: 2, SLUG: 1, W: 1}, enco=4, title="a column of horns and jaws"),
@@ -69,21 +75,52 @@ PASSES = [
 ]
 
 
-def count_of(number):
-    """Enemies before the bosses: half as many again each pass at first, then
-    six more a pass (a breather has its own, smaller count)."""
-    return int(round(min(6 * 1.45 ** (number - 1), 38 + 6 * (number - 6))))
+def span_of(number):
+    """Seconds over which a pass sends its enemies: about 45 s on the first
+    pass, rising to SPAN_MAX (so that the longest pass ends within five
+    minutes)."""
+    old_count = min(6 * 1.45 ** (number - 1), 38 + 6 * (number - 6))
+    old_gap = max(27, 120 * 0.7 ** (number - 1), 38 - 0.4 * (number - 6))
+    return min(SPAN_MAX, 1.1 * old_count * old_gap / 20.0)
 
 
 def gap_of(number):
-    """Mean ticks between two enemies: from 6 s on the first pass down to about
-    1.35 s on the last."""
-    return int(round(max(27, 120 * 0.7 ** (number - 1), 38 - 0.4 * (number - 6))))
+    """Mean ticks between two enemies, in three stages that each ask for a
+    stronger defence: from the fifth pass one pod a row no longer holds, from
+    the twelfth two pods a row no longer hold, from the twenty-first only the
+    full defence does."""
+    early = {1: 120, 2: 80, 3: 50, 4: 28}
+    if number in early:
+        return early[number]
+    for first, last, start, end in GAP_STAGES:
+        if first <= number <= last:
+            return start + (end - start) * (number - first) / max(1, last - first)
+    return GAP_STAGES[-1][3]
+
+
+def count_of(number):
+    """Enemies before the bosses: as many as the mean gap fits in the span, but
+    never half as many again as on the pass before."""
+    fits = span_of(number) * 20.0 / gap_of(number)
+    if number == 1:
+        return FIRST_COUNT
+    return int(round(min(fits, 1.48 * count_of(number - 1))))
 
 
 def wave_of(number):
     """Enemies in one wave: one at first, up to eight on the last passes."""
     return min(8, 1 + number // 3)
+
+
+# The play music: the early passes keep the shared track (key 6), the late
+# ones from LATE_MUSIC_FROM on play key 21, and every boss pass key 22.
+LATE_MUSIC_FROM = 16
+
+
+def music_of(number, p):
+    if p.get("note") == "boss":
+        return 22
+    return 21 if number >= LATE_MUSIC_FROM else 0
 
 
 def pass_text(number, p):
@@ -123,6 +160,9 @@ def pass_text(number, p):
     for i, (kind, gap, row) in enumerate(entries, 1):
         lines.append("g%d=%d_%d_%d_10" % (i, kind, gap, row))
     lines.append("enco=%d" % p["enco"])
+    music = music_of(number, p)
+    if music:
+        lines.append("music=%d" % music)
     return "\n".join(lines) + "\n"
 
 
@@ -140,6 +180,8 @@ def main():
            "; row 1-5 (bottom to top), column 10 (the right edge). enco: the kind the",
            "; player wins with the pass (0: none). A pass titled \"boss pass\" ends with",
            "; bosses; a \"breather\" is meant to be easier than the pass before it.",
+           "; music: the key of the sound of group 20000 looped during the pass (none:",
+           "; the shared play music, key 6).",
            ""]
     for n, p in enumerate(PASSES, 1):
         out.append(pass_text(n, p))

@@ -27,6 +27,7 @@ struct LoopText {
     std::string name;
     std::vector<Voice> voices;
     int line = 0;
+    bool track = false;  // a long piece, written mono (see Sound::MonoWav)
 };
 
 // Reads the loops file; a line it cannot read stops the build with its number.
@@ -49,11 +50,12 @@ bool ReadLoops(const std::string& path, std::vector<LoopText>& loops)
             std::cerr << path << ":" << n << ": " << why << '\n';
             return false;
         };
-        if (first == "loop") {
+        if (first == "loop" || first == "track") {
             LoopText l;
             l.line = n;
+            l.track = first == "track";
             if (!(words >> l.key >> l.beat) || l.beat <= 0)
-                return bad("expected: loop KEY BEAT name");
+                return bad("expected: loop KEY BEAT name (or track KEY BEAT name)");
             std::getline(words, l.name);
             loops.push_back(l);
             continue;
@@ -101,16 +103,17 @@ Sound Loop(const LoopText& l)
     return s;
 }
 
-template <class Save>
-void MakeMusic(Pack& pack, Save game)
+void MakeMusic(Pack& pack)
 {
     std::vector<LoopText> loops;
     if (!ReadLoops(pack.Source() + "/music/loops.txt", loops)) {
         pack.Fail();
         return;
     }
-    for (const LoopText& l : loops)
-        game(l.key, Loop(l));
+    for (const LoopText& l : loops) {
+        const Sound s = Loop(l);
+        pack.Bytes("gameresource/sound/game/s_20000_" + std::to_string(l.key) + ".wav", l.track ? s.MonoWav() : s.Wav());
+    }
 }
 
 Sound Blip(double f0, double f1, double length, int wave = 0, double decay = 4)
@@ -164,7 +167,7 @@ void MakeSounds(Pack& pack)
     game(18, Blip(500, 150, 0.2, 1, 3));    // the seed is launched
 
     // Music: the loops of content/music/loops.txt.
-    MakeMusic(pack, game);
+    MakeMusic(pack);
 
     // Every unit kind has its own voice: the wave, the pitch and its glide, and
     // a touch of noise set it apart; the card and the shot use the same voice.

@@ -112,13 +112,24 @@ std::string WaveFile(int channels, int rate, const std::string& data)
 
 }  // namespace
 
-std::string Sound::Wav() const
+std::string Sound::MonoSamples() const
 {
     std::string mono;
     for (float s : samples) {
         const int v = int(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
         Put16(mono, uint32_t(uint16_t(int16_t(v))));
     }
+    return mono;
+}
+
+std::string Sound::MonoWav() const
+{
+    return WaveFile(1, kSampleRate, MonoSamples());
+}
+
+std::string Sound::Wav() const
+{
+    const std::string mono = MonoSamples();
     // Written in the format the game opens its mixer in, converted exactly as
     // the mixer would convert the mono samples: what is heard and how long it
     // lasts stay the same, and loading it converts nothing.

@@ -23,6 +23,13 @@ struct Sound {
     void Tune(const std::vector<int>& notes, double beat, double volume, int wave = 0, double start = 0);
     void Normalise(double peak = 0.8);
     std::string Wav() const;
+    // A minute of music in the mixer's format is over ten megabytes: a music
+    // track is written as it was made (mono at kSampleRate), a quarter of that,
+    // and converted once when the game loads it.
+    std::string MonoWav() const;
+
+private:
+    std::string MonoSamples() const;
 };
 
 double MidiHz(int note);

@@ -8,6 +8,7 @@
 
 void CKivDlg::OnDestroy()
 {
+    m_bClosing = true;
     if (!m_bLossRunning) {
         // Closing mid-way through the pass-end banner must not lose the reward
         // that the sequence would have recorded a moment later.

@@ -17,14 +17,17 @@ namespace {
 
 // Without a usable documents folder the progress goes into the game's own
 // folder, as it always did; the player is told once where to find it.
-void TellWhereProgressIsKept(CKivDlg& dlg, const std::optional<std::string>& docs)
+void TellWhereProgressIsKept(CKivDlg& dlg, const std::string& why)
 {
     std::error_code ec;
     const std::string here = std::filesystem::absolute(dlg.platform().files->NativePath("."), ec).lexically_normal();
-    const std::string why = docs ? FillTemplate(msg::kFolderUnusable,
-                                                {dlg.platform().files->NativePath(*docs + "\\Tesmar3DSet")})
-                                 : std::string(msg::kNoDocumentsFolder);
     dlg.MessageBox(FillTemplate(msg::kProgressKeptHere, {here, why}));
+}
+
+std::string WhyNotTheDocuments(CKivDlg& dlg, const std::optional<std::string>& docs)
+{
+    return docs ? FillTemplate(msg::kFolderUnusable, {dlg.platform().files->NativePath(*docs + "\\Tesmar3DSet")})
+                : std::string(msg::kNoDocumentsFolder);
 }
 
 // The copy was made on an earlier run and is all the game reads; a modder who
@@ -45,9 +48,11 @@ void FinishInterruptedSave(CKivDlg& dlg)
 {
     const FileSetRecovery r =
         RecoverFileSet(*dlg.platform().files, dlg.m_strDataDir, {"test.ini", "grect.dat", "gaction.dat"});
+    const std::string folder = dlg.platform().files->NativePath(dlg.m_strDataDir);
     if (r.outcome == FileSetRecovery::Outcome::Damaged)
-        dlg.MessageBox(FillTemplate(msg::kSaveInterrupted,
-                                    {dlg.platform().files->NativePath(dlg.m_strDataDir), r.detail}));
+        dlg.MessageBox(FillTemplate(msg::kSaveInterrupted, {folder, r.detail}));
+    else if (r.outcome == FileSetRecovery::Outcome::Unfinished)
+        dlg.MessageBox(FillTemplate(msg::kSaveUnfinished, {folder, r.detail}));
 }
 
 void PrepareDataFolder(CKivDlg& dlg)
@@ -61,14 +66,17 @@ void PrepareDataFolder(CKivDlg& dlg)
     }
     if (!ok) {
         dlg.m_strDataDir = ".\\";
-        TellWhereProgressIsKept(dlg, docs);
+        TellWhereProgressIsKept(dlg, WhyNotTheDocuments(dlg, docs));
     }
     dlg.m_strIniPath = dlg.m_strDataDir + "test.ini";
     FinishInterruptedSave(dlg);
 
-    // First run: copy the installation's data files, ignoring failures. An
-    // existing per-user test.ini means nothing is copied at all. The three are
-    // copied as one set, so an interrupted copy is made again whole next time.
+    // First run: copy the installation's data files (a file missing there is
+    // skipped). An existing per-user test.ini means nothing is copied at all.
+    // The three are copied as one set, so an interrupted copy is made again
+    // whole next time. A copy that fails (a full disk) would leave a game with
+    // no kinds and no passes: the game's own folder is played instead, as when
+    // the documents folder cannot be used, and the player is told why.
     if (!files.FileExists(dlg.m_strIniPath)) {
         FileSet copy(files, dlg.m_strDataDir);
         for (const char* name : {"test.ini", "grect.dat", "gaction.dat"}) {
@@ -76,7 +84,16 @@ void PrepareDataFolder(CKivDlg& dlg)
             if (files.ReadWhole(std::string(".\\") + name, bytes))
                 copy.Put(name, std::move(bytes));
         }
-        copy.Commit();
+        std::string file, error;
+        const bool copied = copy.Commit(&file, &error);
+        if (!copied && dlg.m_strDataDir != ".\\") {
+            const std::string why = FillTemplate(
+                msg::kFirstCopyFailed, {files.NativePath(dlg.m_strDataDir.substr(0, dlg.m_strDataDir.size() - 1)),
+                                        files.NativePath(file), error.empty() ? msg::kUnknownError : error});
+            dlg.m_strDataDir = ".\\";
+            dlg.m_strIniPath = ".\\test.ini";
+            TellWhereProgressIsKept(dlg, why);
+        }
     } else if (dlg.m_strDataDir != ".\\") {
         TellOfAStaleCopy(dlg);
     }

@@ -160,6 +160,13 @@ private:
                     m_spawns.push_back({pass.spawns.front(), key.line, &section.name, &key.name});
                     newestLast.push_back(pass.spawns.front());
                 }
+                if (sk == SectionKind::Pass && Lower(key.name) == kPassMusicKey) {
+                    if (pass.music > 0)
+                        m_passMusic.push_back({pass.music, where});
+                    else
+                        Error(DescribePlace(where, "takes the key of a sound of group 20000, a whole number "
+                                                   "from 1; \"" + key.value + "\" keeps the shared play music"));
+                }
                 CheckValue(sk, key, where);
             }
             pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
@@ -253,7 +260,7 @@ private:
         const bool fraction = sk == SectionKind::Kind && kindFloats.count(name);
         const bool number = fraction || (sk == SectionKind::Kind && kindInts.count(name)) ||
                             (sk == SectionKind::Setting && settingInts.count(name)) ||
-                            (sk == SectionKind::Pass && name == "enco");
+                            (sk == SectionKind::Pass && (name == "enco" || name == kPassMusicKey));
         if (!number || WholeNumber(key.value, fraction))
             return;
         std::ostringstream reads;
@@ -477,6 +484,10 @@ private:
                                                             " (files named x_" + group + "_KEY.wav" + why + ")");
         };
         needSounds(gameKeys, "");
+        for (const auto& [key, where] : m_passMusic)
+            if (!m_sounds.count({sound::kGameGroup, key}))
+                Warn(where, "no sound for group " + group + ", key " + std::to_string(key) + " (a file named x_" +
+                                group + "_" + std::to_string(key) + ".wav); the pass is played in silence");
         needSounds({sound::kRefusalKeys.begin(), sound::kRefusalKeys.end()}, "; the window's sounds of a refused press");
         for (int32_t code : m_cards)
             if (code > 0 && !m_sounds.count({sound::kCardGroup, code})) {
@@ -531,6 +542,7 @@ private:
     int m_warnings = 0;
     std::vector<KindInfo> m_kinds;
     std::vector<std::pair<PassRecord, KeyPlace>> m_passes;
+    std::vector<std::pair<int32_t, KeyPlace>> m_passMusic;  // each pass's music key and its place
     std::vector<SpawnInfo> m_spawns;
     std::set<std::pair<int32_t, int32_t>> m_pictures;
     std::set<int32_t> m_cards;

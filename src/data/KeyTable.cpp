@@ -1,5 +1,6 @@
 #include "data/KeyTable.h"
 
+#include <algorithm>
 #include <strings.h>
 
 #include <utility>
@@ -227,10 +228,16 @@ KeyResult ApplyKey(SectionKind section, const std::string& key, const std::strin
         }
     const bool spawnKey = !key.empty() && (key[0] == 'g' || key[0] == 'G');
     const bool encoKey = strcasecmp(key.c_str(), "enco") == 0;
-    if (!spawnKey && !encoKey)
+    const bool musicKey = strcasecmp(key.c_str(), kPassMusicKey) == 0;
+    if (!spawnKey && !encoKey && !musicKey)
         return KeyResult::NoRow;
     if (section != SectionKind::Pass)
         return KeyResult::WrongSection;
+    if (musicKey) {
+        // A key below 1 leaves the shared play music: the check names it.
+        pass.music = std::max<int32_t>(0, ReadInt(value));
+        return KeyResult::Applied;
+    }
     if (spawnKey)
         SpawnList(value, pass, where);
     else
@@ -254,6 +261,7 @@ const std::vector<std::string>& KeyTableRows()
             v.push_back(row.name);
         v.push_back("g...");
         v.push_back("enco");
+        v.push_back(kPassMusicKey);
         return v;
     }();
     return names;

@@ -41,12 +41,16 @@ struct ProgressTargets {
 enum class KeyResult {
     Applied,
     NoRow,          // matches no row: ignored
-    WrongSection,   // a g... or "enco" key outside a pass section: ignored
+    WrongSection,   // a g..., "enco" or "music" key outside a pass section: ignored
 };
 
 // `shovel` (setting section only): 1 shows the shovel beside the selection
 // bar, 0 (or no key) leaves it out; any other value raises.
 constexpr const char* kShovelKey = "shovel";
+// `music` (pass sections only): the key of the sound of group 20000 that loops
+// while the pass is played instead of the shared play music; a value below 1
+// keeps the shared play music.
+constexpr const char* kPassMusicKey = "music";
 // `passselect` and `endless` (setting section only), read the same way: 1
 // turns on the choice of a won pass and the endless waves.
 constexpr const char* kPassSelectKey = "passselect";

@@ -35,7 +35,7 @@ void ReportSaveFailure(GameContext& g, const std::string& file, const std::strin
     if (g.state.m_bSaveFailureShown)
         return;
     g.state.m_bSaveFailureShown = true;
-    g.MessageBox(FillTemplate(msg::kSaveFailed,
+    g.MessageBox(FillTemplate(g.state.m_bClosing ? msg::kSaveFailedAtClose : msg::kSaveFailed,
                               {g.ShownPath(file), reason.empty() ? std::string(msg::kUnknownError) : reason}));
 }
 

@@ -13,6 +13,7 @@
 #include "field/Money.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
+#include "flow/PassMusic.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
 #include "game/ImageTable.h"
@@ -142,9 +143,9 @@ void ResumePass(GameContext& g)
     g.state.m_bPlaying = true;
     RedrawPriceLabels(g, bar);
     ShowMoney(g, g.state.m_nMoney, true);
-    StopSoundEntry(g.sound, sound::kPlayMusic);
+    StopPassMusic(g);
     StopSoundEntry(g.sound, sound::kPanelMusic);
-    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, true);
+    PlayPassMusic(g, true);
 }
 
 }  // namespace

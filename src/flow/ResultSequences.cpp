@@ -16,6 +16,7 @@
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
 #include "flow/Endless.h"
+#include "flow/PassMusic.h"
 #include "flow/PassSelect.h"
 #include "flow/SpawnSchedule.h"
 #include "flow/Visitor.h"
@@ -94,7 +95,7 @@ void PassWonStep(GameContext& g)
         }
         Reward(g, 500);
         StopSoundEntry(g.sound, sound::kPassWonMusic);
-        StopSoundEntry(g.sound, sound::kPlayMusic);
+        StopPassMusic(g);
         PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPassWonMusic, true);
     }
 
@@ -152,8 +153,8 @@ int NextPassStep(GameContext& g)
     ShowMoney(g, g.state.m_nMoney, true);
     HideAimLine(g);
     StopSoundEntry(g.sound, sound::kPassWonMusic);
-    StopSoundEntry(g.sound, sound::kPlayMusic);
-    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, false);
+    StopPassMusic(g);
+    PlayPassMusic(g, false);
     return delay;
 }
 
@@ -229,7 +230,7 @@ void FinaleTick(GameContext& g)
         }
         g.draw.SetBackgroundImage(NumberedPicture(".\\gameresource\\proc\\success\\t", c));
         if (c == 1) {
-            StopSoundEntry(g.sound, sound::kPlayMusic);
+            StopPassMusic(g);
             StopSoundEntry(g.sound, sound::kFinaleMusic1);
             PlaySoundEntry(g.sound, sound::kGameGroup, sound::kFinaleMusic1, true);
         } else if (c == 5) {
@@ -273,7 +274,7 @@ void FailureTick(GameContext& g)
         HideAimLine(g);
         if (c == 1) {
             ShowMoney(g, g.state.m_nMoney, false);
-            StopSoundEntry(g.sound, sound::kPlayMusic);
+            StopPassMusic(g);
             PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPassLostMusic, true);
             ClearSelection(g, g.state.m_selectionBar);
             ClearField(g);

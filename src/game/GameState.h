@@ -68,6 +68,7 @@ struct GameState {
 
     // Our own additions.
     bool m_bSaveFailureShown = false;  // a failed save is reported once per run
+    bool m_bClosing = false;           // the closing order has begun: no play follows a report
     bool m_bRewardRecorded = false;    // step 11 of the current pass-end sequence has run
     PoolIndex m_poolIndex;             // answers the combat searches during a pass over the pool
     std::string m_strNotice;           // a line for the window to show the player; empty: none

@@ -85,6 +85,7 @@ struct SpawnEntry {
 struct PassRecord {
     std::vector<SpawnEntry> spawns;  // last-in-file first; taken from the end
     int32_t enco = 0;
+    int32_t music = 0;   // key of the loop played in this pass; 0: the shared play music
     bool operator==(const PassRecord&) const = default;
 };
 

@@ -12,6 +12,7 @@
 #include "field/Panels.h"
 #include "field/Shovel.h"
 #include "flow/Endless.h"
+#include "flow/PassMusic.h"
 #include "flow/PassSelect.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
@@ -81,9 +82,9 @@ void StartPlaying(GameContext& g)
 {
     HidePanel(g, g.state.m_collectionPanel, false);
     g.state.m_bPlaying = true;
-    StopSoundEntry(g.sound, sound::kPlayMusic);
+    StopPassMusic(g);
     StopSoundEntry(g.sound, sound::kPanelMusic);
-    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, true);
+    PlayPassMusic(g, true);
 }
 
 // The arrows of the pass select and the endless button, when the pack has

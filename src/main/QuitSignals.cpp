@@ -8,16 +8,29 @@
 namespace {
 
 std::atomic<int> g_signal{0};
+std::atomic<bool> g_saving{false};
+std::atomic<int> g_held{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read and written from a signal handler");
+static_assert(std::atomic<bool>::is_always_lock_free, "read from a signal handler");
+
+// Inside the handler the signal is blocked: its default action comes as the
+// handler returns. Outside, at once.
+void EndWith(int sig)
+{
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
 
 void OnQuitSignal(int sig)
 {
     int none = 0;
-    if (!g_signal.compare_exchange_strong(none, sig)) {
-        // The second: the closing did not end in time, or the player insists.
-        std::signal(sig, SIG_DFL);
-        std::raise(sig);
-    }
+    if (g_signal.compare_exchange_strong(none, sig))
+        return;
+    // The second: the closing did not end in time, or the player insists.
+    // A save under way is let finish unless the player insists once more.
+    if (g_saving.load() && g_held.exchange(sig) == 0)
+        return;
+    EndWith(sig);
 }
 
 }  // namespace
@@ -45,4 +58,16 @@ bool QuitSignalled()
 int QuitSignalNumber()
 {
     return g_signal.load();
+}
+
+void BeginClosingSave()
+{
+    g_saving.store(true);
+}
+
+void EndClosingSave()
+{
+    g_saving.store(false);
+    if (const int held = g_held.load())
+        EndWith(held);
 }

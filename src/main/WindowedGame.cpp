@@ -19,10 +19,12 @@
 #include "main/HeadlessScript.h"
 #include "main/InputDelivery.h"
 #include "main/JsonlTrace.h"
+#include "main/LostDisplay.h"
 #include "main/PassReadAhead.h"
 #include "main/RecordedDocuments.h"
 #include "main/SessionRecorder.h"
 #include "main/StateDump.h"
+#include "main/WindowClosing.h"
 #include "main/WindowEvents.h"
 #include "main/WindowHints.h"
 #include "main/WindowOverlay.h"
@@ -185,6 +187,22 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         [&]() { side.quitAsked = true; },
     };
 
+    WindowClosing closing(
+        boxes,
+        [&]() {
+            if (recorder) {
+                recorder->Close();
+                if (recorder->Unscripted() > 0)
+                    std::cerr << "tesmar: the recording leaves out " << recorder->Unscripted()
+                              << " press(es) of a button other than left or right; its replay may differ\n";
+            }
+            // The closing order, with its save, before anything it needs goes away.
+            app.ExitInstance();
+        },
+        [&]() { return files.NativePath(dlg.m_strDataDir); });
+    CloseOnLostDisplay([&closing]() { closing.Run(); });
+    ShowWhatTheLastClosingSaid(boxes, files.NativePath(dlg.m_strDataDir));
+
     // A per-user test.ini older than the pack's is what a modder trips over:
     // the start-up has said so on standard error; the window says it too, longer
     // than a passing notice.
@@ -300,13 +318,9 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             }
         }
     }
-    if (recorder) {
-        recorder->Close();
-        if (recorder->Unscripted() > 0)
-            std::cerr << "tesmar: the recording leaves out " << recorder->Unscripted()
-                      << " press(es) of a button other than left or right; its replay may differ\n";
-    }
-    // The closing order, with its save, before anything it needs goes away.
-    app.ExitInstance();
+    closing.Run();
+    // The window and SDL still talk to the display as they go; a display lost
+    // then only ends the process, the closing being done.
+    CloseOnLostDisplay({});
     return 0;
 }

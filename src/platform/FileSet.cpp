@@ -216,7 +216,7 @@ FileSetRecovery::Outcome FinishRecordedSet(const FileSystem& files, const std::s
             const std::string from = files.NativePath(folder + entries[i].staged);
             if (::rename(from.c_str(), target.c_str()) != 0) {
                 detail = entries[i].name + ": " + ErrnoText();
-                return FileSetRecovery::Outcome::Damaged;  // the record stays for the next start
+                return FileSetRecovery::Outcome::Unfinished;  // the record stays for the next start
             }
         }
         SyncFolder(files.NativePath(folder));
@@ -291,8 +291,7 @@ bool FileSet::CommitUntil(size_t steps, std::string* failedFile, std::string* er
     if (step++ >= steps)
         return true;
     std::string detail;
-    if (FinishRecordedSet(m_files, m_folder, detail) == FileSetRecovery::Outcome::Damaged &&
-        m_files.FileExists(m_folder + kFileSetRecord))
+    if (FinishRecordedSet(m_files, m_folder, detail) == FileSetRecovery::Outcome::Unfinished)
         return fail(kFileSetRecord, "an earlier save could not be finished: " + detail);
 
     for (size_t i = 0; i < n; ++i) {
@@ -300,8 +299,11 @@ bool FileSet::CommitUntil(size_t steps, std::string* failedFile, std::string* er
             return true;
         std::string why;
         if (!WriteStaged(Native(m_entries[i].name), m_entries[i].bytes, m_entries[i].staged, &why)) {
+            // The staged copy is what could not be written, once it exists:
+            // the player looking at the named file must not blame the old one.
+            const std::string atFault = m_entries[i].staged.empty() ? m_entries[i].name : BaseName(m_entries[i].staged);
             dropStaged(i + 1);
-            return fail(m_entries[i].name, why);
+            return fail(atFault, why);
         }
     }
 
@@ -317,14 +319,23 @@ bool FileSet::CommitUntil(size_t steps, std::string* failedFile, std::string* er
     }
     SyncFolder(m_files.NativePath(m_folder));
 
-    // From here on the new set is the save: a failure leaves the record, and
-    // the next start (or the next save) finishes the renames.
+    // From here on the new set is the save: a failure once a file is renamed
+    // leaves the record, and the next start (or the next save) finishes the
+    // renames. A failure at the first rename has changed nothing yet, so the
+    // save is taken back whole and the player hears of it once, now.
     for (size_t i = 0; i < n; ++i) {
         if (step++ >= steps)
             return true;
         const std::string target = Native(m_entries[i].name);
-        if (::rename(m_entries[i].staged.c_str(), target.c_str()) != 0)
-            return fail(m_entries[i].name, ErrnoText());
+        if (::rename(m_entries[i].staged.c_str(), target.c_str()) != 0) {
+            const std::string why = ErrnoText();
+            if (i == 0) {
+                ::unlink(m_files.NativePath(m_folder + kFileSetRecord).c_str());
+                dropStaged(n);
+                SyncFolder(m_files.NativePath(m_folder));
+            }
+            return fail(m_entries[i].name, why);
+        }
         m_entries[i].staged.clear();
     }
 
@@ -340,6 +351,9 @@ FileSetRecovery RecoverFileSet(const FileSystem& files, const std::string& folde
 {
     FileSetRecovery result;
     result.outcome = FinishRecordedSet(files, folder, result.detail);
+    // The staged copies of a record that stays are the save it will finish.
+    if (result.outcome == FileSetRecovery::Outcome::Unfinished)
+        return result;
 
     std::vector<std::string> ours = names;
     ours.push_back(kFileSetRecord);

@@ -58,10 +58,14 @@ private:
 
 // What the start-up found of an earlier save.
 struct FileSetRecovery {
-    enum class Outcome { Nothing, Completed, Dropped, Damaged };
+    // Damaged: a file matched neither its new copy nor the record; the record
+    // and the new copies are gone, the files kept as they are.
+    // Unfinished: a rename failed; the record and its new copies stay for the
+    // next try, and no temporary file is removed.
+    enum class Outcome { Nothing, Completed, Dropped, Damaged, Unfinished };
     Outcome outcome = Outcome::Nothing;
     size_t removedFiles = 0;   // staged and temporary files of ours taken away
-    std::string detail;        // for Damaged: which file did not match its record
+    std::string detail;        // for Damaged and Unfinished: the file and what went wrong
 };
 
 // Finishes or drops an interrupted save in `folder` (a game path ending in

@@ -39,9 +39,9 @@ namespace msg {
 
 const std::vector<const char*>& All()
 {
-    static const std::vector<const char*> all{kProgressKeptHere, kFolderUnusable, kNoDocumentsFolder,
-                                              kSaveInterrupted,  kSavedGameDamaged, kSaveFailed,
-                                              kUnknownError,     kStaleCopy};
+    static const std::vector<const char*> all{
+        kProgressKeptHere, kFolderUnusable,    kNoDocumentsFolder, kFirstCopyFailed, kSaveInterrupted, kSaveUnfinished,
+        kSavedGameDamaged, kSaveFailed,        kSaveFailedAtClose, kUnknownError,    kStaleCopy};
     return all;
 }
 

@@ -18,6 +18,9 @@
 # with an empty script (it finishes or drops the interrupted save and closes
 # before anything is set up, so it saves nothing) and compares the folder.
 #
+# Last, two copies are started together on one folder, which must hold one
+# whole save after each pair.
+#
 # The last note before a kill tells where the kill landed: before the save
 # changed anything, while the new files were staged, while the commit record
 # was written, while the staged files were renamed (the record in place), or
@@ -185,6 +188,52 @@ for ((run = 1; run <= runs; run++)); do
         echo "run $run: left behind after the start: $leftovers" >&2
     fi
 done
+# Two copies at once on the one folder (a second window, two sessions closed
+# together at a logout): the folder lock lets one play and save, the other
+# refuses with status 2 before it reads or writes anything. Every time the
+# folder must hold one whole save, the one the copy that played closed with.
+pairs=$(( runs / 10 < 5 ? 5 : runs / 10 ))
+refused=0
+for ((pair = 1; pair <= pairs; pair++)); do
+    restore_a
+    "$exe" --headless --resources "$pack" --documents "$work/docs" --script "$work/resume" \
+        > /dev/null 2> "$work/first-copy.err" &
+    first=$!
+    "$exe" --headless --resources "$pack" --documents "$work/docs" --script "$work/resume" \
+        > /dev/null 2> "$work/second-copy.err" &
+    second=$!
+    status1=0 status2=0
+    wait $first || status1=$?
+    wait $second || status2=$?
+    outcome=$(whole)
+    leftovers=$(ls -A "$data" | grep -v -x -e test.ini -e grect.dat -e gaction.dat -e tesmar.lock || true)
+    case "$status1 $status2" in
+        "0 2"|"2 0")
+            refused=$((refused + 1))
+            if ! grep -q 'already running' "$work/first-copy.err" "$work/second-copy.err"; then
+                failed=$((failed + 1))
+                echo "pair $pair: a copy ended with 2 without saying the game is already running" >&2
+            fi ;;
+        "0 0") ;;  # one after the other: each saved B in turn
+        *)
+            failed=$((failed + 1))
+            echo "pair $pair: the copies ended with $status1 and $status2" >&2 ;;
+    esac
+    if [ "$outcome" != B ]; then
+        failed=$((failed + 1))
+        echo "pair $pair: the folder holds $outcome, not the whole save the playing copy closed with" >&2
+    fi
+    if [ -n "$leftovers" ]; then
+        failed=$((failed + 1))
+        echo "pair $pair: left behind: $leftovers" >&2
+    fi
+done
+echo "crash test: $pairs pairs of copies started together on one folder; the second was refused $refused times"
+if [ $(( refused * 2 )) -lt "$pairs" ]; then
+    echo "crash test: fewer than half of the pairs ran at the same time, so the lock was hardly tried" >&2
+    failed=$((failed + 1))
+fi
+
 inside=$(( ${at[staging]} + ${at[record]} + ${at[renames]} ))
 echo "crash test: $runs kills within ${window} us of the start of the closing save (${took[*]} us);" \
      "before it ${at[before]}, staging ${at[staging]}, commit record ${at[record]}," \

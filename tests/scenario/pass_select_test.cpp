@@ -31,7 +31,7 @@ TEST(PassSelect, TheArrowsComeOnceAPassIsWonAndStepThroughThePassesReached)
     EXPECT_EQ(modes::Progress(g, "maxpass"), "2") << "kept at once, not only at closing";
     EXPECT_GT(g.Image(dlg.m_passSelect.leftObject), 0);
     EXPECT_GT(g.Image(dlg.m_passSelect.rightObject), 0);
-    EXPECT_TRUE(g.Traced("DrawTextOnImage", "[true, " + std::to_string(dlg.m_passSelect.labelImage) +
+    EXPECT_TRUE(g.Traced("DrawTextOnImage", "[" + std::to_string(dlg.m_passSelect.labelImage) +
                                                 ", \"2 / 2\", 90, 50, 20, 30, 24, \"Arial\", 38]"))
         << "the pass about to be played and the highest reached";
 

@@ -3,13 +3,17 @@
 // folder when it cannot be made.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/CKivDlg.h"
+#include "platform/FileSet.h"
+#include "platform/Files.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -146,6 +150,78 @@ TEST(StartupDataFolder, AReadOnlyDocumentsFolderFallsBackToTheGameFolder)
     ExpectGameFolderUsed(f, *run, "read-only documents");
     fs::permissions(f.documents(), fs::perms::owner_all);
     EXPECT_FALSE(fixture::Exists(f.dataDir()));
+}
+
+TEST(StartupDataFolder, AFirstCopyThatFailsPlaysTheGameFolderAndSaysWhy)
+{
+    // A file-size limit stands in for a full disk; the pack's test.ini is larger than it.
+    DataFolder f;
+    const std::string pack = "[c3]\nname=Pea\n[setting]\npassnum=1\n;" + std::string(6000, '-') + "\n";
+    f.Write("test.ini", pack);
+    std::ostringstream trace;
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto run = std::make_unique<HeadlessSession>(fixture::Options(f, &trace));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(run->Dialog().m_strDataDir, ".\\");
+    EXPECT_EQ(run->Dialog().m_strIniPath, ".\\test.ini");
+    EXPECT_EQ(fixture::ReadFile(f.resources() + "/test.ini"), pack);
+    run.reset();
+    const std::string text = trace.str();
+    const std::string box = "Your progress is kept in " + fs::canonical(f.resources()).string() +
+                            " because the game's files could not be copied into " + f.dataDir() + " (" +
+                            f.dataDir() + "/test.ini.tesmar-new-";
+    EXPECT_NE(text.find(box), std::string::npos) << text.substr(0, 800);
+    // Nothing half-copied is left to be taken for a first run that happened.
+    EXPECT_TRUE(fs::is_empty(f.dataDir()));
+}
+
+// A save whose last steps were cut short is reported for what the start did with it.
+TEST(StartupDataFolder, AnUnfinishedSaveIsReportedForWhatTheStartDid)
+{
+    const struct {
+        const char* name;
+        bool blocked;  // grect.dat cannot be replaced (a folder stands where it goes)
+        const char* said;
+    } cases[] = {
+        {"a file changed behind the record", false,
+         "its record and any new copies not yet in place were removed, and every other file was kept as it is."},
+        {"a rename still refused", true, "it is kept and will be tried again at the next start."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder f;
+        f.Start(f.documents()).reset();  // the first run's copy
+        const FileSystem files(f.dataDir());
+        FileSet set(files, ".\\");
+        set.Put("test.ini", "[setting]\npassnum=2\n");
+        set.Put("grect.dat", "R2");
+        if (c.blocked) {
+            fs::remove(f.dataDir() + "/grect.dat");
+            fs::create_directories(f.dataDir() + "/grect.dat/inside");
+            EXPECT_FALSE(set.Commit());  // test.ini renamed, grect.dat refused: the record stays
+        } else {
+            ASSERT_TRUE(set.CommitUntil(6));  // both renamed, the record still there
+            fixture::WriteFile(f.dataDir() + "/grect.dat", "edited by hand");
+        }
+        ASSERT_TRUE(fixture::Exists(f.dataDir() + "/" + kFileSetRecord));
+        std::ostringstream trace;
+        {
+            HeadlessSession session(fixture::Options(f, &trace));
+        }
+        const std::string text = trace.str();
+        EXPECT_NE(text.find(c.said), std::string::npos) << text.substr(0, 800);
+        EXPECT_EQ(fixture::Exists(f.dataDir() + "/" + kFileSetRecord), c.blocked);
+        size_t staged = 0;
+        for (const auto& e : fs::directory_iterator(f.dataDir()))
+            staged += e.path().filename().string().find(".tesmar-new-") != std::string::npos;
+        EXPECT_EQ(staged, c.blocked ? 1u : 0u);
+    }
 }
 
 TEST(StartupDataFolder, ARelativeDocumentsPathIsTakenFromTheCurrentFolder)

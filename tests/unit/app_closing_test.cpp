@@ -2,7 +2,9 @@
 // of the main tick, then the sounds.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 
 #include "app/CKivDlg.h"
 #include "support/Fixture.h"
@@ -59,6 +61,33 @@ TEST(AppClosing, ClosingDuringTheFailureSequenceKeepsTheProgressSavedBefore)
     EXPECT_EQ(game.SavedIni(), ClosingGame::kIni);
     EXPECT_FALSE(fixture::Exists(game.dataDir() + "/grect.dat"));
     EXPECT_EQ(run.TraceLines({"KillTimer"}).size(), 1u);
+}
+
+TEST(AppClosing, AClosingSaveThatFailsNamesTheNewCopyAndOffersNoMorePlay)
+{
+    // A file-size limit stands in for a full disk: the new test.ini is larger
+    // than it, the old one stays whole.
+    ClosingGame game;
+    game.Write("test.ini", std::string(ClosingGame::kIni) + "[notes]\n" + std::string(6000, ';') + "\n");
+    fixture::Run run(game);
+    run.session->Wait(120);
+    PutProgress(run.session->Dialog());
+    const std::string before = game.SavedIni();
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    run.session->Close();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(game.SavedIni(), before);
+    const auto boxes = run.TraceLines({"MessageBox"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Tesmar3DSet/test.ini.tesmar-new-"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("when it closed"), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find("keep playing"), std::string::npos) << boxes[0];
 }
 
 TEST(AppClosing, TheGameClosesOnceWhateverAsksForIt)

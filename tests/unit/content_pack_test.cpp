@@ -92,13 +92,25 @@ std::vector<int> Samples(const std::string& bytes)
     return out;
 }
 
-// Every sound of the pack is written in the mixer's format (44.1 kHz stereo,
-// 16-bit), so loading one converts nothing.
+// The music tracks: the opening and collection panel, the early passes, the
+// late passes, the boss passes and endless waves.
+const std::array<int, 4> kTrackKeys{11, 6, 21, 22};
+
+bool IsTrack(const std::filesystem::path& path)
+{
+    for (int key : kTrackKeys)
+        if (path.filename() == "s_20000_" + std::to_string(key) + ".wav")
+            return true;
+    return false;
+}
+
+// Every sound of the pack but the music tracks is written in the mixer's
+// format (44.1 kHz stereo, 16-bit), so loading one converts nothing.
 TEST(ContentPack, SoundsAreWrittenInTheMixersFormat)
 {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kPack + "/gameresource/sound")) {
-        if (entry.path().extension() != ".wav")
+        if (entry.path().extension() != ".wav" || IsTrack(entry.path()))
             continue;
         ++count;
         SDL_AudioSpec spec{};
@@ -114,11 +126,30 @@ TEST(ContentPack, SoundsAreWrittenInTheMixersFormat)
     EXPECT_GT(count, 40);
 }
 
+// A track lasts over a minute and is written mono at 22,050 Hz, 16-bit: a
+// quarter of the mixer's format, so four of them stay near ten megabytes.
+TEST(ContentPack, MusicTracksLastAMinuteAndAreWrittenSmall)
+{
+    for (int key : kTrackKeys) {
+        const std::string path = kPack + "/gameresource/sound/game/s_20000_" + std::to_string(key) + ".wav";
+        EXPECT_GE(WaveLengthMs(fixture::ReadFile(path)), 60000) << key;
+        SDL_AudioSpec spec{};
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &data, &length), nullptr) << path;
+        SDL_FreeWAV(data);
+        EXPECT_EQ(spec.freq, 22050) << key;
+        EXPECT_EQ(spec.channels, 1) << key;
+        EXPECT_EQ(spec.format, AUDIO_S16SYS) << key;
+        EXPECT_LT(length, 3u << 20) << key;
+    }
+}
+
 // A music loop is played over and over: its end must meet its start without a
 // step, or every turn clicks.
 TEST(ContentPack, MusicLoopsJoinTheirStartWithoutAClick)
 {
-    for (int key : {4, 5, 6, 7, 8, 9, 10, 11}) {
+    for (int key : {4, 5, 6, 7, 8, 9, 10, 11, 21, 22}) {
         const std::vector<int> s =
             Samples(fixture::ReadFile(kPack + "/gameresource/sound/game/s_20000_" + std::to_string(key) + ".wav"));
         ASSERT_GT(s.size(), 22050u) << key;  // over a second

@@ -193,6 +193,36 @@ TEST(DataCheck, TheShovelKeyTakesOnlyZeroOrOne)
     }
 }
 
+// A pass's own music: a key below 1 is an error that names its line, a key
+// with no sound file a warning, a key with its file nothing at all, and the
+// key outside a pass section is read nowhere.
+TEST(DataCheck, APassMusicKeyIsAWholeNumberWithItsSound)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "test.ini",
+                       "[c201]\nnormal=1_100\ndestroy=2_100\n"  // 1-3
+                       "[pass1]\ng1=201_10_1_7\nmusic=21\n"     // 4-6  its sound is there
+                       "[pass2]\ng1=201_10_1_7\nmusic=0\n"      // 7-9
+                       "[pass3]\ng1=201_10_1_7\nmusic=x\n"      // 10-12
+                       "[pass4]\ng1=201_10_1_7\nmusic=23\n"     // 13-15 no file has key 23
+                       "[setting]\nmusic=21\n");                // 16-17
+    Pictures(dir, {"c_201_1.png", "e_20000_2.png"});
+    fixture::WriteWave(dir / "gameresource/sound/s_20000_21.wav");
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const char* line :
+         {"test.ini:9: [pass2] music: takes the key of a sound of group 20000, a whole number from 1; \"0\" keeps the "
+          "shared play music",
+          "test.ini:12: [pass3] music: takes the key of a sound of group 20000, a whole number from 1; \"x\" keeps the "
+          "shared play music",
+          "test.ini:12: [pass3] music: warning: expects a whole number; \"x\" is not one and reads as 0",
+          "test.ini:15: [pass4] music: warning: no sound for group 20000, key 23 (a file named x_20000_23.wav); the "
+          "pass is played in silence",
+          "test.ini:17: [setting] music: warning: read only in pass sections; ignored here"})
+        EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
+    EXPECT_EQ(run.output.find("test.ini:6:"), std::string::npos) << run.output;
+}
+
 // The switches of pass select and endless play read as the shovel's does;
 // switched on, their pictures are asked for.
 TEST(DataCheck, ThePassSelectAndEndlessSwitchesTakeOnlyZeroOrOne)

@@ -132,7 +132,8 @@ TEST(DataProgress, ASaveThatCannotBeWrittenWholeLeavesTheWholeOldSave)
     EXPECT_EQ(fixture::ReadFile(w.dir / "grect.dat"), "old rects");
     EXPECT_EQ(fixture::ReadFile(w.dir / "gaction.dat"), "old actions");
     ASSERT_EQ(w.boxes.shown.size(), 1u);
-    EXPECT_NE(w.boxes.shown[0].find("grect.dat"), std::string::npos) << w.boxes.shown[0];
+    // The new copy could not be written; the old grect.dat is whole.
+    EXPECT_NE(w.boxes.shown[0].find("grect.dat.tesmar-new-"), std::string::npos) << w.boxes.shown[0];
     size_t entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(w.dir.path()))
         ++entries;
@@ -160,6 +161,26 @@ TEST(DataProgress, AFailedSaveIsToldOncePerRun)
     EXPECT_NE(w.boxes.shown[0].find("missing-folder"), std::string::npos) << w.boxes.shown[0];
     EXPECT_NE(w.boxes.shown[0].find("No such file"), std::string::npos) << w.boxes.shown[0];
     EXPECT_TRUE(d.m_bSaveFailureShown);
+}
+
+TEST(DataProgress, ASaveThatFailsAsTheGameClosesDoesNotOfferToKeepPlaying)
+{
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "playing");
+        DataWorld w;
+        CKivDlg& d = *w.dlg;
+        d.m_strDataDir = ".\\missing-folder\\";
+        d.m_strIniPath = ".\\missing-folder\\test.ini";
+        d.m_objects.resize(1);
+        d.m_selectionBar.slots = {Slot(3)};
+        d.m_bClosing = closing;
+        SaveProgress(d, d.m_strIniPath);
+        ASSERT_EQ(w.boxes.shown.size(), 1u);
+        const std::string& text = w.boxes.shown[0];
+        EXPECT_NE(text.find("missing-folder"), std::string::npos) << text;
+        EXPECT_EQ(text.find("keep playing") == std::string::npos, closing) << text;
+        EXPECT_EQ(text.find("when it closed") != std::string::npos, closing) << text;
+    }
 }
 
 }  // namespace

@@ -160,12 +160,14 @@ TEST(PlatformFileSet, AFileChangedBehindTheRecordIsLeftAsItIsAndSaid)
 TEST(PlatformFileSet, AFullDiskAtAnyFileLeavesTheOldSetAndNoTemporaryFile)
 {
     // A file-size limit stands in for a full disk (it stops root as well).
+    // The file named is the one that could not be written: the big file's new
+    // copy (the old grect.dat is whole), or the record.
     const struct {
         const char* name;
         size_t limit;
         const char* failed;
     } cases[] = {
-        {"the big file", 4096, "grect.dat"},
+        {"the big file", 4096, "grect.dat.tesmar-new-"},
         {"the record", 10, "tesmar-save.commit"},
     };
     for (const auto& c : cases) {
@@ -187,11 +189,59 @@ TEST(PlatformFileSet, AFullDiskAtAnyFileLeavesTheOldSetAndNoTemporaryFile)
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previous);
         EXPECT_FALSE(ok) << c.name;
-        EXPECT_EQ(file, std::string(".\\") + c.failed) << c.name;
+        EXPECT_EQ(file.rfind(std::string(".\\") + c.failed, 0), 0u) << c.name << ": " << file;
+        EXPECT_EQ(file.size(), std::string(c.failed).size() + 2 + (c.limit > 100 ? 6 : 0)) << file;
         EXPECT_FALSE(error.empty()) << c.name;
         EXPECT_EQ(f.Files(), kOld) << c.name;
         EXPECT_EQ(f.Entries(), kClean) << c.name;
     }
+}
+
+// A folder where a file of the set should be stands in for a rename the file
+// system refuses.
+TEST(PlatformFileSet, ARenameRefusedBeforeAnyFileIsReplacedTakesTheSaveBackWhole)
+{
+    SetFolder f;
+    std::filesystem::remove(f.dir / "gaction.dat");  // the first of the set to be renamed
+    std::filesystem::create_directories(f.dir / "gaction.dat/inside");
+    FileSet set = f.NewSet();
+    std::string file, error;
+    EXPECT_FALSE(set.Commit(&file, &error));
+    EXPECT_EQ(file, ".\\gaction.dat");
+    EXPECT_FALSE(error.empty());
+    // Nothing replaced, nothing left: no record for the next start to report again.
+    EXPECT_EQ(fixture::ReadFile(f.dir / "grect.dat"), kOld.at("grect.dat"));
+    EXPECT_EQ(fixture::ReadFile(f.dir / "test.ini"), kOld.at("test.ini"));
+    EXPECT_EQ(f.Entries(), kClean);
+    EXPECT_EQ(RecoverFileSet(f.files, ".\\", kNames).outcome, FileSetRecovery::Outcome::Nothing);
+}
+
+TEST(PlatformFileSet, ARenameRefusedAfterOneIsFinishedByALaterStart)
+{
+    SetFolder f;
+    std::filesystem::remove(f.dir / "test.ini");  // the last of the set to be renamed
+    std::filesystem::create_directories(f.dir / "test.ini/inside");
+    FileSet set = f.NewSet();
+    std::string file, error;
+    EXPECT_FALSE(set.Commit(&file, &error));
+    EXPECT_EQ(file, ".\\test.ini");
+    EXPECT_EQ(fixture::ReadFile(f.dir / "gaction.dat"), kNew.at("gaction.dat"));  // renamed already
+
+    // While the rename is still refused the record and the staged copy stay, whatever the start removes.
+    FileSetRecovery r = RecoverFileSet(f.files, ".\\", kNames);
+    EXPECT_EQ(r.outcome, FileSetRecovery::Outcome::Unfinished);
+    EXPECT_NE(r.detail.find("test.ini"), std::string::npos) << r.detail;
+    EXPECT_TRUE(fixture::Exists(f.dir / kFileSetRecord));
+    size_t staged = 0;
+    for (const std::string& name : f.Entries())
+        staged += name.rfind("test.ini.tesmar-new-", 0) == 0;
+    EXPECT_EQ(staged, 1u);
+
+    std::filesystem::remove_all(f.dir / "test.ini");
+    r = RecoverFileSet(f.files, ".\\", kNames);
+    EXPECT_EQ(r.outcome, FileSetRecovery::Outcome::Completed);
+    EXPECT_EQ(f.Files(), kNew);
+    EXPECT_EQ(f.Entries(), kClean);
 }
 
 TEST(PlatformFileSet, TheChecksumIsFnv1a)

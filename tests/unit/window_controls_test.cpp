@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {K::Down, C::None, Screen::Menu},
                  {K::Down, C::None, Screen::Menu},
                  {K::Down, C::None, Screen::Menu},  // past Language
+                 {K::Down, C::None, Screen::Menu},  // past Difficulty
                  {K::Enter, C::None, Screen::Help},
                  {K::Escape, C::None, Screen::Menu}}},
         KeyCase{"F1DuringPlayPausesAndAnyKeyResumes", {{K::F1, C::Pause, Screen::Help}, {K::Enter, C::Resume, Screen::Playing}}},

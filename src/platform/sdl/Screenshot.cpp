@@ -5,6 +5,36 @@
 
 #include <ctime>
 #include <filesystem>
+#include <vector>
+
+#include "platform/RegularFiles.h"
+
+namespace {
+
+// The PNG in memory first: the image library writes through stdio and says
+// nothing of a write the disk refused, so the file is written (staged,
+// flushed, renamed) by our own code, which does.
+bool EncodePng(SDL_Surface* shot, std::vector<unsigned char>& png, std::string& error)
+{
+    // Stored blocks at worst: every row and its filter byte, plus headers.
+    png.resize(size_t(shot->pitch + 1) * size_t(shot->h) + size_t(shot->h / 64 + 1) * 64 + (1 << 16));
+    SDL_RWops* out = SDL_RWFromMem(png.data(), int(png.size()));
+    if (!out) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG_RW(shot, out, 0) == 0;
+    const Sint64 size = SDL_RWtell(out);
+    SDL_RWclose(out);
+    if (!ok || size <= 0) {
+        error = std::string("cannot encode the picture: ") + IMG_GetError();
+        return false;
+    }
+    png.resize(size_t(size));
+    return true;
+}
+
+}  // namespace
 
 std::string SaveScreenshot(SDL_Renderer* renderer, const std::string& folder, std::string& error)
 {
@@ -20,9 +50,10 @@ std::string SaveScreenshot(SDL_Renderer* renderer, const std::string& folder, st
         return "";
     }
     std::string path;
+    std::vector<unsigned char> png;
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
         error = SDL_GetError();
-    } else {
+    } else if (EncodePng(shot, png, error)) {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
@@ -33,15 +64,17 @@ std::string SaveScreenshot(SDL_Renderer* renderer, const std::string& folder, st
         for (int n = 1; n < 1000; ++n) {
             const std::string name = std::string("tesmar-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
             const fs::path candidate = fs::path(folder) / name;
-            if (!fs::exists(candidate, ec)) {
+            if (!fs::exists(fs::symlink_status(candidate, ec))) {
                 path = candidate.string();
                 break;
             }
         }
-        if (path.empty())
+        std::string why;
+        if (path.empty()) {
             error = "no free file name in " + folder;
-        else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-            error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        } else if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                                        &why)) {
+            error = std::string("cannot write ") + path + ": " + why;
             path.clear();
         }
     }
