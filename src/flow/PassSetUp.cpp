@@ -195,3 +195,11 @@ void SetUpPass(GameContext& g, const std::string& path)
     if (!g.state.m_collectionPanel.shown)
         ShowPanel(g, g.state.m_collectionPanel);
 }
+
+void StartPlay(GameContext& g)
+{
+    g.state.m_bPlaying = true;
+    StopSoundEntry(g.sound, sound::kPlayMusic);
+    StopSoundEntry(g.sound, sound::kPanelMusic);
+    PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, true);
+}

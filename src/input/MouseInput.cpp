@@ -11,6 +11,8 @@
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
 #include "field/Shovel.h"
+#include "flow/Opening.h"
+#include "flow/PassSetUp.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
@@ -98,10 +100,7 @@ void PressOnCollectionPanel(GameContext& g, float x, float y)
             if (!BarHasCardToPlay(g.state))
                 return;
             HidePanel(g, panel, false);
-            g.state.m_bPlaying = true;
-            StopSoundEntry(g.sound, sound::kPlayMusic);
-            StopSoundEntry(g.sound, sound::kPanelMusic);
-            PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPlayMusic, true);
+            StartPlay(g);
         }
         return;
     }
@@ -251,13 +250,7 @@ PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
         PressOnVisitor(g, x, y);
 
     // A press cuts the opening short: its last two pictures still follow.
-    if (g.state.m_nOpeningFrame >= 1 && g.state.m_nOpeningFrame < 47) {
-        StopSoundEntry(g.sound, sound::kOpeningMusic1);
-        StopSoundEntry(g.sound, sound::kOpeningMusic2);
-        StopSoundEntry(g.sound, sound::kPanelMusic);
-        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPanelMusic, true);
-        g.state.m_nOpeningFrame = 47;
-    }
+    SkipOpening(g);
 
     if (g.state.m_kinds.empty())
         return {};
