@@ -158,3 +158,8 @@ void ReadLastSelection(GameContext& g, std::vector<int32_t>& codes)
 {
     AppendCodes(ReadSetting(g, g.state.m_strIniPath, "lastsel"), codes);
 }
+
+bool ClearSpawnProgress(GameContext& g, const std::string& path)
+{
+    return g.platform.ini && g.platform.ini->WriteString(path, "setting", "scrproc", "0");
+}

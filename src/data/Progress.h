@@ -6,6 +6,9 @@ struct GameContext;
 void ReadObtainedKinds(GameContext& g, const std::string& path, std::vector<int32_t>& codes);
 bool AddObtainedKind(GameContext& g, const std::string& path, int32_t code);
 void SaveProgress(GameContext& g, const std::string& path);
+// After the last pass: no spawn entries are left to come, so the next start
+// plays its pass whole. False when the file could not be written.
+bool ClearSpawnProgress(GameContext& g, const std::string& path);
 void ReadLastSelection(GameContext& g, std::vector<int32_t>& codes);
 // Writes one "setting" value; a failure is reported to the player once per run.
 bool WriteSetting(GameContext& g, const std::string& path, const std::string& key, const std::string& value);

@@ -94,12 +94,11 @@ void Pulse(GameContext& g)
 
 }  // namespace
 
-void BonusGate(GameContext& g)
+void BonusGate(GameContext& g, bool passEnding)
 {
     // The draw happens in every play tick, whatever the conditions say.
     const int32_t r = RandInt(g.state, 1, 100);
-    if (r % 9 != 0 || g.state.m_objects.empty() || g.state.m_collectionPanel.shown || g.state.m_nSeqStep != 0 ||
-        g.state.m_nLossFrame != 1)
+    if (r % 9 != 0 || g.state.m_objects.empty() || g.state.m_collectionPanel.shown || passEnding)
         return;
     ++g.state.m_nBonusGateCount;
     if (g.state.m_nBonusGateCount == 50) {

@@ -26,7 +26,7 @@ void MainTick(GameContext& g)
 
     // The two gates draw in every play tick, also before a pass starts, so
     // the order of draws depends only on the number of ticks.
-    BonusGate(g);
+    BonusGate(g, g.state.m_nSeqStep != 0 || g.state.m_nLossFrame != 1);
     if (g.state.m_bonusItem.present)
         StepBonusItem(g);
     VisitorGate(g);

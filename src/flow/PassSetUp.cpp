@@ -196,3 +196,12 @@ void SetUpPass(GameContext& g, const std::string& path)
     if (!g.state.m_collectionPanel.shown)
         ShowPanel(g, g.state.m_collectionPanel);
 }
+
+void StartPlay(GameContext& g)
+{
+    g.state.m_bPlaying = true;
+    // The pass's own loop, when the pack names one; else the one play loop.
+    StopPassMusic(g);
+    StopSoundEntry(g.sound, sound::kPanelMusic);
+    PlayPassMusic(g, true);
+}

@@ -23,7 +23,6 @@
 #include "game/GameContext.h"
 #include "game/Ids.h"
 #include "game/ImageTable.h"
-#include "platform/IniFile.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -86,8 +85,7 @@ void PassWonStep(GameContext& g)
             NoteCampaignWon(g);
             // The last pass: the finale takes over on timer 3 and the main
             // tick stays stopped until it ends; m_nSeqStep stays 1.
-            if (!g.platform.ini ||
-                !g.platform.ini->WriteString(g.state.m_strIniPath, "setting", "scrproc", "0"))
+            if (!ClearSpawnProgress(g, g.state.m_strIniPath))
                 g.MessageBox("失败");
             g.SetTimer(timer::kFinale, 100);
             g.state.m_bFinaleRunning = true;

@@ -12,8 +12,9 @@
 #include "field/Panels.h"
 #include "field/Shovel.h"
 #include "flow/Endless.h"
-#include "flow/PassMusic.h"
+#include "flow/Opening.h"
 #include "flow/PassSelect.h"
+#include "flow/PassSetUp.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
@@ -81,10 +82,7 @@ void PressOnVisitor(GameContext& g, double x, double y)
 void StartPlaying(GameContext& g)
 {
     HidePanel(g, g.state.m_collectionPanel, false);
-    g.state.m_bPlaying = true;
-    StopPassMusic(g);
-    StopSoundEntry(g.sound, sound::kPanelMusic);
-    PlayPassMusic(g, true);
+    StartPlay(g);
 }
 
 // The arrows of the pass select and the endless button, when the pack has
@@ -283,13 +281,7 @@ PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
         PressOnVisitor(g, x, y);
 
     // A press cuts the opening short: its last two pictures still follow.
-    if (g.state.m_nOpeningFrame >= 1 && g.state.m_nOpeningFrame < 47) {
-        StopSoundEntry(g.sound, sound::kOpeningMusic1);
-        StopSoundEntry(g.sound, sound::kOpeningMusic2);
-        StopSoundEntry(g.sound, sound::kPanelMusic);
-        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPanelMusic, true);
-        g.state.m_nOpeningFrame = 47;
-    }
+    SkipOpening(g);
 
     if (g.state.m_kinds.empty())
         return {};

@@ -1,6 +1,6 @@
 // The side games as scripted play: the cannon's seed bought for 5 and hitting
 // an enemy, a bonus item placed by its gate and caught, a visitor launched by
-// its gate and clicked; each checked against the random draws the rules make.
+// its gate and clicked; each checked against draws pinned from the fixed seed.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,11 +10,8 @@
 #include "app/CKivDlg.h"
 #include "field/Panels.h"
 #include "support/Fixture.h"
-#include "support/ReferenceRandom.h"
 
 namespace {
-
-using fixture::ReferenceRandInt;
 
 size_t CountCalls(const fixture::Run& run, const std::string& op, const std::string& args)
 {
@@ -102,19 +99,19 @@ TEST(FlowSideGames, ABonusItemFromTheGateCaughtPays10ThreeTimes)
 
     // Tick by tick until the gate's fiftieth hit places the item; the draws
     // of that tick are: the gate, the column, the row, the visitor gate.
+    // Pinned from the fixed seed: the sixth tick, column 2, row 3.
     int ticks = 0;
-    std::mt19937 reference;
+    std::mt19937 before;
     while (!dlg.m_bonusItem.present && ticks < 2000) {
-        reference = dlg.m_rng;
+        before = dlg.m_rng;
         run.session->Wait(50);
         ++ticks;
     }
     ASSERT_TRUE(dlg.m_bonusItem.present);
-    EXPECT_EQ(ReferenceRandInt(reference, 1, 100) % 9, 0);
-    const int32_t x = ReferenceRandInt(reference, 1, 5);
-    const int32_t y = ReferenceRandInt(reference, 3, 4);
-    ReferenceRandInt(reference, 1, 100);
-    EXPECT_TRUE(dlg.m_rng == reference);
+    EXPECT_EQ(ticks, 6);
+    before.discard(4);
+    EXPECT_TRUE(dlg.m_rng == before) << "four draws in the placing tick";
+    const int32_t x = 2, y = 3;
     EXPECT_EQ(dlg.m_nBonusGateCount, 0);
     EXPECT_EQ(dlg.m_bonusItem.cx, x + 0.375f);
     EXPECT_EQ(dlg.m_bonusItem.cy, static_cast<float>((y + 0.375f) - 0.1));  // it fell once already
@@ -149,21 +146,21 @@ TEST(FlowSideGames, AVisitorFromTheGatePays2PerClickAndLeavesAfter51Ticks)
     dlg.m_nVisitorGateCount = 34;
 
     // The draws of the launching tick: the bonus gate, the visitor gate, the
-    // variant, then the row.
+    // variant, then the row. Pinned from the fixed seed: the first tick after
+    // loading launches the first variant on row 1.
     int ticks = 0;
-    std::mt19937 reference;
+    std::mt19937 before;
     while (dlg.m_nVisitorPhase == 0 && ticks < 2000) {
-        reference = dlg.m_rng;
+        before = dlg.m_rng;
         run.session->Wait(50);
         ++ticks;
     }
     ASSERT_EQ(dlg.m_nVisitorPhase, 1);
     const int64_t launched = run.session->Now();
-    ReferenceRandInt(reference, 1, 100);
-    EXPECT_EQ(ReferenceRandInt(reference, 1, 100) % 7, 0);
-    const int32_t variant = ReferenceRandInt(reference, 0, 1);
-    const int32_t row = ReferenceRandInt(reference, 1, 3);
-    EXPECT_TRUE(dlg.m_rng == reference);
+    EXPECT_EQ(ticks, 1);
+    before.discard(4);
+    EXPECT_TRUE(dlg.m_rng == before) << "four draws in the launching tick";
+    const int32_t variant = 0, row = 1;
     EXPECT_EQ(dlg.m_nVisitorVariant, variant);
     EXPECT_EQ(dlg.m_fVisitorY1, static_cast<float>(row));
     EXPECT_EQ(dlg.m_fVisitorY2, static_cast<float>(row + 2));

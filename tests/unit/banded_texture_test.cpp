@@ -13,6 +13,7 @@
 namespace {
 
 struct Case {
+    const char* name;
     Uint32 format;
     int bandRows;
 };
@@ -89,12 +90,13 @@ TEST_P(BandedTexture, HoldsWhatTheOneGoTextureHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, BandedTexture,
-                         testing::Values(Case{SDL_PIXELFORMAT_RGB24, 8},     // a short last band
-                                         Case{SDL_PIXELFORMAT_RGB24, 1},     // a row at a time
-                                         Case{SDL_PIXELFORMAT_RGB24, 64},    // one band, taller than the picture
-                                         Case{SDL_PIXELFORMAT_BGR24, 5},     // another byte order
-                                         Case{SDL_PIXELFORMAT_RGBA32, 8},    // alpha kept
-                                         Case{SDL_PIXELFORMAT_ARGB8888, 7}));  // the renderer's own format
+                         testing::Values(Case{"ShortLastBand", SDL_PIXELFORMAT_RGB24, 8},
+                                         Case{"RowAtATime", SDL_PIXELFORMAT_RGB24, 1},
+                                         Case{"OneBandTallerThanThePicture", SDL_PIXELFORMAT_RGB24, 64},
+                                         Case{"OtherByteOrder", SDL_PIXELFORMAT_BGR24, 5},
+                                         Case{"AlphaKept", SDL_PIXELFORMAT_RGBA32, 8},
+                                         Case{"TheRenderersOwnFormat", SDL_PIXELFORMAT_ARGB8888, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BandedTextureInput, NothingToMakeGivesNoTexture)
 {

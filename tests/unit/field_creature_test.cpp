@@ -3,7 +3,6 @@
 #include "field/CreatureStep.h"
 #include "field/ObjectPool.h"
 #include "field_world.h"
-#include "support/ReferenceRandom.h"
 
 using fieldtest::Frames;
 using fieldtest::Int;
@@ -171,7 +170,13 @@ TEST(FieldCreatureNoWeapon, AnEnemyCodeAbove200WalksAndAnimates)
 
 TEST(FieldCreatureAttack, StartDrawsOneFrameOfBeataction)
 {
-    for (int n : {0, 1, 3}) {
+    // The fresh generator's first output, 3499211612, is 0.8147 of 2^32:
+    // frame 0 of one, frame 2 of three.
+    const struct {
+        int n;
+        int k;
+    } cases[] = {{0, 0}, {1, 0}, {3, 2}};
+    for (const auto [n, k] : cases) {
         World w;
         ObjectRecord& u = w.Kind(3);
         u.antibeat = 5;
@@ -188,9 +193,6 @@ TEST(FieldCreatureAttack, StartDrawsOneFrameOfBeataction)
         const int unit = w.Place(3, 1, 1, 1);
         w.Place(206, 4, 1, -1);
         w.StepOnly();
-        // The reference draws the same number: RandInt(0, n - 1).
-        std::mt19937 ref(5489u);
-        const int k = fixture::ReferenceRandInt(ref, 0, n - 1);
         EXPECT_EQ(w.d().m_rng, World::Advanced(1)) << n;
         EXPECT_EQ(w.at(unit).attackState, 1);
         if (n == 0) {

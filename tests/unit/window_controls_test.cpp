@@ -136,6 +136,7 @@ TEST(PauseMenuLabels, SayTheCurrentState)
 }
 
 struct ParseCase {
+    const char* name;
     const char* text;
     Settings expected;
 };
@@ -156,14 +157,15 @@ TEST_P(SettingsParse, ReadsWhatItKnowsAndKeepsDefaultsElse)
 
 INSTANTIATE_TEST_SUITE_P(
     SettingsTexts, SettingsParse,
-    ::testing::Values(ParseCase{"", Settings{true, 100, false}},
-                      ParseCase{"sound=off\nvolume=40\nfullscreen=on\n", Settings{false, 40, true}},
-                      ParseCase{" sound = 0 \r\nfullscreen= 1\r\n", Settings{false, 100, true}},
-                      ParseCase{"volume=140\nvolume=-3\nvolume=7x\n", Settings{true, 100, false}},
-                      ParseCase{"sound=maybe\ncolour=red\nnonsense\n[section]\n", Settings{true, 100, false}},
-                      ParseCase{"# sound=off\nvolume=0\n", Settings{true, 0, false}},
-                      ParseCase{"speed=3\n", Speed(3)},
-                      ParseCase{"speed=2\nspeed=4\nspeed=0\nspeed=2x\n", Speed(2)}));
+    ::testing::Values(ParseCase{"Empty", "", Settings{true, 100, false}},
+                      ParseCase{"AllThree", "sound=off\nvolume=40\nfullscreen=on\n", Settings{false, 40, true}},
+                      ParseCase{"SpacesAndCarriageReturns", " sound = 0 \r\nfullscreen= 1\r\n", Settings{false, 100, true}},
+                      ParseCase{"VolumesOutOfRange", "volume=140\nvolume=-3\nvolume=7x\n", Settings{true, 100, false}},
+                      ParseCase{"UnknownLines", "sound=maybe\ncolour=red\nnonsense\n[section]\n", Settings{true, 100, false}},
+                      ParseCase{"CommentedOutLine", "# sound=off\nvolume=0\n", Settings{true, 0, false}},
+                      ParseCase{"Speed", "speed=3\n", Speed(3)},
+                      ParseCase{"BadSpeedsKeepTheLastGood", "speed=2\nspeed=4\nspeed=0\nspeed=2x\n", Speed(2)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
 {

@@ -76,7 +76,14 @@ TEST_P(WindowViewTest, PanShiftsEveryPointByThePanPixels)
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowViewTest,
                          ::testing::Values(FitCase{1280, 720, 0, 2}, FitCase{1024, 768, 3, -2},
-                                           FitCase{800, 1200, -5, 7}, FitCase{1920, 1050, 0, -2}));
+                                           FitCase{800, 1200, -5, 7}, FitCase{1920, 1050, 0, -2}),
+                         [](const auto& info) {
+                             // 1024x768_pan3_m2: the window and the pan, a minus written m.
+                             auto n = [](int v) { return (v < 0 ? "m" : "") + std::to_string(v < 0 ? -v : v); };
+                             const FitCase& c = info.param;
+                             return std::to_string(c.width) + "x" + std::to_string(c.height) + "_pan" + n(c.panX) +
+                                    "_" + n(c.panY);
+                         });
 
 TEST(WindowViewFit, KnownPixelsAtSixteenByNine)
 {
