@@ -141,6 +141,13 @@ struct ParseCase {
     Settings expected;
 };
 
+Settings Basic(bool soundOn, int volume, bool fullscreen)
+{
+    Settings s;
+    s.soundOn = soundOn, s.volume = volume, s.fullscreen = fullscreen;
+    return s;
+}
+
 Settings Speed(int speed)
 {
     Settings s;
@@ -157,12 +164,12 @@ TEST_P(SettingsParse, ReadsWhatItKnowsAndKeepsDefaultsElse)
 
 INSTANTIATE_TEST_SUITE_P(
     SettingsTexts, SettingsParse,
-    ::testing::Values(ParseCase{"Empty", "", Settings{true, 100, false}},
-                      ParseCase{"AllThree", "sound=off\nvolume=40\nfullscreen=on\n", Settings{false, 40, true}},
-                      ParseCase{"SpacesAndCarriageReturns", " sound = 0 \r\nfullscreen= 1\r\n", Settings{false, 100, true}},
-                      ParseCase{"VolumesOutOfRange", "volume=140\nvolume=-3\nvolume=7x\n", Settings{true, 100, false}},
-                      ParseCase{"UnknownLines", "sound=maybe\ncolour=red\nnonsense\n[section]\n", Settings{true, 100, false}},
-                      ParseCase{"CommentedOutLine", "# sound=off\nvolume=0\n", Settings{true, 0, false}},
+    ::testing::Values(ParseCase{"Empty", "", Basic(true, 100, false)},
+                      ParseCase{"AllThree", "sound=off\nvolume=40\nfullscreen=on\n", Basic(false, 40, true)},
+                      ParseCase{"SpacesAndCarriageReturns", " sound = 0 \r\nfullscreen= 1\r\n", Basic(false, 100, true)},
+                      ParseCase{"VolumesOutOfRange", "volume=140\nvolume=-3\nvolume=7x\n", Basic(true, 100, false)},
+                      ParseCase{"UnknownLines", "sound=maybe\ncolour=red\nnonsense\n[section]\n", Basic(true, 100, false)},
+                      ParseCase{"CommentedOutLine", "# sound=off\nvolume=0\n", Basic(true, 0, false)},
                       ParseCase{"Speed", "speed=3\n", Speed(3)},
                       ParseCase{"BadSpeedsKeepTheLastGood", "speed=2\nspeed=4\nspeed=0\nspeed=2x\n", Speed(2)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -176,7 +183,7 @@ TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
     const std::string path = SettingsPath();
     EXPECT_EQ(path, dir / "tesmar/settings.ini");
     EXPECT_EQ(LoadSettings(path), Settings{}) << "no file: the defaults";
-    Settings mine{false, 35, true};
+    Settings mine = Basic(false, 35, true);
     mine.speed = 3;
     std::string error;
     ASSERT_TRUE(SaveSettings(path, mine, error)) << error;
