@@ -1,11 +1,10 @@
 #include "flow/SpawnSchedule.h"
 
-#include <algorithm>
-
 #include "field/ObjectPool.h"
 #include "flow/Endless.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
+#include "game/PoolScans.h"
 
 // One less in 32 bits, wrapping like the game's integers: a row or column read
 // from the data may be the lowest int32, and plain subtraction would overflow.
@@ -20,11 +19,10 @@ static void Arrive(GameContext& g, int32_t objectId)
 {
     if (g.state.m_difficulty == Difficulty::Normal && !g.state.m_endless.running)
         return;
-    auto it = std::find_if(g.state.m_objects.begin(), g.state.m_objects.end(),
-                           [&](const ObjectRecord& o) { return o.objectId == objectId && o.isFree == 0; });
-    if (it == g.state.m_objects.end())
+    const int j = scan::FindLiveById(g.state.m_objects, objectId);
+    if (j < 0)
         return;
-    ObjectRecord& o = *it;
+    ObjectRecord& o = g.state.m_objects[static_cast<size_t>(j)];
     int8_t hp = ScaledHitPoints(g.state.m_difficulty, o.antibeat);
     if (g.state.m_endless.running)
         hp = EndlessHitPoints(hp, g.state.m_endless.wave);
