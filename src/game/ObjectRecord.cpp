@@ -1,18 +1,18 @@
 #include "game/ObjectRecord.h"
 
+#include "game/ObjectRecordFields.h"
+
+// The lists are numbered by their place in the field table.
 PairList* ObjectRecord::ListByNumber(int number)
 {
-    switch (number) {
-    case 1: return &beataction;
-    case 2: return &frames;
-    case 3: return &weapon;
-    case 4: return &bomb;
-    case 5: return &normal;
-    case 6: return &destroy;
-    case 7: return &beatstyle;
-    case 8: return &weapondirnum;
-    default: return nullptr;
-    }
+    PairList* found = nullptr;
+    int seen = 0;
+    fields::ForEach<ObjectRecord>([&](const auto& field) {
+        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(field)>::Type, PairList>)
+            if (++seen == number)
+                found = &(this->*field.member);
+    });
+    return found;
 }
 
 const PairList* ObjectRecord::ListByNumber(int number) const

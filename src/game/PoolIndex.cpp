@@ -161,34 +161,19 @@ PoolIndex::Entry PoolIndex::EntryOf(const ObjectRecord& o, int g)
     return e;
 }
 
-// The fields from code to cy, as one block in both.
-static_assert(std::is_standard_layout_v<ObjectRecord>);
-constexpr size_t kSeenBlock = offsetof(ObjectRecord, cy) + sizeof(float);
-static_assert(offsetof(ObjectRecord, code) == 0 && kSeenBlock == 10 * sizeof(int32_t),
-              "code to cy are the record's first ten fields, one after another");
-
 PoolIndex::Seen PoolIndex::SeenOf(const ObjectRecord& o)
 {
-    static_assert(std::is_standard_layout_v<Seen> && offsetof(Seen, code) == 0 &&
-                  offsetof(Seen, cy) + sizeof(float) == kSeenBlock);
-    Seen s;
-    std::memcpy(static_cast<void*>(&s), &o, kSeenBlock);  // Seen keeps its own members after the block
-    s.isFree = o.isFree;
-    return s;
+    return Seen::Of(o);
 }
 
 PoolIndex::Place PoolIndex::PlaceOf(const ObjectRecord& o)
 {
-    Place p;
-    p.code = o.code, p.friend_ = o.friend_;
-    p.x1 = o.x1, p.y1 = o.y1, p.x2 = o.x2, p.y2 = o.y2, p.cx = o.cx, p.cy = o.cy;
-    return p;
+    return Place::Of(o);
 }
 
 bool PoolIndex::SameFields(const Seen& s, const ObjectRecord& o)
 {
-    // Bits, not values: a NaN or a change between 0 and -0 counts as a change.
-    return std::memcmp(&s, &o, kSeenBlock) == 0 && s.isFree == o.isFree;
+    return Seen::Same(s, o);
 }
 
 std::vector<int>& PoolIndex::SlotsByKey::At(int32_t key)

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/ObjectRecordFields.h"
 #include "game/PoolScans.h"
 #include "game/SlotSet.h"
 
@@ -101,32 +102,23 @@ private:
     struct Box {
         int col0, col1, row0, row1;
     };
-    // What the index last saw of a slot: the fields its entry is made from,
-    // under the record's own names, as reported with Touch. Begin tells by
-    // them at a glance whether a slot changed since; the look-ups by id and
-    // owner test them with the plain scan's own tests.
-    // The first ten fields are laid out as the record's first ten, so that
-    // the look over every slot compares them as one block of bytes.
+    // What the index last saw of a slot: the fields its entry is made from
+    // (column "seen" of the record's field table), under the record's own
+    // names, as reported with Touch. Begin tells by them at a glance whether a
+    // slot changed since; the look-ups by id and owner test them with the
+    // plain scan's own tests.
     struct Seen {
-        int32_t code = 0;
-        int32_t objectId = 0;
-        int32_t friend_ = 0;
-        int32_t ownerId = 0;
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        float cx = 0, cy = 0;
-        uint8_t isFree = 0;
+        TESMAR_RECORD_VIEW(Seen, ObjectRecord, TESMAR_OBJECT_RECORD_FIELDS, SEEN)
     };
-    // The part of it the searches of the cells test, half a cache line a
-    // slot, so that a search reads a small table instead of a line of each
-    // record. Only live slots are filed in the cells, so every slot a search
-    // meets there is live.
+    // The part of it the searches of the cells test (column "place"), half a
+    // cache line a slot, so that a search reads a small table instead of a
+    // line of each record. Only live slots are filed in the cells, so every
+    // slot a search meets there is live.
     struct alignas(32) Place {
         static constexpr uint8_t isFree = 0;
-        int32_t code = 0;
-        int32_t friend_ = 0;
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        float cx = 0, cy = 0;
+        TESMAR_RECORD_VIEW(Place, ObjectRecord, TESMAR_OBJECT_RECORD_FIELDS, PLACE)
     };
+    static_assert(sizeof(Place) == 32, "a slot's place is half a cache line");
     // Lists of slots by an int32 key (picture object id, owner id); ids are
     // small counts in practice and go in a table, any others in a hash map.
     class SlotsByKey {

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "app/CKivDlg.h"
+#include "game/ObjectRecordFields.h"
+#include "main/RecordJson.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
 
@@ -24,12 +27,11 @@ struct Field {
 
 // Every value type a dumped field can have; declared before the templates
 // below so that they find each other.
-template <class T> requires std::is_integral_v<T> void Put(std::string& o, T v);
-void Put(std::string& o, float v);
+using record_json::Put;
+using record_json::PutName;
+using record_json::PutTuple;
 void Put(std::string& o, const std::string& v);
-void Put(std::string& o, const float (&v)[3]);
 void Put(std::string& o, const std::pair<float, float>& v);
-void Put(std::string& o, const PairEntry& v);
 void Put(std::string& o, const SpawnEntry& v);
 void Put(std::string& o, const ImageEntry& v);
 void Put(std::string& o, const SoundEntry& v);
@@ -42,31 +44,8 @@ void Put(std::string& o, const PanelSlot& v);
 void Put(std::string& o, const Panel& v);
 template <class T> void Put(std::string& o, const std::vector<T>& list);
 
-template <class T> requires std::is_integral_v<T>
-void Put(std::string& o, T v)
-{
-    if constexpr (std::is_same_v<T, bool>)
-        o += v ? "true" : "false";
-    else
-        o += std::to_string(static_cast<int64_t>(v));
-}
-
-void Put(std::string& o, float v) { AppendJsonFloat(o, v); }
 void Put(std::string& o, const std::string& v) { AppendJsonString(o, v); }
-
-// Short fixed tuples are written as JSON arrays of their values.
-template <class... T>
-void PutTuple(std::string& o, const T&... values)
-{
-    o += '[';
-    bool first = true;
-    ((o += first ? "" : ", ", first = false, Put(o, values)), ...);
-    o += ']';
-}
-
-void Put(std::string& o, const float (&v)[3]) { PutTuple(o, v[0], v[1], v[2]); }
 void Put(std::string& o, const std::pair<float, float>& v) { PutTuple(o, v.first, v.second); }
-void Put(std::string& o, const PairEntry& v) { PutTuple(o, v.value, v.extra, v.key); }
 void Put(std::string& o, const SpawnEntry& v) { PutTuple(o, v.kind, v.delay, v.row, v.column); }
 void Put(std::string& o, const ImageEntry& v) { PutTuple(o, v.imageId, v.key, v.group); }
 void Put(std::string& o, const SoundEntry& v) { PutTuple(o, v.group, v.key, v.sound >= 0); }
@@ -74,21 +53,7 @@ void Put(std::string& o, const SoundEntry& v) { PutTuple(o, v.group, v.key, v.so
 template <class T>
 void Put(std::string& o, const std::vector<T>& list)
 {
-    o += '[';
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i)
-            o += ", ";
-        Put(o, list[i]);
-    }
-    o += ']';
-}
-
-void PutName(std::string& o, bool& first, const char* name)
-{
-    o += first ? "" : ", ";
-    first = false;
-    AppendJsonString(o, name);
-    o += ": ";
+    record_json::PutList(o, list, [&](const T& e) { Put(o, e); });
 }
 
 template <class R, class Table>
@@ -118,74 +83,72 @@ void Put(std::string& o, const PassRecord& v)
     PutRecord(o, v, fields);
 }
 
-void Put(std::string& o, const ObjectRecord& v)
-{
-    using R = ObjectRecord;
-    static const Field<R, int32_t, int8_t, uint8_t, float, float[3], PairList> fields[] = {
-        {"code", &R::code}, {"objectId", &R::objectId}, {"movetype", &R::movetype},
-        {"timeunit", &R::timeunit}, {"friend", &R::friend_}, {"beat", &R::beat},
-        {"antibeat", &R::antibeat}, {"isFree", &R::isFree}, {"reserved1", &R::reserved1},
-        {"attackbnd", &R::attackbnd}, {"speed", &R::speed}, {"weapontimeunit", &R::weapontimeunit},
-        {"weaponspeed", &R::weaponspeed}, {"ownerId", &R::ownerId}, {"bombtimeunit", &R::bombtimeunit},
-        {"vector", &R::vector}, {"beataction", &R::beataction}, {"frames", &R::frames},
-        {"weapon", &R::weapon}, {"bomb", &R::bomb}, {"normal", &R::normal},
-        {"destroy", &R::destroy}, {"beatstyle", &R::beatstyle}, {"weapondirnum", &R::weapondirnum},
-        {"stepMs", &R::stepMs}, {"attackState", &R::attackState}, {"targetId", &R::targetId},
-        {"pauseMs", &R::pauseMs}, {"hungryShown", &R::hungryShown}, {"reserved2", &R::reserved2},
-        {"x1", &R::x1}, {"y1", &R::y1}, {"z1", &R::z1}, {"x2", &R::x2}, {"y2", &R::y2}, {"z2", &R::z2},
-        {"cx", &R::cx}, {"cy", &R::cy}, {"cz", &R::cz}, {"weaponzvalue", &R::weaponzvalue},
-        {"beatslow", &R::beatslow}, {"beatsound1", &R::beatsound1}, {"beatsound2", &R::beatsound2},
-        {"beatsound3", &R::beatsound3}, {"beattimes", &R::beattimes}, {"eatstar", &R::eatstar},
-        {"createstar", &R::createstar}, {"createtime", &R::createtime}, {"liveWeapons", &R::liveWeapons},
-        {"reserved3", &R::reserved3}, {"reserved4", &R::reserved4}, {"imageRestored", &R::imageRestored},
-        {"linksRestored", &R::linksRestored},
-    };
-    PutRecord(o, v, fields);
-}
+void Put(std::string& o, const ObjectRecord& v) { record_json::PutRecord(o, v); }
 
 // The cannon, the seed and the bonus item are written as the object records
-// they were dumped as before they had records of their own, each field of
-// theirs under the key that held it; the other keys keep a fresh record's values.
-void Put(std::string& o, const CannonState& v)
+// they were dumped as before they had records of their own: each one's table
+// says under which record key each of its fields goes; the other keys keep a
+// fresh record's values.
+template <class S, class T, class U>
+struct HeldAs {
+    T S::*member;
+    U ObjectRecord::*key;
+};
+
+template <class S, class T, class U>
+constexpr HeldAs<S, T, U> Held(T S::*member, U ObjectRecord::*key)
+{
+    return {member, key};
+}
+
+void Hold(int32_t& to, bool v) { to = v ? 1 : 0; }
+void Hold(int32_t& to, int32_t v) { to = v; }
+void Hold(float& to, float v) { to = v; }
+void Hold(float (&to)[3], const float (&v)[3]) { std::copy(std::begin(v), std::end(v), to); }
+
+template <class S, class Table>
+void PutAsRecord(std::string& o, const S& v, const Table& table)
 {
     ObjectRecord r;
-    r.code = v.placed ? 1 : 0;
-    r.objectId = v.objectId;
-    r.attackState = v.image;
-    r.stepMs = v.shown ? 1 : 0;
-    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
-    r.speed = v.aimAngle;
-    std::copy(std::begin(v.aimStep), std::end(v.aimStep), r.vector);
+    std::apply([&](const auto&... held) { (Hold(r.*held.key, v.*held.member), ...); }, table);
     Put(o, r);
+}
+
+void Put(std::string& o, const CannonState& v)
+{
+    using C = CannonState;
+    using R = ObjectRecord;
+    static constexpr std::tuple keys{
+        Held(&C::placed, &R::code), Held(&C::objectId, &R::objectId), Held(&C::image, &R::attackState),
+        Held(&C::shown, &R::stepMs), Held(&C::cx, &R::cx), Held(&C::cy, &R::cy), Held(&C::cz, &R::cz),
+        Held(&C::aimAngle, &R::speed), Held(&C::aimStep, &R::vector),
+    };
+    PutAsRecord(o, v, keys);
 }
 
 void Put(std::string& o, const SeedState& v)
 {
-    ObjectRecord r;
-    r.code = v.loaded ? 1 : 0;
-    r.objectId = v.objectId;
-    r.attackState = v.flightImage;
-    r.pauseMs = v.flightImage2;
-    r.beatslow = v.hitImage;
-    r.stepMs = v.inFlight ? 1 : 0;
-    r.targetId = v.hiddenAfterHit ? 1 : 0;
-    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
-    std::copy(std::begin(v.step), std::end(v.step), r.vector);
-    Put(o, r);
+    using S = SeedState;
+    using R = ObjectRecord;
+    static constexpr std::tuple keys{
+        Held(&S::loaded, &R::code), Held(&S::objectId, &R::objectId), Held(&S::flightImage, &R::attackState),
+        Held(&S::flightImage2, &R::pauseMs), Held(&S::hitImage, &R::beatslow), Held(&S::inFlight, &R::stepMs),
+        Held(&S::hiddenAfterHit, &R::targetId), Held(&S::cx, &R::cx), Held(&S::cy, &R::cy), Held(&S::cz, &R::cz),
+        Held(&S::step, &R::vector),
+    };
+    PutAsRecord(o, v, keys);
 }
 
 void Put(std::string& o, const BonusItemState& v)
 {
-    ObjectRecord r;
-    r.code = v.present ? 1 : 0;
-    r.objectId = v.objectId;
-    r.pauseMs = v.fallingImage;
-    r.targetId = v.shown ? 1 : 0;
-    r.stepMs = v.phase;
-    r.attackState = v.phaseTicks;
-    r.speed = v.turned;
-    r.cx = v.cx, r.cy = v.cy, r.cz = v.cz;
-    Put(o, r);
+    using B = BonusItemState;
+    using R = ObjectRecord;
+    static constexpr std::tuple keys{
+        Held(&B::present, &R::code), Held(&B::objectId, &R::objectId), Held(&B::fallingImage, &R::pauseMs),
+        Held(&B::shown, &R::targetId), Held(&B::phase, &R::stepMs), Held(&B::phaseTicks, &R::attackState),
+        Held(&B::turned, &R::speed), Held(&B::cx, &R::cx), Held(&B::cy, &R::cy), Held(&B::cz, &R::cz),
+    };
+    PutAsRecord(o, v, keys);
 }
 
 void Put(std::string& o, const PanelSlot& v)
