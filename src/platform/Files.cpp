@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/FolderNames.h"
+#include "platform/RefusedWrites.h"
 #include "platform/RegularFiles.h"
 
 #include <algorithm>
@@ -139,6 +140,8 @@ bool FileSystem::IsFolder(std::string_view gamePath) const
 bool FileSystem::CreateFolder(std::string_view gamePath) const
 {
     const std::string native = NativePath(gamePath);
+    if (WriteRefused(native))
+        return IsFolder(gamePath);
     // Parents too: a fresh account may not have its documents folder yet.
     std::error_code ec;
     fs::create_directories(native, ec);
@@ -323,7 +326,7 @@ bool WriteFileAtomically(const std::string& target, std::string_view bytes, std:
     // mkstemp creates the file exclusively (O_EXCL) under a random name: a
     // link planted beside the target is never written through.
     std::string tmp = target + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
+    const int fd = WriteRefused(target) ? -1 : ::mkstemp(tmp.data());
     if (fd < 0) {
         if (error)
             *error = ErrnoText();
