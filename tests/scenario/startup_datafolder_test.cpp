@@ -3,18 +3,18 @@
 // folder when it cannot be made.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/CKivDlg.h"
 #include "platform/FileSet.h"
 #include "platform/Files.h"
 #include "support/Fixture.h"
+#include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -141,14 +141,12 @@ TEST(StartupDataFolder, AReadOnlyDocumentsFolderFallsBackToTheGameFolder)
 {
     DataFolder f;
     fs::create_directories(f.documents());
-    fs::permissions(f.documents(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(f.documents().c_str(), W_OK) == 0) {
-        fs::permissions(f.documents(), fs::perms::owner_all);
-        GTEST_SKIP() << "this user may write into read-only folders";
+    std::unique_ptr<HeadlessSession> run;
+    {
+        fixture::ReadOnlyFolder readOnly(f.documents());
+        run = f.Start(f.documents());
     }
-    auto run = f.Start(f.documents());
     ExpectGameFolderUsed(f, *run, "read-only documents");
-    fs::permissions(f.documents(), fs::perms::owner_all);
     EXPECT_FALSE(fixture::Exists(f.dataDir()));
 }
 
@@ -159,15 +157,10 @@ TEST(StartupDataFolder, AFirstCopyThatFailsPlaysTheGameFolderAndSaysWhy)
     const std::string pack = "[c3]\nname=Pea\n[setting]\npassnum=1\n;" + std::string(6000, '-') + "\n";
     f.Write("test.ini", pack);
     std::ostringstream trace;
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    fixture::FullDisk full(4096);
+    ASSERT_TRUE(full.Holds());
     auto run = std::make_unique<HeadlessSession>(fixture::Options(f, &trace));
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    full.End();
     EXPECT_EQ(run->Dialog().m_strDataDir, ".\\");
     EXPECT_EQ(run->Dialog().m_strIniPath, ".\\test.ini");
     EXPECT_EQ(fixture::ReadFile(f.resources() + "/test.ini"), pack);

@@ -2,12 +2,11 @@
 // of the main tick, then the sounds.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
-#include <sys/resource.h>
 
 #include "app/CKivDlg.h"
 #include "support/Fixture.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -73,15 +72,10 @@ TEST(AppClosing, AClosingSaveThatFailsNamesTheNewCopyAndOffersNoMorePlay)
     run.session->Wait(120);
     PutProgress(run.session->Dialog());
     const std::string before = game.SavedIni();
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    fixture::FullDisk full(4096);
+    ASSERT_TRUE(full.Holds());
     run.session->Close();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    full.End();
     EXPECT_EQ(game.SavedIni(), before);
     const auto boxes = run.TraceLines({"MessageBox"});
     ASSERT_EQ(boxes.size(), 1u);

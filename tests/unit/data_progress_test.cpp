@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "data/Progress.h"
 #include "fixtures/data/DataWorld.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -119,15 +118,10 @@ TEST(DataProgress, ASaveThatCannotBeWrittenWholeLeavesTheWholeOldSave)
     d.m_objects.resize(40);  // 40 x 164 bytes
     d.m_selectionBar.slots = {Slot(3)};
     d.m_nPassNum = 2;
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    fixture::FullDisk full(4096);
+    ASSERT_TRUE(full.Holds());
     SaveProgress(d, d.m_strIniPath);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    full.End();
     EXPECT_EQ(fixture::ReadFile(w.dir / "test.ini"), oldIni);
     EXPECT_EQ(fixture::ReadFile(w.dir / "grect.dat"), "old rects");
     EXPECT_EQ(fixture::ReadFile(w.dir / "gaction.dat"), "old actions");

@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "platform/FileSet.h"
 #include "platform/Files.h"
 #include "support/Fixture.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -178,16 +177,11 @@ TEST(PlatformFileSet, AFullDiskAtAnyFileLeavesTheOldSetAndNoTemporaryFile)
         const bool big = c.limit > 100;
         set.Put("test.ini", big ? "[setting]\npassnum=3\n" : "x");
         set.Put("grect.dat", big ? std::string(8000, 'G') : std::string("y"));
-        rlimit old{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-        auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = c.limit;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        fixture::FullDisk full(c.limit);
+        ASSERT_TRUE(full.Holds());
         std::string file, error;
         const bool ok = set.Commit(&file, &error);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
+        full.End();
         EXPECT_FALSE(ok) << c.name;
         EXPECT_EQ(file.rfind(std::string(".\\") + c.failed, 0), 0u) << c.name << ": " << file;
         EXPECT_EQ(file.size(), std::string(c.failed).size() + 2 + (c.limit > 100 ? 6 : 0)) << file;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "support/Fixture.h"
+#include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -155,16 +155,12 @@ TEST(PlatformIni, AFailedWriteInAReadOnlyFolderLeavesTheOldFileWhole)
 {
     IniFolder f;
     f.Put(kSample);
-    namespace fs = std::filesystem;
-    fs::permissions(f.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(f.dir.path().c_str(), W_OK) == 0) {
-        fs::permissions(f.dir.path(), fs::perms::owner_all);
-        GTEST_SKIP() << "this user may write into read-only folders";
-    }
     std::string error;
-    EXPECT_FALSE(f.ini.WriteString(".\\test.ini", "setting", "money", "1", &error));
-    EXPECT_FALSE(error.empty());
-    fs::permissions(f.dir.path(), fs::perms::owner_all);
+    {
+        fixture::ReadOnlyFolder readOnly(f.dir.path());
+        EXPECT_FALSE(f.ini.WriteString(".\\test.ini", "setting", "money", "1", &error));
+    }
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
     EXPECT_EQ(f.Text(), kSample);
     EXPECT_EQ(FolderEntries(f.dir.path()), std::vector<std::string>{"test.ini"});
 }
@@ -175,16 +171,11 @@ TEST(PlatformIni, AWriteThatRunsOutOfSpaceLeavesTheOldFileWholeAndNoTemporaryFil
     IniFolder f;
     f.Put(kSample);
     const std::string big(64 * 1024, '7');
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    fixture::FullDisk full(4096);
+    ASSERT_TRUE(full.Holds());
     std::string error;
     const bool ok = f.ini.WriteString(".\\test.ini", "setting", "getanimal", big, &error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    full.End();
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(f.Text(), kSample);

@@ -5,12 +5,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "platform/sdl/Screenshot.h"
 #include "support/Fixture.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -63,16 +62,11 @@ TEST(WindowScreenshot, AWriteTheDiskRefusesIsReportedAndLeavesNoFile)
     ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
     fixture::TempDir dir;
     // A file-size limit below the PNG's own header stands in for a full disk.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    fixture::FullDisk full(16);
+    ASSERT_TRUE(full.Holds());
     std::string error;
     const std::string path = SaveScreenshot(screen.renderer, dir.path(), error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    full.End();
     EXPECT_TRUE(path.empty()) << path;
     EXPECT_NE(error.find("cannot write " + dir.path() + "/tesmar-"), std::string::npos) << error;
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
