@@ -14,8 +14,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +33,7 @@
 #include "platform/sdl/PauseMenu.h"
 #include "platform/sdl/ViewTransform.h"
 #include "support/Fixture.h"
+#include "support/Xvfb.h"
 
 namespace {
 
@@ -51,30 +50,7 @@ std::optional<std::string> FindTool(const std::string& name)
     return std::nullopt;
 }
 
-// Starts a program with extra environment, its output into a log file.
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
-            const std::string& log, int keepFd = -1)
-{
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    for (const auto& [k, v] : env)
-        setenv(k.c_str(), v.c_str(), 1);
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (out >= 0) {
-        dup2(out, 1);
-        dup2(out, 2);
-    }
-    for (int fd = 3; fd < 256; ++fd)
-        if (fd != keepFd && fd != out)
-            close(fd);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-}
+using fixture::Spawn;
 
 int RunTool(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
             const std::string& log)
@@ -212,29 +188,14 @@ protected:
             kill(game, SIGKILL);
             waitpid(game, nullptr, 0);
         }
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
+        server.Stop(SIGTERM);
     }
 
     void StartServer()
     {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
         const Shape s = GetParam();
-        server = Spawn({*xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                        std::to_string(s.width) + "x" + std::to_string(s.height) + "x24", "-nolisten", "tcp"},
-                       {}, log, fds[1]);
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&p, 1, 30000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start; its log:\n" << fixture::ReadFile(log);
-        display = ":" + number;
+        display = server.Start(*xvfb, s.width, s.height, log);
+        ASSERT_FALSE(display.empty()) << "Xvfb did not start; its log:\n" << fixture::ReadFile(log);
     }
 
     std::vector<std::pair<std::string, std::string>> Env() const
@@ -387,7 +348,8 @@ protected:
     std::optional<std::string> xvfb, xdotool;
     std::string display, log, trace;
     std::vector<double> mapping;
-    pid_t server = 0, game = 0;
+    fixture::XvfbServer server;
+    pid_t game = 0;
 };
 
 TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)

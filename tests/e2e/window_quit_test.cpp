@@ -5,8 +5,6 @@
 // The game runs under its own Xvfb, driven by a replayed script.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 
 #include "platform/ClosingNotes.h"
 #include "support/Fixture.h"
+#include "support/Xvfb.h"
 
 namespace {
 
@@ -28,29 +27,7 @@ namespace fs = std::filesystem;
 // Only guards against a game that never gets there; no speed is measured.
 constexpr auto kPatience = std::chrono::seconds(60);
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
-            const std::string& log, int keepFd = -1)
-{
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    for (const auto& [k, v] : env)
-        setenv(k.c_str(), v.c_str(), 1);
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (out >= 0) {
-        dup2(out, 1);
-        dup2(out, 2);
-    }
-    for (int fd = 3; fd < 256; ++fd)
-        if (fd != keepFd && fd != out)
-            close(fd);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-}
+using fixture::Spawn;
 
 struct Ended {
     bool ended = false;
@@ -96,29 +73,10 @@ protected:
     }
     void StartServer()
     {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        server = Spawn(
-            {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-            {}, log, fds[1]);
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&p, 1, 30000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start; its log:\n" << fixture::ReadFile(log);
-        display = ":" + number;
+        display = server.Start("/usr/bin/Xvfb", 1280, 720, log);
+        ASSERT_FALSE(display.empty()) << "Xvfb did not start; its log:\n" << fixture::ReadFile(log);
     }
-    void StopServer(int sig)
-    {
-        if (server > 0) {
-            kill(server, sig);
-            waitpid(server, nullptr, 0);
-            server = 0;
-        }
-    }
+    void StopServer(int sig) { server.Stop(sig); }
     // With `play`, the script plays in the window; without, the game just opens.
     void StartGame(bool play = true)
     {
@@ -191,7 +149,8 @@ protected:
 
     fixture::GameFolder folder;
     std::string display, log, trace;
-    pid_t server = 0, game = 0;
+    fixture::XvfbServer server;
+    pid_t game = 0;
 };
 
 TEST_F(WindowQuit, AClosedTerminalSavesAndEnds)
