@@ -38,8 +38,9 @@ void WriteOpeningFolder(const fixture::GameFolder& folder)
     }
     folder.Picture("gameresource/gameimgs/d_50000_50006.png");
     folder.Picture("gameresource/proc/bk1.jpg");
+    // Short sounds: the music cues are traced whatever a sound's length.
     for (int k : {4, 5, 11})
-        folder.Wave("gameresource/sound/s_20000_" + std::to_string(k) + ".wav", 60000);
+        folder.Wave("gameresource/sound/s_20000_" + std::to_string(k) + ".wav");
     folder.Write("test.ini", "[setting]\nmoney=500\n");
 }
 

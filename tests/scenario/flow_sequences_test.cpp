@@ -37,8 +37,10 @@ void WriteWorld(const fixture::GameFolder& folder, int passnum, int money, const
                             "c_101_0.png", "p_50000_50001.png", "p_50000_50004.png"})
         folder.Picture(std::string("gameresource/gameimgs/") + pic);
     folder.Picture("gameresource/proc/bk1.jpg");
+    // Short sounds: what the sequences play is traced whatever a sound's
+    // length, and a long one only costs each session its decoding.
     for (int k = 6; k <= 10; ++k)
-        folder.Wave("gameresource/sound/s_20000_" + std::to_string(k) + ".wav", 60000);
+        folder.Wave("gameresource/sound/s_20000_" + std::to_string(k) + ".wav");
 }
 
 std::string Setting(CKivDlg& dlg, const std::string& key)
