@@ -117,7 +117,7 @@ private:
     {
         std::vector<int32_t> obtained;
         int32_t passNum = 0, scrProc = 0, money = 0;
-        ProgressTargets progress{obtained, passNum, scrProc, money, nullptr, &m_passSelect, &m_endless};
+        ProgressTargets progress{obtained, passNum, scrProc, money, &m_shovel, &m_passSelect, &m_endless};
         for (const IniSection& section : doc.sections) {
             const SectionKind sk = ClassifySection(section.name);
             KindInfo kind;
@@ -417,6 +417,9 @@ private:
             need(picture::kPanelGroup, picture::kPassSelectKeys, images, "the pass select arrows and number");
         if (m_endless)
             need(picture::kPanelGroup, picture::kEndlessKeys, images, "the endless button");
+        if (m_shovel)
+            need(picture::kPanelGroup, std::array{picture::kShovel, picture::kShovelLifted}, images,
+                 "the shovel lying by the bar and lifted");
         std::set<int32_t> spawned;
         for (const SpawnInfo& s : m_spawns)
             spawned.insert(s.entry.kind);
@@ -489,6 +492,8 @@ private:
                 Warn(where, "no sound for group " + group + ", key " + std::to_string(key) + " (a file named x_" +
                                 group + "_" + std::to_string(key) + ".wav); the pass is played in silence");
         needSounds({sound::kRefusalKeys.begin(), sound::kRefusalKeys.end()}, "; the window's sounds of a refused press");
+        if (m_shovel)
+            needSounds({sound::kShovelDig}, "; the shovel digging a unit off the field");
         for (int32_t code : m_cards)
             if (code > 0 && !m_sounds.count({sound::kCardGroup, code})) {
                 const KindInfo* kind = FindKind(code);
@@ -551,7 +556,8 @@ private:
     std::map<int32_t, size_t> m_kindByCode;
     std::set<std::pair<int32_t, int32_t>> m_sounds;
     bool m_hasSoundFolder = false;
-    bool m_passSelect = false;  // the pack's switches: their pictures are asked for
+    bool m_shovel = false;      // the pack's switches: their pictures and sounds are asked for
+    bool m_passSelect = false;
     bool m_endless = false;
 };
 

@@ -193,6 +193,44 @@ TEST(DataCheck, TheShovelKeyTakesOnlyZeroOrOne)
     }
 }
 
+// Switched on, the shovel's two pictures and its digging sound are asked for;
+// off, nothing of it is.
+TEST(DataCheck, TheShovelSwitchedOnAsksForItsPicturesAndSound)
+{
+    const std::string pictures =
+        "gameresource/gameimgs: warning: no picture in gameimgs for group 50000, key(s) 50020, 50021 (the shovel "
+        "lying by the bar and lifted)";
+    const std::string sound =
+        "gameresource/sound: warning: no sound for group 20000, key(s) 35 (files named x_20000_KEY.wav; the shovel "
+        "digging a unit off the field)";
+    const struct Case {
+        const char* name;
+        const char* value;
+        bool withFiles;
+        bool asked;
+    } cases[] = {
+        {"on without its files", "1", false, true},
+        {"on with its files", "1", true, false},
+        {"off", "0", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::TempDir dir;
+        fixture::WriteFile(dir / "test.ini", std::string("[c201]\nnormal=1_100\ndestroy=2_100\n[pass1]\ng1=201_10_1_7\n"
+                                                         "[setting]\nshovel=") + c.value + "\n");
+        Pictures(dir, {"c_201_1.png", "e_20000_2.png"});
+        if (c.withFiles) {
+            fixture::WriteFile(dir / "gameresource/gameimgs/u_50000_50020.png", "p");
+            fixture::WriteFile(dir / "gameresource/gameimgs/u_50000_50021.png", "p");
+            fixture::WriteWave(dir / "gameresource/sound/s_20000_35.wav");
+        }
+        const CheckRun run(dir);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.Has(pictures), c.asked) << run.output;
+        EXPECT_EQ(run.Has(sound), c.asked) << run.output;
+    }
+}
+
 // A pass's own music: a key below 1 is an error that names its line, a key
 // with no sound file a warning, a key with its file nothing at all, and the
 // key outside a pass section is read nowhere.
