@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "Lettering.h"
 #include "QuickPng.h"
 
 #include <SDL.h>
@@ -72,6 +73,10 @@ bool StartText(std::string& error)
             error = std::string("cannot open ") + f + " (install fonts-dejavu-core)";
             return false;
         }
+    if (!std::filesystem::exists(kChineseFontFile)) {
+        error = std::string("cannot open ") + kChineseFontFile + " (install fonts-wqy-microhei)";
+        return false;
+    }
     return true;
 }
 
@@ -106,6 +111,7 @@ Canvas& Canvas::operator=(const Canvas& other)
         std::swap(m_w, copy.m_w);
         std::swap(m_h, copy.m_h);
         std::swap(m_scale, copy.m_scale);
+        std::swap(m_lettered, copy.m_lettered);
     }
     return *this;
 }
@@ -276,6 +282,14 @@ void Canvas::Text(const std::string& text, float x, float y, int size, Rgba c, b
 {
     if (text.empty())
         return;
+    const bool words = HasLetters(text);
+    m_lettered = m_lettered || words;
+    std::string chinese;
+    if (words && LetteringLanguage() == "zh") {
+        if (ChineseLettering(text, chinese))
+            return ChineseText(text, chinese, x, y, size, c, bold, centre, outline, outlineColour);
+        NoteMissingLettering(text);
+    }
     cairo_save(m_cr);
     cairo_select_font_face(m_cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -287,6 +301,50 @@ void Canvas::Text(const std::string& text, float x, float y, int size, Rgba c, b
     const double left = centre ? x - te.x_advance / 2 : x;
     cairo_move_to(m_cr, left, y + fe.ascent);
     cairo_text_path(m_cr, text.c_str());
+    Paint(c, outline, outlineColour);
+    cairo_restore(m_cr);
+}
+
+void Canvas::ChineseText(const std::string& english, const std::string& chinese, float x, float y, int size, Rgba c,
+                         bool bold, bool centre, int outline, Rgba outlineColour)
+{
+    cairo_save(m_cr);
+    const auto weight = bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
+    // The English line's width is the room the picture was laid out with; a
+    // Chinese line wider than that (or than the picture) is set smaller,
+    // never below two thirds of the size.
+    cairo_select_font_face(m_cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, weight);
+    cairo_set_font_size(m_cr, std::max(size, 4));
+    cairo_text_extents_t englishTe;
+    cairo_text_extents(m_cr, english.c_str(), &englishTe);
+    const double room = std::min(englishTe.x_advance + 2.0 * outline,
+                                 centre ? 2.0 * std::min<double>(x, m_w - x) - 4 : m_w - x - 2.0);
+    cairo_font_extents_t englishFe;
+    cairo_font_extents(m_cr, &englishFe);
+    cairo_select_font_face(m_cr, kChineseFontFamily, CAIRO_FONT_SLANT_NORMAL, weight);
+    double fontSize = std::max(size, 4);
+    cairo_set_font_size(m_cr, fontSize);
+    cairo_text_extents_t te;
+    cairo_text_extents(m_cr, chinese.c_str(), &te);
+    const double wide = te.x_advance + 2.0 * outline;
+    if (wide > room && room > 0) {
+        fontSize = std::max(fontSize * room / wide, fontSize * 2 / 3);
+        cairo_set_font_size(m_cr, fontSize);
+        cairo_text_extents(m_cr, chinese.c_str(), &te);
+    }
+    // Centred on the English line's ink, so the words sit where the
+    // picture's box expects them whatever the size.
+    const double middle = y + englishFe.ascent + englishTe.y_bearing + englishTe.height / 2;
+    const double baseline = middle - te.y_bearing - te.height / 2;
+    const double left = centre ? x - te.x_advance / 2 : x;
+    cairo_move_to(m_cr, left, baseline);
+    cairo_text_path(m_cr, chinese.c_str());
+    Paint(c, outline, outlineColour);
+    cairo_restore(m_cr);
+}
+
+void Canvas::Paint(Rgba c, int outline, Rgba outlineColour)
+{
     if (outline > 0) {
         Source(outlineColour);
         cairo_set_line_width(m_cr, 2.0 * outline);
@@ -294,7 +352,6 @@ void Canvas::Text(const std::string& text, float x, float y, int size, Rgba c, b
     }
     Source(c);
     cairo_fill(m_cr);
-    cairo_restore(m_cr);
 }
 
 void Canvas::Tint(Rgba c, float t)
@@ -309,6 +366,7 @@ void Canvas::Tint(Rgba c, float t)
 
 void Canvas::Draw(const Canvas& other, float x, float y)
 {
+    m_lettered = m_lettered || other.m_lettered;
     cairo_surface_flush(other.m_surface);
     cairo_save(m_cr);
     cairo_translate(m_cr, x, y);
@@ -321,6 +379,7 @@ void Canvas::Draw(const Canvas& other, float x, float y)
 
 void Canvas::DrawScaled(const Canvas& other, float x, float y, float w, float h)
 {
+    m_lettered = m_lettered || other.m_lettered;
     cairo_surface_flush(other.m_surface);
     cairo_save(m_cr);
     cairo_translate(m_cr, x, y);

@@ -65,6 +65,7 @@ public:
     void FillBelow(const std::vector<Pt>& curve, Rgba c);
     // Text with its top-left corner at (x, y); centred on x when `centre`.
     // An outline of `outline` pixels in `outlineColour` keeps it readable on any ground.
+    // Words are drawn in the lettering language of the thread (Lettering.h).
     void Text(const std::string& text, float x, float y, int size, Rgba c, bool bold = true, bool centre = false,
               int outline = 0, Rgba outlineColour = {0, 0, 0, 255});
     // Tints every pixel toward `c` by t, alpha kept.
@@ -76,16 +77,24 @@ public:
     // Paints a picture file (PNG) stretched over the whole canvas; false when it cannot be read.
     bool DrawFile(const std::string& path);
 
+    // Whether words were drawn into it (symbols such as "$" are no words).
+    bool Lettered() const { return m_lettered; }
+
     bool SavePng(const std::string& path) const;
     bool SaveJpg(const std::string& path, int quality = 82) const;
 
 private:
     void Source(Rgba c);
+    void ChineseText(const std::string& english, const std::string& chinese, float x, float y, int size, Rgba c,
+                     bool bold, bool centre, int outline, Rgba outlineColour);
+    // Fills the current text path, over its outline when there is one.
+    void Paint(Rgba c, int outline, Rgba outlineColour);
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cr = nullptr;
     int m_w, m_h, m_scale;
+    bool m_lettered = false;
 };
 
-// Text needs the font files; returns false (with the reason) when they are missing.
+// Text needs the font files (the Latin and the Chinese ones); returns false (with the reason) when they are missing.
 bool StartText(std::string& error);
 void StopText();

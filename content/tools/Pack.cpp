@@ -22,7 +22,7 @@ const Canvas& Pack::Choose(const Canvas& c, const std::string& rel, Canvas& repl
 {
     if (m_art.empty())
         return c;
-    const std::string stem = fs::path(rel).stem().string();
+    const std::string stem = fs::path(rel).stem().string() + (m_language.empty() ? "" : "." + m_language);
     for (const char* ext : {".svg", ".png"}) {
         const fs::path file = fs::path(m_art) / (stem + ext);
         std::error_code ec;
@@ -43,6 +43,8 @@ const Canvas& Pack::Choose(const Canvas& c, const std::string& rel, Canvas& repl
 
 void Pack::Png(const Canvas& generated, const std::string& rel)
 {
+    if (!Wanted(generated))
+        return;
     Canvas replacement(1, 1, {0, 0, 0, 0}, 1);
     const Canvas& c = Choose(generated, rel, replacement);
     const std::string path = Prepare(rel);
@@ -54,6 +56,8 @@ void Pack::Png(const Canvas& generated, const std::string& rel)
 
 void Pack::Jpg(const Canvas& generated, const std::string& rel, int quality)
 {
+    if (!Wanted(generated))
+        return;
     Canvas replacement(1, 1, {0, 0, 0, 0}, 1);
     const Canvas& c = Choose(generated, rel, replacement);
     const std::string path = Prepare(rel);

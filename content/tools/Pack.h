@@ -16,6 +16,10 @@ public:
         : m_root(std::move(root)), m_art(std::move(art)), m_source(std::move(source))
     {
     }
+    // A pack of the pictures in another language ("zh"): only the pictures
+    // with words are written, and an artist's <stem>.zh.svg or .png replaces
+    // one (an English artist's picture is not used for it).
+    void SetLanguage(std::string language) { m_language = std::move(language); }
     // The content sources (campaign, music) the pack is made from.
     const std::string& Source() const { return m_source; }
     void Fail() { m_ok = false; }
@@ -33,7 +37,9 @@ private:
     std::string Prepare(const std::string& rel);
     // The artist's picture for `rel` drawn at c's size, or c itself.
     const Canvas& Choose(const Canvas& c, const std::string& rel, Canvas& replacement);
-    std::string m_root, m_art, m_source;
+    // Whether a picture belongs in this pack at all.
+    bool Wanted(const Canvas& c) const { return m_language.empty() || c.Lettered(); }
+    std::string m_root, m_art, m_source, m_language;
     std::atomic<bool> m_ok = true;
     // Parts of the pack are drawn on several threads at once.
     std::atomic<int> m_files = 0;
@@ -68,6 +74,10 @@ void MakeCannon(Pack& pack);
 void MakeCursors(Pack& pack);
 void MakeSounds(Pack& pack);
 void MakeRefusalSounds(Pack& pack);
+// Every picture with words drawn again in Chinese, into a pack whose root is
+// the English pack's lang/zh/: the scenes (for their own thread), the rest.
+void MakeChineseScenes(Pack& zh);
+void MakeChinesePictures(Pack& zh);
 // The desktop icon in the hicolor sizes, below its own folder (not the pack).
 void MakeIcons(Pack& icons);
 

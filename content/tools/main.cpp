@@ -13,7 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "Lettering.h"
 #include "Pack.h"
+#include "platform/LanguagePictures.h"
 
 int main(int argc, char** argv)
 {
@@ -47,11 +49,14 @@ int main(int argc, char** argv)
     SetDefaultScale(2);
     Pack pack(out, source + "/art", source);
     pack.Copy(source + "/campaign/test.ini", "test.ini");
+    Pack zh(out + "/" + LanguagePictureFolder("zh"), source + "/art", source);
+    zh.SetLanguage("zh");
     // The big scenes on a second thread: the pack is built on every fresh
     // build, and CI builds on two cores.
-    std::thread scenes([&pack] {
+    std::thread scenes([&pack, &zh] {
         MakeBackgrounds(pack);
         MakeSequences(pack);
+        MakeChineseScenes(zh);
     });
     MakeCreatures(pack);
     MakeEffects(pack);
@@ -62,7 +67,12 @@ int main(int argc, char** argv)
     MakeCursors(pack);
     MakeSounds(pack);
     MakeRefusalSounds(pack);
+    MakeChinesePictures(zh);
     scenes.join();
+    // A picture whose words have no Chinese yet keeps only its English.
+    for (const std::string& english : MissingLettering())
+        std::cerr << "tesmar_content: warning: no Chinese lettering for \"" << english
+                  << "\" (content/tools/Lettering.cpp); its pictures stay English\n";
     bool iconsOk = true;
     if (!icons.empty()) {
         Pack iconPack(icons, source + "/art");
@@ -72,9 +82,9 @@ int main(int argc, char** argv)
     StopText();
     IMG_Quit();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
-    if (!pack.Ok() || !iconsOk)
+    if (!pack.Ok() || !zh.Ok() || !iconsOk)
         return 1;
     std::cout << "tesmar_content: " << pack.Files() << " files in " << out << " (" << pack.Overrides()
-              << " pictures from art/, " << ms.count() << " ms)\n";
+              << " pictures from art/, " << zh.Files() << " in Chinese, " << ms.count() << " ms)\n";
     return 0;
 }

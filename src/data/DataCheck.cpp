@@ -13,6 +13,7 @@
 
 #include "data/ImageSets.h"
 #include "data/KeyTable.h"
+#include "data/LanguagePictureCheck.h"
 #include "data/StaleCopy.h"
 #include "data/TestIni.h"
 #include "game/Ids.h"
@@ -524,6 +525,8 @@ private:
         for (const MediaFailure& f : CheckMediaFiles(m_files, m_options.decoders))
             Warn({f.path, 0, "", ""}, f.problem);
         for (const MediaFailure& f : CheckPictureHeaders(m_files))
+            Warn({f.path, 0, "", ""}, f.problem);
+        for (const MediaFailure& f : CheckLanguagePictures(m_files, m_options.decoders.pictures))
             Warn({f.path, 0, "", ""}, f.problem);
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/CKivDlg.h"
 #include "main/GameWindow.h"
+#include "main/WindowPictureLanguage.h"
 #include "main/WindowSide.h"
 #include "platform/sdl/RealClock.h"
 #include "platform/sdl/PlayerTexts.h"
@@ -56,6 +57,7 @@ void NextLanguage(WindowParts& parts)
                : language == PlayerLanguage::English ? PlayerLanguage::Chinese
                                                      : PlayerLanguage::System;
     SetPlayerLanguage(language);
+    ShowPicturesInLanguage(parts);
     KeepSettings(parts);
 }
 

@@ -22,6 +22,7 @@ class CKivDlg;
 class FileSystem;
 class GameWindow;
 class IniService;
+class LanguagePictureDecoder;
 class RealClock;
 class SdlAudioDevice;
 class SdlMessageBoxes;
@@ -92,4 +93,5 @@ struct WindowParts {
     // The window's own trace records (a no-op without --trace).
     std::function<void(std::string_view, const std::vector<TraceValue>&)> record;
     SessionRecorder* recorder = nullptr;  // --record: the inputs go there too
+    LanguagePictureDecoder* pictures = nullptr;  // the game's decoder, in the player's language
 };

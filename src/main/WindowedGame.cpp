@@ -28,12 +28,14 @@
 #include "main/WindowEvents.h"
 #include "main/WindowHints.h"
 #include "main/WindowOverlay.h"
+#include "main/WindowPictureLanguage.h"
 #include "main/WindowReplay.h"
 #include "main/WindowScreenshot.h"
 #include "main/WindowSettings.h"
 #include "main/WindowSide.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/LanguagePictures.h"
 #include "platform/Platform.h"
 #include "platform/Timers.h"
 #include "platform/sdl/GameOverlay.h"
@@ -136,6 +138,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     IniService ini(files);
     SdlMessageBoxes boxes;
     SdlImageDecoder images;
+    // The game decodes through it: the pictures with words in the player's language.
+    LanguagePictureDecoder pictures(images, files);
     std::unique_ptr<JsonlTrace> jsonl;
     std::unique_ptr<ShownTextTrace> trace;
     if (tracePath) {
@@ -148,7 +152,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     platform.ini = &ini;
     platform.boxes = &boxes;
     platform.audio = &audio;
-    platform.images = &images;
+    platform.images = &pictures;
     platform.trace = trace.get();
     platform.documentsDir = documentsDir ? documentsDir : UserDocumentsFolder();
     platform.executableDir = ExecutableFolder();
@@ -164,6 +168,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     };
     // Fullscreen and the volume hold before the game's first picture and sound.
     ApplySettingsAtStart(side, window, audio);
+    ShowPicturesInLanguage(pictures, window.Renderer());
     // The saved progress the recorded session begins with, before the game touches it.
     std::string documentsLine = recordPath ? KeepStartingDocuments(*recordPath, platform.documentsDir) : "";
     // The difficulty is the window's setting, not the script's: say how to play it again.
@@ -179,7 +184,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     std::unique_ptr<SessionRecorder> recorder;
     if (recordPath)
         recorder = std::make_unique<SessionRecorder>(recordFile, timers, documentsLine);
-    WindowParts parts{window, dlg, clock, audio, boxes, files, ini, side, record, recorder.get()};
+    WindowParts parts{window, dlg, clock, audio, boxes, files, ini, side, record, recorder.get(), &pictures};
     const auto onTimer = [&dlg](int id) { dlg.OnTimer(id); };
     const WindowReplay::Actions replayed{
         [&](const GameInput& input) { DeliverInput(parts, input); },
@@ -314,7 +319,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                 picturesAhead = true;
                 if (SDL_getenv("TESMAR_SAY_FIRST_FRAME"))  // for the start-up benchmark
                     std::cerr << "tesmar: first frame" << std::endl;
-                images.Prefetch(PictureFilesToLoad(files));
+                pictures.Prefetch(PictureFilesToLoad(files));
             }
         }
     }

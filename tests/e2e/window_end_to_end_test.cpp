@@ -134,10 +134,15 @@ struct Picture {
 
 // The fixture's colours: each picture one plain colour, so a pixel says what it shows.
 constexpr uint32_t kPanelColour = 0x3060C0FF;
+// The Chinese versions (lang/zh/) of the panel and the field, shown under a
+// Chinese locale only.
+constexpr uint32_t kChinesePanelColour = 0xC06030FF;
+constexpr uint32_t kChineseFieldColour = 0x90A020FF;
 constexpr uint32_t kBarColour = 0xE0C040FF;
 constexpr uint32_t kUnitColour = 0xFF00FFFF;
 constexpr uint32_t kFieldColour = 0x40A040FF;
 const Rgb kPanel{0x30, 0x60, 0xC0}, kUnit{0xFF, 0x00, 0xFF}, kField{0x40, 0xA0, 0x40}, kBorder{24, 32, 22};
+const Rgb kChinesePanel{0xC0, 0x60, 0x30}, kChineseField{0x90, 0xA0, 0x20};
 
 void WriteContent(const fixture::GameFolder& folder)
 {
@@ -151,6 +156,7 @@ void WriteContent(const fixture::GameFolder& folder)
     fixture::WritePicture(res + "/gameresource/gameimgs/ui_50000_50020.png", 4, 4, 0x808080FF);
     fixture::WritePicture(res + "/gameresource/gameimgs/ui_50000_50021.png", 4, 4, 0xA0A0A0FF);
     fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50001.png", 4, 4, kPanelColour);
+    fixture::WritePicture(res + "/lang/zh/gameresource/gameimgs/p_50000_50001.png", 4, 4, kChinesePanelColour);
     fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50002.png", 4, 4, 0x208020FF);
     fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50003.png", 4, 4, 0x30A030FF);
     fixture::WritePicture(res + "/gameresource/gameimgs/p_50000_50004.png", 4, 4, kBarColour);
@@ -161,6 +167,7 @@ void WriteContent(const fixture::GameFolder& folder)
         fixture::WritePicture(res + "/gameresource/gameimgs/c_3_" + std::to_string(key) + ".png", 4, 4, kUnitColour);
     fixture::WritePicture(res + "/gameresource/gameimgs/c_201_1.png", 4, 4, 0x804020FF);
     fixture::WritePicture(res + "/gameresource/proc/bk1.jpg", 64, 36, kFieldColour);
+    fixture::WritePicture(res + "/lang/zh/gameresource/proc/bk1.jpg", 64, 36, kChineseFieldColour);
 }
 
 struct Shape {
@@ -298,6 +305,9 @@ protected:
     {
         return std::string(GetParam().locale).starts_with("zh") ? chinese : english;
     }
+    // The colours of the panel and the field pictures in the player's language.
+    static Rgb Panel() { return std::string(GetParam().locale).starts_with("zh") ? kChinesePanel : kPanel; }
+    static Rgb Field() { return std::string(GetParam().locale).starts_with("zh") ? kChineseField : kField; }
     void ClickPixel(const PixelBox& b)
     {
         Tool({"mousemove", std::to_string(int(b.x + b.w / 2)), std::to_string(int(b.y + b.h / 2)), "click", "1"});
@@ -380,14 +390,15 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     EXPECT_TRUE(WaitShown(Say("F1: help", "F1：帮助")));
 
     {
-        // The collection panel where the mapping puts x 0..6, y 0..5; the field picture beside it.
+        // The collection panel where the mapping puts x 0..6, y 0..5, in the
+        // player's language; the field picture beside it.
         const Picture shot(Screenshot());
         ASSERT_NE(shot.surface, nullptr);
         EXPECT_EQ(shot.surface->w, int(mapping[10]));
-        EXPECT_TRUE(Near(shot.At(view.PixelX(3.0), view.PixelY(2.5)), kPanel, 24, "the panel's middle"));
-        EXPECT_TRUE(Near(shot.At(view.PixelX(5.8), view.PixelY(0.3)), kPanel, 24, "the panel's corner"));
-        EXPECT_TRUE(Near(shot.At(view.PixelX(8.5), view.PixelY(2.5)), kField, 40, "the field right of the panel"));
-        EXPECT_TRUE(Near(shot.At(view.PixelX(10.3), view.PixelY(0.5)), kField, 40, "the field's right edge"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(3.0), view.PixelY(2.5)), Panel(), 24, "the panel's middle"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(5.8), view.PixelY(0.3)), Panel(), 24, "the panel's corner"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(8.5), view.PixelY(2.5)), Field(), 40, "the field right of the panel"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(10.3), view.PixelY(0.5)), Field(), 40, "the field's right edge"));
         if (mapping[5] >= 4) {  // a letterbox: the border above and below the scene
             EXPECT_TRUE(Near(shot.At(shape.width / 2.0, mapping[5] / 2), kBorder, 6, "the letterbox"));
         }
@@ -409,7 +420,7 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
 
     Click(1.5, 4.1);  // the card of kind 3 flies up into the bar
     ASSERT_TRUE(Ticks(25));
-    EXPECT_TRUE(WaitShownStart(Say("Now click Let's go!", "现在点击 Let's go!")));
+    EXPECT_TRUE(WaitShownStart(Say("Now click Let's go!", "现在点击“开战！”")));
     Click(3.0, 0.25);  // the start button
     ASSERT_TRUE(Ticks(5));
     // During play the counter shows the pass and the enemies to come.
@@ -431,8 +442,8 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
         const Picture shot(Screenshot());
         ASSERT_NE(shot.surface, nullptr);
         EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(2.5)), kUnit, 24, "the placed unit"));
-        EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(1.5)), kField, 40, "the cell below the unit"));
-        EXPECT_TRUE(Near(shot.At(view.PixelX(3.0), view.PixelY(2.5)), kField, 40, "where the panel was"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(1.5)), Field(), 40, "the cell below the unit"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(3.0), view.PixelY(2.5)), Field(), 40, "where the panel was"));
         fieldBeforePause = shot.At(view.PixelX(8.5), view.PixelY(2.5));
     }
 
@@ -515,7 +526,7 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     {
         const Picture shot(Screenshot());
         ASSERT_NE(shot.surface, nullptr);
-        EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(2.5)), kField, 40, "the cell the unit left"));
+        EXPECT_TRUE(Near(shot.At(view.PixelX(0.5), view.PixelY(2.5)), Field(), 40, "the cell the unit left"));
     }
 
     // The almanac from the Esc menu, closed by its button back to the menu,

@@ -262,11 +262,13 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
     const SDL_FRect area = BackdropPixels(m_view);
     const SDL_Rect at{int(std::lround(area.x)), int(std::lround(area.y)), int(std::lround(area.w)),
                       int(std::lround(area.h))};
-    if (scene.backgroundFile != m_backgroundFile || at.w != m_backgroundW || at.h != m_backgroundH) {
+    const std::string file =
+        m_fileFor && !scene.backgroundFile.empty() ? m_fileFor(scene.backgroundFile) : scene.backgroundFile;
+    if (file != m_backgroundFile || at.w != m_backgroundW || at.h != m_backgroundH) {
         if (m_background)
             SDL_DestroyTexture(m_background);
         m_background = nullptr;
-        m_backgroundFile = scene.backgroundFile;
+        m_backgroundFile = file;
         m_backgroundW = at.w;
         m_backgroundH = at.h;
         // Decoded afresh and let go at once: only the texture, already at its

@@ -8,6 +8,7 @@
 // texts or frame); the background is scaled to its rectangle once, not each frame.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -44,6 +45,9 @@ public:
 
     // Draws the scene; the caller adds its overlays and presents the frame.
     void Draw(const SceneModel& scene);
+    // The file drawn for the scene's background file (its version in the
+    // player's language); the file itself without one.
+    void ShowPictureFiles(std::function<std::string(const std::string&)> fileFor) { m_fileFor = std::move(fileFor); }
     // The view of the last frame drawn (for mapping the mouse).
     const ViewTransform& View() const { return m_view; }
     // The texture of one of the scene's images (null when it has none), for
@@ -110,6 +114,7 @@ private:
     uint64_t m_firstShowings = 0;  // how many images the families were made from
     // The background, already scaled to where it is drawn.
     std::string m_backgroundFile;
+    std::function<std::string(const std::string&)> m_fileFor;
     SDL_Texture* m_background = nullptr;
     int m_backgroundW = 0, m_backgroundH = 0;
     bool m_backgroundOpaque = false;
