@@ -118,11 +118,21 @@ void GameOverlay::Draw(const ViewTransform& view, int pixelWidth, int pixelHeigh
     // The newest at the foot; a long one in as many lines as the scene's width needs.
     double bottom = scene.y + scene.h - line * 0.3;
     for (size_t i = 0; i < c.notices.size(); ++i) {
-        const std::vector<std::string> lines = Wrapped(c.notices[c.notices.size() - 1 - i], size, false,
-                                                       scene.w * 0.92 - line * 0.8);
-        int widest = 0;
-        for (const std::string& l : lines)
-            widest = std::max(widest, Text(l, size, false, kWhite).w);
+        // A word longer than the scene is wide (a file's path) cannot be
+        // broken: its notice is written smaller until it fits.
+        const double room = scene.w * 0.92 - line * 0.8;
+        int noticeSize = size, widest = 0;
+        std::vector<std::string> lines;
+        for (;;) {
+            lines = Wrapped(c.notices[c.notices.size() - 1 - i], noticeSize, false, room);
+            widest = 0;
+            for (const std::string& l : lines)
+                widest = std::max(widest, Text(l, noticeSize, false, kWhite).w);
+            if (widest <= room || noticeSize <= 10)
+                break;
+            noticeSize = std::max(10, int(noticeSize * 0.9));
+        }
+        const int size = noticeSize;
         const double h = line * (lines.size() + 0.1);
         const PixelBox b{scene.x + (scene.w - widest) / 2 - line * 0.4, bottom - h, widest + line * 0.8, h};
         Panel(b);
