@@ -46,9 +46,9 @@ KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath, bool 
 PlayFacts ReadPlayFacts(const CKivDlg& dlg)
 {
     PlayFacts f;
-    f.playing = dlg.m_bPlaying;
+    f.playing = dlg.m_state.m_bPlaying;
     f.passNum = ShownPassNumber(dlg);
-    f.enemiesToCome = static_cast<int>(dlg.m_curPass.spawns.size());
+    f.enemiesToCome = static_cast<int>(dlg.m_state.m_curPass.spawns.size());
     return f;
 }
 
@@ -63,30 +63,31 @@ constexpr int32_t kNextPassNamed = 16;    // after step 15: the banner names the
 
 int32_t ShownPassNumber(const CKivDlg& dlg)
 {
-    const int32_t step = dlg.m_nSeqStep;
+    const GameState& s = dlg.m_state;
+    const int32_t step = s.m_nSeqStep;
     // Step 1 counts on unless it started over at pass 1 (then there is no pass just won to name).
-    if (dlg.m_bPlaying && step >= kWonBannerUp && step < kNextPassNamed && dlg.m_nPassNum >= 2)
-        return dlg.m_nPassNum - 1;
-    return dlg.m_nPassNum;
+    if (s.m_bPlaying && step >= kWonBannerUp && step < kNextPassNamed && s.m_nPassNum >= 2)
+        return s.m_nPassNum - 1;
+    return s.m_nPassNum;
 }
 
 int32_t BannerShownAsItself(const CKivDlg& dlg)
 {
-    const int32_t step = dlg.m_nSeqStep;
-    if (dlg.m_nBannerObj == 0 || (step != kWonBannerUp && step != kRewardBannerUp))
+    const int32_t step = dlg.m_state.m_nSeqStep, bannerObj = dlg.m_state.m_nBannerObj;
+    if (bannerObj == 0 || (step != kWonBannerUp && step != kRewardBannerUp))
         return 0;
-    const SceneObject* banner = dlg.m_ctrlDraw.Scene().objects.Find(dlg.m_nBannerObj);
+    const SceneObject* banner = dlg.m_ctrlDraw.Scene().objects.Find(bannerObj);
     return banner ? banner->image : 0;
 }
 
 bool AlmanacButtonShown(const CKivDlg& dlg)
 {
-    return dlg.m_collectionPanel.shown && !dlg.m_bPlaying;
+    return dlg.m_state.m_collectionPanel.shown && !dlg.m_state.m_bPlaying;
 }
 
 std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, double x, double y)
 {
-    for (const Panel* panel : {&dlg.m_collectionPanel, &dlg.m_selectionBar}) {
+    for (const Panel* panel : {&dlg.m_state.m_collectionPanel, &dlg.m_state.m_selectionBar}) {
         if (!panel->shown)
             continue;
         for (const PanelSlot& s : panel->slots) {
@@ -94,7 +95,7 @@ std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, d
                 continue;
             CardFacts c;
             c.kind = s.kind;
-            c.price = KindPrice(dlg, s.kind);
+            c.price = KindPrice(dlg.m_state, s.kind);
             c.box = {s.x, s.y, s.w, s.h};
             const auto t = texts.find(s.kind);
             c.name = t != texts.end() && !t->second.name.empty() ? t->second.name : FillTemplate(TR("Kind {1}"), {std::to_string(s.kind)});
@@ -109,13 +110,13 @@ std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, d
 std::vector<CardBox> UnplayableCards(const CKivDlg& dlg)
 {
     std::vector<CardBox> boxes;
-    const Panel& bar = dlg.m_selectionBar;
-    if (!bar.shown || dlg.m_collectionPanel.shown)
+    const Panel& bar = dlg.m_state.m_selectionBar;
+    if (!bar.shown || dlg.m_state.m_collectionPanel.shown)
         return boxes;
     // The mirror of the press's own test: a card is picked when it is not
     // locked and its price is within the money.
     for (const PanelSlot& s : bar.slots)
-        if (!s.carrier && s.role == 0 && s.kind > 0 && (s.locked || s.price > dlg.m_nMoney))
+        if (!s.carrier && s.role == 0 && s.kind > 0 && (s.locked || s.price > dlg.m_state.m_nMoney))
             boxes.push_back({s.x, s.y, s.w, s.h});
     return boxes;
 }

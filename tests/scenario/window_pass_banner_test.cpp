@@ -40,8 +40,8 @@ void WriteWorld(const fixture::GameFolder& folder)
 
 void StartPass(CKivDlg& dlg)
 {
-    HidePanel(dlg, dlg.m_collectionPanel, false);
-    dlg.m_bPlaying = true;
+    HidePanel(dlg, dlg.m_state.m_collectionPanel, false);
+    dlg.m_state.m_bPlaying = true;
 }
 
 // The pass the banner names as the window draws it: frame picture k(N + 1)
@@ -49,7 +49,7 @@ void StartPass(CKivDlg& dlg)
 int32_t BannerPass(const CKivDlg& dlg)
 {
     const SceneModel& scene = dlg.m_ctrlDraw.Scene();
-    const SceneObject* banner = scene.objects.Find(dlg.m_nBannerObj);
+    const SceneObject* banner = scene.objects.Find(dlg.m_state.m_nBannerObj);
     if (!banner || banner->hidden)
         return 0;
     const auto image = scene.images.find(banner->image);
@@ -74,8 +74,8 @@ TEST(WindowPassBanner, CounterAndBannerNameTheRightPassAtEveryStep)
     // the frames that sequence left.
     StartPass(dlg);
     run.session->Wait(8000);
-    ASSERT_FALSE(dlg.m_bPlaying);
-    ASSERT_EQ(dlg.m_nPassNum, 2);
+    ASSERT_FALSE(dlg.m_state.m_bPlaying);
+    ASSERT_EQ(dlg.m_state.m_nPassNum, 2);
     StartPass(dlg);
 
     // Pass 2's sequence, looked at after every step.
@@ -89,12 +89,12 @@ TEST(WindowPassBanner, CounterAndBannerNameTheRightPassAtEveryStep)
     };
     std::map<int32_t, Shown> seen;
     int32_t leftFrame = -1;
-    for (int waited = 0; waited < 9000 && (dlg.m_bPlaying || seen.empty()); waited += 50) {
+    for (int waited = 0; waited < 9000 && (dlg.m_state.m_bPlaying || seen.empty()); waited += 50) {
         run.session->Wait(50);
-        if (dlg.m_bPlaying && dlg.m_nSeqStep >= 2)
-            seen[dlg.m_nSeqStep] = {ShownPassNumber(dlg), BannerPass(dlg)};
-        if (dlg.m_nSeqStep == 13) {
-            const SceneObject* banner = dlg.m_ctrlDraw.Scene().objects.Find(dlg.m_nBannerObj);
+        if (dlg.m_state.m_bPlaying && dlg.m_state.m_nSeqStep >= 2)
+            seen[dlg.m_state.m_nSeqStep] = {ShownPassNumber(dlg), BannerPass(dlg)};
+        if (dlg.m_state.m_nSeqStep == 13) {
+            const SceneObject* banner = dlg.m_ctrlDraw.Scene().objects.Find(dlg.m_state.m_nBannerObj);
             ASSERT_NE(banner, nullptr);
             leftFrame = dlg.m_ctrlDraw.Scene().images.at(banner->image).frame;
             EXPECT_EQ(BannerShownAsItself(dlg), banner->image) << "the window draws it as its own picture";
