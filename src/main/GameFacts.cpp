@@ -47,9 +47,37 @@ PlayFacts ReadPlayFacts(const CKivDlg& dlg)
 {
     PlayFacts f;
     f.playing = dlg.m_state.m_bPlaying;
-    f.passNum = dlg.m_state.m_nPassNum;
+    f.passNum = ShownPassNumber(dlg);
     f.enemiesToCome = static_cast<int>(dlg.m_state.m_curPass.spawns.size());
     return f;
+}
+
+namespace {
+
+// The steps of the won pass's sequence, by the step that runs next.
+constexpr int32_t kWonBannerUp = 2;       // after step 1: the won banner put up
+constexpr int32_t kRewardBannerUp = 13;   // after step 12: the reward's banner put up
+constexpr int32_t kNextPassNamed = 16;    // after step 15: the banner names the next pass
+
+}  // namespace
+
+int32_t ShownPassNumber(const CKivDlg& dlg)
+{
+    const GameState& s = dlg.m_state;
+    const int32_t step = s.m_nSeqStep;
+    // Step 1 counts on unless it started over at pass 1 (then there is no pass just won to name).
+    if (s.m_bPlaying && step >= kWonBannerUp && step < kNextPassNamed && s.m_nPassNum >= 2)
+        return s.m_nPassNum - 1;
+    return s.m_nPassNum;
+}
+
+int32_t BannerShownAsItself(const CKivDlg& dlg)
+{
+    const int32_t step = dlg.m_state.m_nSeqStep, bannerObj = dlg.m_state.m_nBannerObj;
+    if (bannerObj == 0 || (step != kWonBannerUp && step != kRewardBannerUp))
+        return 0;
+    const SceneObject* banner = dlg.m_ctrlDraw.Scene().objects.Find(bannerObj);
+    return banner ? banner->image : 0;
 }
 
 bool AlmanacButtonShown(const CKivDlg& dlg)

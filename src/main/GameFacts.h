@@ -32,6 +32,18 @@ struct PlayFacts {
 };
 PlayFacts ReadPlayFacts(const CKivDlg& dlg);
 
+// The pass the counter names. The won pass's sequence counts on to the next
+// pass at its first step, long before its banner names that pass; until then
+// the counter goes on naming the pass just won, so counter and banner agree.
+int32_t ShownPassNumber(const CKivDlg& dlg);
+
+// The banner's image at a step that puts up a banner picture anew (the won
+// banner, then the reward's banner): that image keeps the frame picture a
+// former pass's sequence told it to show (the reward's banner would name the
+// last pass before its time); the window draws it as its own picture. 0 at
+// every other moment.
+int32_t BannerShownAsItself(const CKivDlg& dlg);
+
 // Between passes, while the player chooses cards on the collection panel:
 // the almanac's button shows.
 bool AlmanacButtonShown(const CKivDlg& dlg);

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <utility>
+#include <vector>
 
 #include "app/CKivDlg.h"
+#include "platform/sdl/WindowPlacement.h"
 
 GameWindow::~GameWindow()
 {
@@ -76,6 +78,46 @@ void GameWindow::SetFullscreen(bool on)
 {
     if (m_window)
         SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GameWindow::SetFramed(bool framed, const Settings::Frame& place)
+{
+    if (!m_window)
+        return;
+    std::vector<Settings::Frame> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(i, &area) == 0 && area.w > 0 && area.h > 0)
+            displays.push_back({area.x, area.y, area.w, area.h});
+    }
+    if (!framed) {
+        // As it opens: over the first display's work area, placed at (0, 0).
+        SDL_SetWindowBordered(m_window, SDL_FALSE);
+        SDL_SetWindowResizable(m_window, SDL_FALSE);
+        if (!displays.empty()) {
+            SDL_SetWindowSize(m_window, displays.front().w, displays.front().h);
+            SDL_SetWindowPosition(m_window, 0, 0);
+        }
+        return;
+    }
+    const Settings::Frame at = KeepOnScreen(place, displays);
+    SDL_SetWindowBordered(m_window, SDL_TRUE);
+    SDL_SetWindowResizable(m_window, SDL_TRUE);
+    SDL_SetWindowMinimumSize(m_window, 320, 200);
+    if (at.w > 0 && at.h > 0) {
+        SDL_SetWindowSize(m_window, at.w, at.h);
+        SDL_SetWindowPosition(m_window, at.x, at.y);
+    }
+}
+
+Settings::Frame GameWindow::Place() const
+{
+    Settings::Frame f;
+    if (m_window) {
+        SDL_GetWindowPosition(m_window, &f.x, &f.y);
+        SDL_GetWindowSize(m_window, &f.w, &f.h);
+    }
+    return f;
 }
 
 bool GameWindow::Fullscreen() const

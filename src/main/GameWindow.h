@@ -1,7 +1,8 @@
 #pragma once
 // The game's window: borderless and covering the desktop's work area from its
 // top-left corner, like the dialog it stands for (a plain resizable window when
-// the work area cannot be had). It turns the window's events into the inputs a
+// the work area cannot be had), or, by the player's choice, a framed window
+// they move and resize. It turns the window's events into the inputs a
 // dialog receives: control mouse events in scene units, keyboard and wheel
 // messages for the message filter, and the close request.
 
@@ -12,6 +13,7 @@
 #include "main/GameInput.h"
 
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Settings.h"
 #include "platform/sdl/ViewMapping.h"
 
 struct SDL_Window;
@@ -36,6 +38,12 @@ public:
     // Desktop fullscreen on or off (off: the window as it was opened).
     void SetFullscreen(bool on);
     bool Fullscreen() const;
+    // A normal window with a frame, moved and resized by the player, opened at
+    // `place` (pulled onto a display when no display shows it); or, off, the
+    // borderless window over the work area it opens as.
+    void SetFramed(bool framed, const Settings::Frame& place);
+    // Where the window is now, on the desktop.
+    Settings::Frame Place() const;
     // Where the scene lands in the window now.
     ViewMapping Mapping(const SceneModel& scene) const;
     // A position of an event (screen points) in drawable pixels.

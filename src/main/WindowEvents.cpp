@@ -41,13 +41,40 @@ PlayerKey KeyOf(const SDL_KeyboardEvent& key)
 ViewTransform WindowView(WindowParts& parts)
 {
     const ViewMapping m = parts.window.Mapping(parts.dlg.m_ctrlDraw.Scene());
-    return ViewTransform::ForWindow(parts.dlg.m_ctrlDraw.Scene(), m.drawableWidth, m.drawableHeight);
+    ViewTransform view = ViewTransform::ForWindow(parts.dlg.m_ctrlDraw.Scene(), m.drawableWidth, m.drawableHeight);
+    view.textScale = InterfaceScale(parts.side.settings);
+    return view;
+}
+
+// A press, or a drag with the left button held, on a settings row: a slider
+// is set where the pointer is, any other row acts as clicked.
+void PointAtSetting(WindowParts& parts, const ViewTransform& view, double px, double py, bool press, bool dragging)
+{
+    const int count = int(PauseMenu::kSettings.size());
+    const int row = overlay::SettingRowAt(view, count, px, py);
+    if (row < 0)
+        return;
+    const PauseMenu::Setting setting = PauseMenu::kSettings[row];
+    const bool slider = setting == PauseMenu::Setting::Music || setting == PauseMenu::Setting::Effects;
+    const PixelBox bar = overlay::SliderBar(view, row, count);
+    const double reach = bar.h;  // the knob is easy to catch a little off the bar's ends
+    if (slider && (press || dragging) && px >= bar.x - reach && px <= bar.x + bar.w + reach) {
+        parts.side.menu.ClickSetting(row);  // the row is chosen too
+        const int percent = overlay::SliderPercentAt(bar, px);
+        if (setting == PauseMenu::Setting::Music && percent != parts.side.settings.musicVolume)
+            SetMusicVolume(parts, percent);
+        else if (setting == PauseMenu::Setting::Effects && percent != parts.side.settings.effectsVolume)
+            SetEffectsVolume(parts, percent);
+        return;
+    }
+    if (press)
+        RunPlayerCommand(parts, parts.side.menu.ClickSetting(row));
 }
 
 // The arrows move the almanac's choice through its grid; true when the key was one.
 bool LeafAlmanac(WindowParts& parts, PlayerKey key)
 {
-    const int columns = overlay::AlmanacColumns(WindowView(parts));
+    const int columns = overlay::AlmanacColumns(WindowView(parts), AlmanacCount(parts));
     int step = 0;
     switch (key) {
     case PlayerKey::Left: step = -1; break;
@@ -80,7 +107,9 @@ bool RouteKey(WindowParts& parts, const SDL_KeyboardEvent& event)
         return false;  // the game's Esc puts the shovel back, and no menu opens
     if (screen == PauseMenu::Screen::Almanac && LeafAlmanac(parts, key))
         return true;
-    if (event.repeat)
+    // Held, the arrows go on moving a slider; every other key acts once a press.
+    const bool slides = screen == PauseMenu::Screen::Settings && (key == PlayerKey::Left || key == PlayerKey::Right);
+    if (event.repeat && !slides)
         return true;
     RunPlayerCommand(parts, side.menu.Key(key));
     return true;
@@ -111,11 +140,14 @@ bool RouteMouse(WindowParts& parts, const SDL_Event& event)
     if (side.menu.Paused()) {
         const int n = int(PauseMenu::kItems.size());
         const int item = overlay::MenuItemAt(view, n, px, py);
-        if (side.menu.Showing() == PauseMenu::Screen::Menu) {
+        if (side.menu.Showing() == PauseMenu::Screen::Settings) {
+            const bool dragging = event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK) != 0;
+            PointAtSetting(parts, view, px, py, press, dragging);
+        } else if (side.menu.Showing() == PauseMenu::Screen::Menu) {
             if (press && item >= 0)
                 RunPlayerCommand(parts, side.menu.ClickItem(item));
         } else if (side.menu.Showing() == PauseMenu::Screen::Almanac) {
-            if (press && overlay::AlmanacClose(view).Contains(px, py)) {
+            if (press && overlay::AlmanacClose(view, AlmanacCount(parts)).Contains(px, py)) {
                 RunPlayerCommand(parts, side.menu.CloseAlmanac());
             } else if (press) {
                 const int tile = overlay::AlmanacTileAt(view, AlmanacCount(parts), px, py);
@@ -175,6 +207,23 @@ void RunPlayerCommand(WindowParts& parts, PlayerCommand command)
     case PlayerCommand::CycleSpeed:
         CycleSpeed(parts);
         break;
+    case PlayerCommand::MusicSofter:
+    case PlayerCommand::MusicLouder:
+        SetMusicVolume(parts, parts.side.settings.musicVolume +
+                                  (command == PlayerCommand::MusicLouder ? kVolumeStep : -kVolumeStep));
+        break;
+    case PlayerCommand::EffectsSofter:
+    case PlayerCommand::EffectsLouder:
+        SetEffectsVolume(parts, parts.side.settings.effectsVolume +
+                                    (command == PlayerCommand::EffectsLouder ? kVolumeStep : -kVolumeStep));
+        break;
+    case PlayerCommand::SmallerInterface:
+    case PlayerCommand::LargerInterface:
+        StepInterfaceScale(parts, command == PlayerCommand::LargerInterface);
+        break;
+    case PlayerCommand::NextWindowMode:
+        NextWindowMode(parts);
+        break;
     case PlayerCommand::Quit:
         parts.side.quitAsked = true;
         break;
@@ -189,6 +238,10 @@ bool RouteOwnEvent(WindowParts& parts, const SDL_Event& event)
             parts.side.hadFocus = true;
         else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && parts.side.hadFocus)
             RunPlayerCommand(parts, parts.side.menu.FocusLost());
+        else if ((event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+                 parts.side.settings.framed && !parts.window.Fullscreen() &&
+                 !(parts.window.Place() == parts.side.settings.frame))
+            NoteWindowPlace(parts);
         return false;
     case SDL_KEYDOWN:
         return RouteKey(parts, event.key);

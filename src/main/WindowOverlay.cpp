@@ -20,6 +20,7 @@ std::vector<std::string> HelpLines()
         TR("F11 or Alt+Enter: fullscreen.  M: sound on or off.  F12: a screenshot."),
         TR("F or the button by the pass counter: play at 1x, 2x or 3x speed."),
         TR("Almanac: every kind you have met, from the Esc menu or the button by the cards."),
+        TR("Esc menu, Settings: music and effects volume, interface size, a framed window."),
         TR("Choose: click cards on the panel to send them up, then click Let's go!"),
         TR("Place: click a card in the bar, then a free cell in the six bright columns."),
         TR("A card you cannot afford or that cools down flashes red; so does a taken cell."),
@@ -70,6 +71,16 @@ OverlayContent BuildOverlay(const WindowParts& parts, uint64_t now)
         content.menuLabels.push_back(
             MenuLabel(item, side.settings.soundOn, parts.window.Fullscreen(), side.settings.language,
                       side.settings.difficulty));
+    if (content.screen == PauseMenu::Screen::Settings) {
+        const Settings& settings = side.settings;
+        const SettingValues values{settings.musicVolume, settings.effectsVolume, settings.uiScale, settings.framed};
+        for (PauseMenu::Setting row : PauseMenu::kSettings) {
+            content.settingLabels.push_back(SettingLabel(row, values));
+            content.sliders.push_back(row == PauseMenu::Setting::Music     ? settings.musicVolume
+                                      : row == PauseMenu::Setting::Effects ? settings.effectsVolume
+                                                                           : -1);
+        }
+    }
     if (content.screen == PauseMenu::Screen::Help)
         content.helpLines = HelpLines();
     content.hint = HintToShow(parts);

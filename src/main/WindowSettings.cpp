@@ -1,5 +1,8 @@
 #include "main/WindowSettings.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/CKivDlg.h"
 #include "main/GameWindow.h"
 #include "main/WindowPictureLanguage.h"
@@ -20,6 +23,7 @@ namespace {
 void ApplyVolume(const Settings& settings, SdlAudioDevice& audio)
 {
     audio.SetVolume(settings.soundOn ? settings.volume : 0);
+    audio.SetMixVolumes(settings.musicVolume, settings.effectsVolume);
 }
 
 }  // namespace
@@ -29,6 +33,8 @@ void ApplySettingsAtStart(WindowSide& side, GameWindow& window, SdlAudioDevice& 
     side.settingsPath = SettingsPath();
     side.settings = LoadSettings(side.settingsPath);
     SetPlayerLanguage(side.settings.language);
+    if (side.settings.framed)
+        window.SetFramed(true, side.settings.frame);
     if (side.settings.fullscreen)
         window.SetFullscreen(true);
     ApplyVolume(side.settings, audio);
@@ -75,5 +81,57 @@ void NextDifficultySetting(WindowParts& parts)
     Settings& settings = parts.side.settings;
     settings.difficulty = NextDifficulty(settings.difficulty);
     parts.dlg.m_state.m_difficulty = settings.difficulty;
+    KeepSettings(parts);
+}
+
+void SetMusicVolume(WindowParts& parts, int percent)
+{
+    Settings& settings = parts.side.settings;
+    settings.musicVolume = std::clamp(percent, 0, 100);
+    ApplyVolume(settings, parts.audio);
+    KeepSettings(parts);
+    parts.record("WindowVolumes", {int64_t{settings.musicVolume}, int64_t{settings.effectsVolume}});
+}
+
+void SetEffectsVolume(WindowParts& parts, int percent)
+{
+    Settings& settings = parts.side.settings;
+    settings.effectsVolume = std::clamp(percent, 0, 100);
+    ApplyVolume(settings, parts.audio);
+    KeepSettings(parts);
+    parts.record("WindowVolumes", {int64_t{settings.musicVolume}, int64_t{settings.effectsVolume}});
+}
+
+void StepInterfaceScale(WindowParts& parts, bool larger)
+{
+    int& scale = parts.side.settings.uiScale;
+    const int count = int(std::size(kUiScales));
+    int at = 0;
+    for (int i = 0; i < count; ++i)
+        if (kUiScales[i] == scale)
+            at = i;
+    at = larger ? (at + 1) % count : std::max(0, at - 1);
+    scale = kUiScales[at];
+    KeepSettings(parts);
+}
+
+void NextWindowMode(WindowParts& parts)
+{
+    Settings& settings = parts.side.settings;
+    settings.framed = !settings.framed;
+    // Out of fullscreen first: the choice is about the window the player sees.
+    if (parts.window.Fullscreen()) {
+        settings.fullscreen = false;
+        parts.window.SetFullscreen(false);
+    }
+    parts.window.SetFramed(settings.framed, settings.frame);
+    NoteWindowPlace(parts);
+}
+
+void NoteWindowPlace(WindowParts& parts)
+{
+    Settings& settings = parts.side.settings;
+    if (settings.framed && !parts.window.Fullscreen())
+        settings.frame = parts.window.Place();
     KeepSettings(parts);
 }

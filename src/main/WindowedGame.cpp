@@ -15,6 +15,7 @@
 #include "sound/SoundTable.h"
 #include "main/AlmanacView.h"
 #include "main/FrameTimes.h"
+#include "main/GameFacts.h"
 #include "main/GameWindow.h"
 #include "main/HeadlessScript.h"
 #include "main/InputDelivery.h"
@@ -300,10 +301,12 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         side.Expire(now);
         if ((dirty || side.Fading() || side.TooltipDue(now) || side.shotWanted) && now - lastFrame >= kFrameMs) {
             const uint64_t shownBefore = window.Renderer().FirstShowings();
+            window.Renderer().ShowOwnPicture(BannerShownAsItself(dlg));
             window.Renderer().Draw(scene);
             drawnVersion = scene.shownVersion;
-            overlay.Draw(window.Renderer().View(), mapping.drawableWidth, mapping.drawableHeight,
-                         BuildOverlay(parts, now));
+            ViewTransform overlayView = window.Renderer().View();
+            overlayView.textScale = InterfaceScale(side.settings);
+            overlay.Draw(overlayView, mapping.drawableWidth, mapping.drawableHeight, BuildOverlay(parts, now));
             // What the player was shown, each time it changes.
             if (overlay.DrawnTexts() != shownTexts) {
                 shownTexts = overlay.DrawnTexts();

@@ -537,7 +537,7 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     ClickPixel(overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Almanac), items));
     ASSERT_TRUE(WaitShown(Say("Close", "关闭")));
     {
-        ClickPixel(overlay::AlmanacClose(view));
+        ClickPixel(overlay::AlmanacClose(view, 2));  // the two kinds of the small pack
         // The last thing shown is the menu again: its Quit, and the almanac's Close gone.
         const std::string quitLabel = Say("\"Quit\"", "\"退出游戏\""), closeLabel = Say("\"Close\"", "\"关闭\"");
         std::string last;
@@ -565,6 +565,59 @@ TEST_P(WindowEndToEnd, ChooseStartPlacePauseAndQuit)
     const std::string saved = fixture::ReadFile(folder.dataDir() + "/test.ini");
     EXPECT_NE(saved.find("money=475"), std::string::npos) << "the unit's price less the shovel's refund was saved:\n"
                                                           << saved;
+}
+
+// The Esc menu's Settings page: the music slider set by a click where the
+// player wants it, the effects slider and the interface size by the keys,
+// each shown at once (the OverlayText records) and kept in the settings file;
+// at 2x the menu is drawn and clicked at its larger place.
+TEST_P(WindowEndToEnd, SettingsPageSlidersAndInterfaceSize)
+{
+    StartGame();
+    ASSERT_TRUE(WaitFor([](const auto& r) { return Count(r, "ViewMapping") > 0 && Count(r, "OnTimer", "5") > 0; }))
+        << "the game did not open its window; log:\n" << fixture::ReadFile(log);
+    ViewTransform view = View();
+    Key("Escape");
+    ASSERT_TRUE(WaitShown(Say("Settings", "设置"))) << "no Settings item in the menu";
+    const int items = int(PauseMenu::kItems.size());
+    ClickPixel(overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Settings), items));
+    ASSERT_TRUE(WaitShown(Say("Music: 100%", "音乐：100%"))) << "a settings file without the sliders is full volume";
+    EXPECT_TRUE(WaitShown(Say("Effects: 100%", "音效：100%")));
+
+    const int rows = int(PauseMenu::kSettings.size());
+    const PixelBox music = overlay::SliderBar(view, 0, rows);
+    Tool({"mousemove", std::to_string(int(music.x + music.w * 0.4)), std::to_string(int(music.y + music.h / 2)),
+          "click", "1"});
+    ASSERT_TRUE(WaitShown(Say("Music: 40%", "音乐：40%"))) << "the slider did not follow the click";
+    EXPECT_TRUE(WaitFor([](const auto& r) { return Count(r, "WindowVolumes", "40, 100") == 1; }));
+    Key("Down");
+    Key("Left");
+    Key("Left");
+    ASSERT_TRUE(WaitShown(Say("Effects: 80%", "音效：80%")));
+    Key("Down");
+    ASSERT_TRUE(WaitShown(Say("Interface size: 1x", "界面大小：1 倍")));
+    for (const char* scale : {"1.25", "1.5", "1.75", "2"}) {
+        Key("Right");
+        ASSERT_TRUE(WaitShown(Say("Interface size: ", "界面大小：") + scale + Say("x", " 倍")))
+            << "no step to " << scale;
+    }
+    const std::string settings = fixture::ReadFile(folder.dir / "config/tesmar/settings.ini");
+    EXPECT_NE(settings.find("music=40\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("effects=80\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("scale=200\n"), std::string::npos) << settings;
+
+    // Back to the menu at 2x: its items stand where the layout at 2x puts them.
+    Key("Escape");
+    view.textScale = 2;
+    {
+        const PixelBox quit = overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Quit), items);
+        const Picture shot(Screenshot());
+        ASSERT_NE(shot.surface, nullptr);
+        EXPECT_TRUE(Near(shot.At(quit.x + 3, quit.y + quit.h / 2), Rgb{0x2E, 0x40, 0x28}, 12,
+                         "the left end of the Quit item at 2x"));
+    }
+    ClickPixel(overlay::MenuItem(view, PauseMenu::IndexOf(PauseMenu::Item::Quit), items));
+    ASSERT_EQ(WaitForExit(), 0) << "the menu's Quit at 2x did not close the game; log:\n" << fixture::ReadFile(log);
 }
 
 // The trace lines as written, without the window's own records: what the

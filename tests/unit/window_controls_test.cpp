@@ -86,6 +86,39 @@ INSTANTIATE_TEST_SUITE_P(
                  {K::F, C::CycleSpeed, Screen::Paused},
                  {K::Escape, C::None, Screen::Menu},
                  {K::F, C::CycleSpeed, Screen::Menu}}},
+        KeyCase{"SettingsPageSlidersAndChoices",
+                {{K::Escape, C::Pause, Screen::Menu},
+                 {K::Up, C::None, Screen::Menu},  // round to Quit
+                 {K::Up, C::None, Screen::Menu},  // Settings, just above it
+                 {K::Enter, C::None, Screen::Settings},
+                 {K::Left, C::MusicSofter, Screen::Settings},
+                 {K::Right, C::MusicLouder, Screen::Settings},
+                 {K::Down, C::None, Screen::Settings},
+                 {K::Left, C::EffectsSofter, Screen::Settings},
+                 {K::Right, C::EffectsLouder, Screen::Settings},
+                 {K::Down, C::None, Screen::Settings},
+                 {K::Right, C::LargerInterface, Screen::Settings},
+                 {K::Left, C::SmallerInterface, Screen::Settings},
+                 {K::Enter, C::LargerInterface, Screen::Settings},
+                 {K::Down, C::None, Screen::Settings},
+                 {K::Enter, C::NextWindowMode, Screen::Settings},
+                 {K::Right, C::NextWindowMode, Screen::Settings},
+                 {K::Down, C::None, Screen::Settings},  // Back
+                 {K::Right, C::None, Screen::Settings},
+                 {K::Enter, C::None, Screen::Menu},
+                 {K::Enter, C::None, Screen::Settings},  // the choice stayed on Settings
+                 {K::Up, C::None, Screen::Settings},     // round to Back
+                 {K::Escape, C::None, Screen::Menu},
+                 {K::Escape, C::Resume, Screen::Playing}}},
+        KeyCase{"SettingsPageHotkeysHelpAndResume",
+                {{K::Escape, C::Pause, Screen::Menu},
+                 {K::Up, C::None, Screen::Menu},
+                 {K::Up, C::None, Screen::Menu},
+                 {K::Enter, C::None, Screen::Settings},
+                 {K::M, C::ToggleSound, Screen::Settings},
+                 {K::F1, C::None, Screen::Help},
+                 {K::Other, C::None, Screen::Settings},
+                 {K::P, C::Resume, Screen::Playing}}},
         KeyCase{"OtherKeysDoNothing", {{K::Other, C::None, Screen::Playing}, {K::Enter, C::None, Screen::Playing}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -104,6 +137,28 @@ TEST(PauseMenuClicks, ItemsAreClickedOnlyInTheMenu)
     EXPECT_EQ(menu.ClickItem(-1), PlayerCommand::None);
     EXPECT_EQ(menu.ClickItem(0), PlayerCommand::Resume);
     EXPECT_FALSE(menu.Paused());
+}
+
+TEST(PauseMenuClicks, SettingsRowsAreClickedOnlyOnTheirPage)
+{
+    PauseMenu menu;
+    const auto row = [](PauseMenu::Setting s) {
+        for (size_t i = 0; i < PauseMenu::kSettings.size(); ++i)
+            if (PauseMenu::kSettings[i] == s)
+                return int(i);
+        return -1;
+    };
+    EXPECT_EQ(menu.ClickSetting(row(PauseMenu::Setting::Window)), PlayerCommand::None) << "no page, no row";
+    menu.Key(PlayerKey::Escape);
+    EXPECT_EQ(menu.ClickItem(PauseMenu::IndexOf(PauseMenu::Item::Settings)), PlayerCommand::None);
+    ASSERT_EQ(menu.Showing(), Screen::Settings);
+    EXPECT_EQ(menu.ClickSetting(row(PauseMenu::Setting::Window)), PlayerCommand::NextWindowMode);
+    EXPECT_EQ(menu.ClickSetting(row(PauseMenu::Setting::Scale)), PlayerCommand::LargerInterface);
+    EXPECT_EQ(menu.Selected(), row(PauseMenu::Setting::Scale)) << "a click chooses its row";
+    EXPECT_EQ(menu.ClickSetting(row(PauseMenu::Setting::Music)), PlayerCommand::None) << "the window sets sliders";
+    EXPECT_EQ(menu.ClickSetting(int(PauseMenu::kSettings.size())), PlayerCommand::None);
+    EXPECT_EQ(menu.ClickSetting(row(PauseMenu::Setting::Back)), PlayerCommand::None);
+    EXPECT_EQ(menu.Showing(), Screen::Menu);
 }
 
 TEST(PauseMenuClicks, AClickOnThePauseNoticeDoesNotResume)
@@ -135,6 +190,28 @@ TEST(PauseMenuLabels, SayTheCurrentState)
     EXPECT_EQ(MenuLabel(PauseMenu::Item::Quit, true, true), "Quit");
 }
 
+TEST(PauseMenuLabels, SettingsRowsSayTheirValues)
+{
+    const struct {
+        PauseMenu::Setting row;
+        SettingValues values;
+        const char* label;
+    } cases[] = {
+        {PauseMenu::Setting::Music, {40, 100, 100, false}, "Music: 40%"},
+        {PauseMenu::Setting::Effects, {40, 0, 100, false}, "Effects: 0%"},
+        {PauseMenu::Setting::Scale, {100, 100, 100, false}, "Interface size: 1x"},
+        {PauseMenu::Setting::Scale, {100, 100, 125, false}, "Interface size: 1.25x"},
+        {PauseMenu::Setting::Scale, {100, 100, 150, false}, "Interface size: 1.5x"},
+        {PauseMenu::Setting::Scale, {100, 100, 175, false}, "Interface size: 1.75x"},
+        {PauseMenu::Setting::Scale, {100, 100, 200, false}, "Interface size: 2x"},
+        {PauseMenu::Setting::Window, {100, 100, 100, false}, "Window: borderless, over the desktop"},
+        {PauseMenu::Setting::Window, {100, 100, 100, true}, "Window: framed, can be moved and resized"},
+        {PauseMenu::Setting::Back, {}, "Back"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SettingLabel(c.row, c.values), c.label);
+}
+
 struct ParseCase {
     const char* name;
     const char* text;
@@ -145,6 +222,27 @@ Settings Basic(bool soundOn, int volume, bool fullscreen)
 {
     Settings s;
     s.soundOn = soundOn, s.volume = volume, s.fullscreen = fullscreen;
+    return s;
+}
+
+Settings Levels(int music, int effects)
+{
+    Settings s;
+    s.musicVolume = music, s.effectsVolume = effects;
+    return s;
+}
+
+Settings Scaled(int scale)
+{
+    Settings s;
+    s.uiScale = scale;
+    return s;
+}
+
+Settings Framed(bool framed, Settings::Frame frame)
+{
+    Settings s;
+    s.framed = framed, s.frame = frame;
     return s;
 }
 
@@ -171,7 +269,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"UnknownLines", "sound=maybe\ncolour=red\nnonsense\n[section]\n", Basic(true, 100, false)},
                       ParseCase{"CommentedOutLine", "# sound=off\nvolume=0\n", Basic(true, 0, false)},
                       ParseCase{"Speed", "speed=3\n", Speed(3)},
-                      ParseCase{"BadSpeedsKeepTheLastGood", "speed=2\nspeed=4\nspeed=0\nspeed=2x\n", Speed(2)}),
+                      ParseCase{"BadSpeedsKeepTheLastGood", "speed=2\nspeed=4\nspeed=0\nspeed=2x\n", Speed(2)},
+                      ParseCase{"WithoutTheSlidersFullVolume", "volume=70\n", Basic(true, 70, false)},
+                      ParseCase{"MusicAndEffects", "music=30\neffects=85\n", Levels(30, 85)},
+                      ParseCase{"BadLevelsKeepTheLastGood", "music=20\nmusic=101\neffects=-1\neffects=lots\n",
+                                Levels(20, 100)},
+                      ParseCase{"Scale", "scale=175\n", Scaled(175)},
+                      ParseCase{"ScalesOffTheStepsAreIgnored", "scale=150\nscale=130\nscale=250\nscale=x\n",
+                                Scaled(150)},
+                      ParseCase{"FramedWindowAndPlace", "window=framed\nframe=-40, 20,800,600\n",
+                                Framed(true, {-40, 20, 800, 600})},
+                      ParseCase{"BadPlacesAreIgnored",
+                                "window=round\nframe=1,2,3\nframe=1,2,0,4\nframe=1,2,3,4,5\nframe=a,b,c,d\n",
+                                Framed(false, {})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
@@ -185,6 +295,8 @@ TEST(SettingsFile, SavedAndLoadedAgainInTheXdgConfigFolder)
     EXPECT_EQ(LoadSettings(path), Settings{}) << "no file: the defaults";
     Settings mine = Basic(false, 35, true);
     mine.speed = 3;
+    mine.musicVolume = 45, mine.effectsVolume = 0, mine.uiScale = 125;
+    mine.framed = true, mine.frame = {-300, 40, 1024, 700};
     std::string error;
     ASSERT_TRUE(SaveSettings(path, mine, error)) << error;
     EXPECT_EQ(LoadSettings(path), mine);

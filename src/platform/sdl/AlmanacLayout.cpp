@@ -9,14 +9,42 @@ namespace overlay {
 
 namespace {
 
-double TileSide(const ViewTransform& view)
+PixelBox Scene(const ViewTransform& view)
 {
-    return LineHeight(view) * 2.6;
+    const double sx = view.PixelX(backdrop::kX1), sy = view.PixelY(backdrop::kY2);
+    return PixelBox{sx, sy, view.PixelX(backdrop::kX2) - sx, view.PixelY(backdrop::kY1) - sy};
 }
 
-double Gap(const ViewTransform& view)
+// The page and the grid at a line height, before any fitting.
+PixelBox PageAt(const ViewTransform& view, double line)
 {
-    return LineHeight(view) * 0.3;
+    const PixelBox scene = Scene(view);
+    const double w = std::min(scene.w * 0.96, line * 46), h = scene.h * 0.94;
+    return PixelBox{scene.x + (scene.w - w) / 2, scene.y + (scene.h - h) / 2, w, h};
+}
+
+double TileSide(double line)
+{
+    return line * 2.6;
+}
+
+double Gap(double line)
+{
+    return line * 0.3;
+}
+
+int ColumnsAt(const ViewTransform& view, double line)
+{
+    const PixelBox page = PageAt(view, line);
+    const double room = page.w - line * 1.2 + Gap(line);
+    return std::max(1, int(std::floor(room / (TileSide(line) + Gap(line)))));
+}
+
+// The page's height the grid and the words need at a line height.
+double NeededAt(const ViewTransform& view, double line, int count)
+{
+    const int rows = (std::max(1, count) + ColumnsAt(view, line) - 1) / ColumnsAt(view, line);
+    return line * 2.2 + rows * (TileSide(line) + Gap(line)) + line * (0.8 + kAlmanacWordsLines + 1.6);
 }
 
 }  // namespace
@@ -27,29 +55,43 @@ PixelBox AlmanacButton(const ViewTransform& view)
     return PixelBox{view.PixelX(backdrop::kX2) - w - line * 0.4, view.PixelY(backdrop::kY2) + line * 0.3, w, h};
 }
 
-PixelBox AlmanacPage(const ViewTransform& view)
+double AlmanacLine(const ViewTransform& view, int count)
 {
-    const double sx = view.PixelX(backdrop::kX1), sy = view.PixelY(backdrop::kY2);
-    const double sw = view.PixelX(backdrop::kX2) - sx, sh = view.PixelY(backdrop::kY1) - sy;
-    const double w = std::min(sw * 0.96, LineHeight(view) * 46), h = sh * 0.94;
-    return PixelBox{sx + (sw - w) / 2, sy + (sh - h) / 2, w, h};
+    // The largest line up to LineHeight at which it fits, never below a
+    // readable 10 pixels; found to half a pixel.
+    const auto fits = [&](double line) { return NeededAt(view, line, count) <= PageAt(view, line).h; };
+    double high = LineHeight(view);
+    if (fits(high) || high <= 10)
+        return high;
+    double low = 10;
+    if (!fits(low))
+        return low;
+    while (high - low > 0.5) {
+        const double mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
 }
 
-int AlmanacColumns(const ViewTransform& view)
+PixelBox AlmanacPage(const ViewTransform& view, int count)
 {
-    const PixelBox page = AlmanacPage(view);
-    const double room = page.w - LineHeight(view) * 1.2 + Gap(view);
-    return std::max(1, int(std::floor(room / (TileSide(view) + Gap(view)))));
+    return PageAt(view, AlmanacLine(view, count));
+}
+
+int AlmanacColumns(const ViewTransform& view, int count)
+{
+    return ColumnsAt(view, AlmanacLine(view, count));
 }
 
 PixelBox AlmanacTile(const ViewTransform& view, int index, int count)
 {
-    const PixelBox page = AlmanacPage(view);
-    const int columns = AlmanacColumns(view);
+    const double line = AlmanacLine(view, count);
+    const PixelBox page = PageAt(view, line);
+    const int columns = ColumnsAt(view, line);
     const int inRow = std::min(columns, std::max(1, count));
-    const double side = TileSide(view), gap = Gap(view);
+    const double side = TileSide(line), gap = Gap(line);
     const double rowWidth = inRow * side + (inRow - 1) * gap;
-    const double left = page.x + (page.w - rowWidth) / 2, top = page.y + LineHeight(view) * 2.2;
+    const double left = page.x + (page.w - rowWidth) / 2, top = page.y + line * 2.2;
     return PixelBox{left + (index % columns) * (side + gap), top + (index / columns) * (side + gap), side, side};
 }
 
@@ -61,10 +103,11 @@ int AlmanacTileAt(const ViewTransform& view, int count, double px, double py)
     return -1;
 }
 
-PixelBox AlmanacClose(const ViewTransform& view)
+PixelBox AlmanacClose(const ViewTransform& view, int count)
 {
-    const PixelBox page = AlmanacPage(view);
-    const double line = LineHeight(view), w = line * 4.5, h = line * 1.3;
+    const double line = AlmanacLine(view, count);
+    const PixelBox page = PageAt(view, line);
+    const double w = line * 4.5, h = line * 1.3;
     return PixelBox{page.x + page.w - w - line * 0.5, page.y + line * 0.5, w, h};
 }
 

@@ -31,18 +31,18 @@ void GameOverlay::Picture(SDL_Texture* texture, const PixelBox& box, bool silhou
 
 void GameOverlay::DrawAlmanac(const ViewTransform& view, const OverlayAlmanac& a)
 {
-    const double line = LineHeight(view);
+    const int n = int(a.tiles.size());
+    const double line = AlmanacLine(view, n);
     const int size = std::max(10, int(line * 0.62));
-    const PixelBox page = AlmanacPage(view);
+    const PixelBox page = AlmanacPage(view, n);
     Panel(page);
     Line(a.title, page.x + line * 0.8, page.y + line * 0.5, size * 2, true, kGold);
 
-    const PixelBox close = AlmanacClose(view);
+    const PixelBox close = AlmanacClose(view, n);
     Fill(close, kItem);
     Line(a.close, close.x + close.w / 2, close.y + (close.h - Text(a.close, size, true, kWhite).h) / 2, size, true,
          kWhite, true);
 
-    const int n = int(a.tiles.size());
     double gridBottom = page.y + line * 2.2;
     for (int i = 0; i < n; ++i) {
         const PixelBox t = AlmanacTile(view, i, n);

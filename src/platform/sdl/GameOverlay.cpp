@@ -118,11 +118,21 @@ void GameOverlay::Draw(const ViewTransform& view, int pixelWidth, int pixelHeigh
     // The newest at the foot; a long one in as many lines as the scene's width needs.
     double bottom = scene.y + scene.h - line * 0.3;
     for (size_t i = 0; i < c.notices.size(); ++i) {
-        const std::vector<std::string> lines = Wrapped(c.notices[c.notices.size() - 1 - i], size, false,
-                                                       scene.w * 0.92 - line * 0.8);
-        int widest = 0;
-        for (const std::string& l : lines)
-            widest = std::max(widest, Text(l, size, false, kWhite).w);
+        // A word longer than the scene is wide (a file's path) cannot be
+        // broken: its notice is written smaller until it fits.
+        const double room = scene.w * 0.92 - line * 0.8;
+        int noticeSize = size, widest = 0;
+        std::vector<std::string> lines;
+        for (;;) {
+            lines = Wrapped(c.notices[c.notices.size() - 1 - i], noticeSize, false, room);
+            widest = 0;
+            for (const std::string& l : lines)
+                widest = std::max(widest, Text(l, noticeSize, false, kWhite).w);
+            if (widest <= room || noticeSize <= 10)
+                break;
+            noticeSize = std::max(10, int(noticeSize * 0.9));
+        }
+        const int size = noticeSize;
         const double h = line * (lines.size() + 0.1);
         const PixelBox b{scene.x + (scene.w - widest) / 2 - line * 0.4, bottom - h, widest + line * 0.8, h};
         Panel(b);
@@ -161,7 +171,6 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
         }
     }
 
-    double hudRight = scene.x + scene.w - line * 0.4;
     if (!c.almanacButton.empty() && c.screen == PauseMenu::Screen::Playing) {
         const PixelBox b = overlay::AlmanacButton(view);
         Panel(b);
@@ -175,11 +184,10 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
             Fill({b.x + 2, b.y + 2, b.w - 4, b.h - 4}, 0xC8B47A60);
         const Written& w = Text(c.speedLabel, size, true, c.speedUp ? kGold : kWhite);
         Line(c.speedLabel, b.x + b.w / 2, b.y + (b.h - w.h) / 2, size, true, c.speedUp ? kGold : kWhite, true);
-        hudRight = b.x - line * 0.3;
     }
     if (!c.hud.empty()) {
         const Written& w = Text(c.hud, size, true, kWhite);
-        const PixelBox b{hudRight - w.w - line * 0.8, scene.y + line * 0.3, w.w + line * 0.8, line * 1.1};
+        const PixelBox b = overlay::CounterBox(view, w.w, !c.speedLabel.empty());
         Panel(b);
         Line(c.hud, b.x + line * 0.4, b.y + (b.h - w.h) / 2, size, true, kWhite);
     }
@@ -254,33 +262,40 @@ void GameOverlay::DrawPages(const ViewTransform& view, int pixelWidth, int pixel
              kWhite, true);
         break;
     }
-    case PauseMenu::Screen::Menu: {
+    case PauseMenu::Screen::Menu:
         Fill(window, kDim);
-        const int n = int(c.menuLabels.size());
-        const PixelBox first = overlay::MenuItem(view, 0, n), last = overlay::MenuItem(view, n - 1, n);
-        Panel({first.x - line, first.y - line * 2.6, first.w + 2 * line, last.y + last.h - first.y + line * 3.6});
-        Line("Tesmar", first.x + first.w / 2, first.y - line * 2.2, size * 2, true, kGold, true);
-        for (int i = 0; i < n; ++i) {
-            const PixelBox b = overlay::MenuItem(view, i, n);
-            Fill(b, i == c.selected ? kItemChosen : kItem);
-            const Written& w = Text(c.menuLabels[i], size, true, kWhite);
-            Line(c.menuLabels[i], b.x + b.w / 2, b.y + (b.h - w.h) / 2, size, true, kWhite, true);
-        }
+        DrawMenu(view, c);
         break;
-    }
+    case PauseMenu::Screen::Settings:
+        Fill(window, kDim);
+        DrawSettings(view, c);
+        break;
     case PauseMenu::Screen::Help: {
         Fill(window, kDim);
-        const double w = std::min(scene.w * 0.9, line * 34);
-        // The first line is the heading; a line too long for the page goes on in the next.
+        // The first line is the heading; a line too long for the page goes on
+        // in the next. At a large interface size the page's lines grow only
+        // as far as the whole page still fits the scene.
         struct HelpRow {
             std::string text;
             bool heading;
         };
         std::vector<HelpRow> rows;
-        for (size_t i = 0; i < c.helpLines.size(); ++i)
-            for (const std::string& l : Wrapped(c.helpLines[i], i == 0 ? size + 2 : size, i == 0, w - line * 1.6))
-                rows.push_back({l, i == 0});
-        const double h = (rows.size() + 2) * line * 1.05;
+        double pageLine = line, w = 0, h = 0;
+        for (;;) {
+            const int pageSize = std::max(10, int(pageLine * 0.62));
+            w = std::min(scene.w * 0.9, pageLine * 34);
+            rows.clear();
+            for (size_t i = 0; i < c.helpLines.size(); ++i)
+                for (const std::string& l :
+                     Wrapped(c.helpLines[i], i == 0 ? pageSize + 2 : pageSize, i == 0, w - pageLine * 1.6))
+                    rows.push_back({l, i == 0});
+            h = (rows.size() + 2) * pageLine * 1.05;
+            if (h <= scene.h * 0.98 || pageLine <= 10)
+                break;
+            pageLine *= 0.92;
+        }
+        const double line = pageLine;
+        const int size = std::max(10, int(line * 0.62));
         const PixelBox b{scene.x + (scene.w - w) / 2, scene.y + (scene.h - h) / 2, w, h};
         Panel(b);
         for (size_t i = 0; i < rows.size(); ++i)

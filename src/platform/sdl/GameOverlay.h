@@ -65,6 +65,10 @@ struct OverlayContent {
     PauseMenu::Screen screen = PauseMenu::Screen::Playing;
     int selected = 0;
     std::vector<std::string> menuLabels;
+    // The settings page: each row's label, and its slider's level in percent
+    // (-1: the row has no slider).
+    std::vector<std::string> settingLabels;
+    std::vector<int> sliders;
     std::vector<std::string> helpLines;
     std::string almanacButton;              // the button by the collection panel; empty: not shown
     std::optional<OverlayHint> hint;
@@ -92,6 +96,8 @@ private:
     void DrawPages(const ViewTransform& view, int pixelWidth, int pixelHeight, const OverlayContent& content);
     void DrawAlmanac(const ViewTransform& view, const OverlayAlmanac& almanac);
     void DrawHint(const ViewTransform& view, const OverlayHint& hint);
+    void DrawMenu(const ViewTransform& view, const OverlayContent& content);
+    void DrawSettings(const ViewTransform& view, const OverlayContent& content);
     // A picture fitted into a box, its shape kept; black when a silhouette.
     void Picture(SDL_Texture* texture, const PixelBox& box, bool silhouette);
     const Written& Text(const std::string& text, int size, bool bold, unsigned colour);

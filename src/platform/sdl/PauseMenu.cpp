@@ -3,8 +3,12 @@
 PlayerCommand PauseMenu::Show(Screen screen)
 {
     const bool wasPaused = Paused();
+    const Screen was = m_screen;
     m_screen = screen;
+    // Back from the settings page the choice stays on its item, else on Resume.
     if (screen == Screen::Menu)
+        m_selected = was == Screen::Settings ? PauseMenu::IndexOf(Item::Settings) : 0;
+    else if (screen == Screen::Settings)
         m_selected = 0;
     if (wasPaused == Paused())
         return PlayerCommand::None;
@@ -30,8 +34,61 @@ PlayerCommand PauseMenu::Activate(Item item)
     case Item::Almanac:
         m_beforeAlmanac = Screen::Menu;
         return Show(Screen::Almanac);
+    case Item::Settings:
+        return Show(Screen::Settings);
     case Item::Quit:
         return PlayerCommand::Quit;
+    }
+    return PlayerCommand::None;
+}
+
+PlayerCommand PauseMenu::SettingsKey(PlayerKey key)
+{
+    const int count = int(kSettings.size());
+    const Setting row = kSettings[m_selected];
+    switch (key) {
+    case PlayerKey::Escape:
+        return Show(Screen::Menu);
+    case PlayerKey::Up:
+        m_selected = (m_selected + count - 1) % count;
+        return PlayerCommand::None;
+    case PlayerKey::Down:
+        m_selected = (m_selected + 1) % count;
+        return PlayerCommand::None;
+    case PlayerKey::Left:
+    case PlayerKey::Right: {
+        const bool up = key == PlayerKey::Right;
+        switch (row) {
+        case Setting::Music: return up ? PlayerCommand::MusicLouder : PlayerCommand::MusicSofter;
+        case Setting::Effects: return up ? PlayerCommand::EffectsLouder : PlayerCommand::EffectsSofter;
+        case Setting::Scale: return up ? PlayerCommand::LargerInterface : PlayerCommand::SmallerInterface;
+        case Setting::Window: return PlayerCommand::NextWindowMode;
+        case Setting::Back: return PlayerCommand::None;
+        }
+        return PlayerCommand::None;
+    }
+    case PlayerKey::Enter:
+        return ClickSetting(m_selected);
+    default:
+        return PlayerCommand::None;
+    }
+}
+
+PlayerCommand PauseMenu::ClickSetting(int index)
+{
+    if (m_screen != Screen::Settings || index < 0 || index >= int(kSettings.size()))
+        return PlayerCommand::None;
+    m_selected = index;
+    switch (kSettings[index]) {
+    case Setting::Scale:
+        return PlayerCommand::LargerInterface;  // round again after the largest
+    case Setting::Window:
+        return PlayerCommand::NextWindowMode;
+    case Setting::Back:
+        return Show(Screen::Menu);
+    case Setting::Music:
+    case Setting::Effects:
+        return PlayerCommand::None;
     }
     return PlayerCommand::None;
 }
@@ -102,6 +159,14 @@ PlayerCommand PauseMenu::Key(PlayerKey key)
             return Show(Screen::Help);
         }
         return PlayerCommand::None;
+    case Screen::Settings:
+        if (key == PlayerKey::P || key == PlayerKey::Space)
+            return Show(Screen::Playing);
+        if (key == PlayerKey::F1) {
+            m_beforeHelp = Screen::Settings;
+            return Show(Screen::Help);
+        }
+        return SettingsKey(key);
     case Screen::Help:
         // The page says any key closes it, and so it does.
         return Show(m_beforeHelp);
@@ -168,8 +233,34 @@ std::string MenuLabel(PauseMenu::Item item, bool soundOn, bool fullscreen, Playe
         return TR("Help");
     case PauseMenu::Item::Almanac:
         return TR("Almanac");
+    case PauseMenu::Item::Settings:
+        return TR("Settings");
     case PauseMenu::Item::Quit:
         return TR("Quit");
+    }
+    return "";
+}
+
+std::string SettingLabel(PauseMenu::Setting setting, const SettingValues& v)
+{
+    switch (setting) {
+    case PauseMenu::Setting::Music:
+        return FillTemplate(TR("Music: {1}%"), {std::to_string(v.musicVolume)});
+    case PauseMenu::Setting::Effects:
+        return FillTemplate(TR("Effects: {1}%"), {std::to_string(v.effectsVolume)});
+    case PauseMenu::Setting::Scale: {
+        // 125 reads 1.25x, 150 reads 1.5x, 200 reads 2x.
+        std::string x = std::to_string(v.uiScale / 100);
+        if (const int rest = v.uiScale % 100; rest != 0) {
+            x += '.';
+            x += std::to_string(rest % 10 == 0 ? rest / 10 : rest);
+        }
+        return FillTemplate(TR("Interface size: {1}x"), {x});
+    }
+    case PauseMenu::Setting::Window:
+        return v.framed ? TR("Window: framed, can be moved and resized") : TR("Window: borderless, over the desktop");
+    case PauseMenu::Setting::Back:
+        return TR("Back");
     }
     return "";
 }

@@ -222,7 +222,7 @@ SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
     const SceneImage& image = *slot.image;
     const Picture* source = image.picture.get();
     const std::shared_ptr<const Picture>* held = &image.picture;
-    if (image.frame >= 0) {
+    if (image.frame >= 0 && id != m_ownPicture) {
         // An image told to show a frame picture shows that picture instead.
         held = image.frame < static_cast<int>(scene.framePictures.size()) ? &scene.framePictures[image.frame]
                                                                           : nullptr;

@@ -48,6 +48,9 @@ public:
     // The file drawn for the scene's background file (its version in the
     // player's language); the file itself without one.
     void ShowPictureFiles(std::function<std::string(const std::string&)> fileFor) { m_fileFor = std::move(fileFor); }
+    // An image drawn as its own picture even while told to show a frame
+    // picture (0: none): the window's mend of a frame left over from before.
+    void ShowOwnPicture(int32_t image) { m_ownPicture = image; }
     // The view of the last frame drawn (for mapping the mouse).
     const ViewTransform& View() const { return m_view; }
     // The texture of one of the scene's images (null when it has none), for
@@ -118,4 +121,5 @@ private:
     SDL_Texture* m_background = nullptr;
     int m_backgroundW = 0, m_backgroundH = 0;
     bool m_backgroundOpaque = false;
+    int32_t m_ownPicture = 0;
 };

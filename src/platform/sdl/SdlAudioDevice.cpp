@@ -59,17 +59,34 @@ void SdlAudioDevice::Prefetch(const std::vector<std::string>& nativePaths)
     m_prefetch->Start(nativePaths);
 }
 
+void SdlAudioDevice::Level(int channel, bool loop)
+{
+    if (channel < 0)
+        return;
+    if (size_t(channel) >= m_looping.size())
+        m_looping.resize(channel + 1, false);
+    m_looping[channel] = loop;
+    Mix_Volume(channel, loop ? m_musicLevel : m_effectsLevel);
+}
+
 bool SdlAudioDevice::Play(int handle, bool loop)
 {
     Mix_Chunk* chunk = Chunk(handle);
     if (!chunk)
         return false;
-    if (Mix_PlayChannel(-1, chunk, loop ? -1 : 0) >= 0)
-        return true;
-    // Every channel busy: give the sound a few more rather than fail the game's call.
-    const int now = Mix_AllocateChannels(-1);
-    Mix_AllocateChannels(now + 16);
-    return Mix_PlayChannel(-1, chunk, loop ? -1 : 0) >= 0;
+    // The channel is chosen and set to its level first, so a sound never
+    // starts at the level of what the channel played before.
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        // Every channel busy: give the sound a few more rather than fail the game's call.
+        const int now = Mix_AllocateChannels(-1);
+        Mix_AllocateChannels(now + 16);
+        channel = Mix_GroupAvailable(-1);
+    }
+    if (channel < 0)
+        return false;
+    Level(channel, loop);
+    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
 }
 
 bool SdlAudioDevice::IsPlaying(int handle) const
@@ -119,6 +136,16 @@ void SdlAudioDevice::PauseAll(bool paused)
         Mix_Pause(-1);
     else
         Mix_Resume(-1);
+}
+
+void SdlAudioDevice::SetMixVolumes(int musicPercent, int effectsPercent)
+{
+    m_musicLevel = std::clamp(musicPercent, 0, 100) * MIX_MAX_VOLUME / 100;
+    m_effectsLevel = std::clamp(effectsPercent, 0, 100) * MIX_MAX_VOLUME / 100;
+    if (!m_open)
+        return;
+    for (size_t ch = 0; ch < m_looping.size(); ++ch)
+        Mix_Volume(int(ch), m_looping[ch] ? m_musicLevel : m_effectsLevel);
 }
 
 void SdlAudioDevice::SetVolume(int percent)

@@ -33,10 +33,18 @@ public:
     // sound where it was; the volume (0 mutes) applies to all that plays.
     void PauseAll(bool paused);
     void SetVolume(int percent);
+    // The music (every sound played looping: the game's loops are its music)
+    // and the effects (every sound played once) each at their own level, in
+    // percent; it applies at once to what plays and to what starts later.
+    void SetMixVolumes(int musicPercent, int effectsPercent);
 
 private:
     Mix_Chunk* Chunk(int handle) const;
+    // The channel's level for a sound played looping or once.
+    void Level(int channel, bool loop);
     bool m_open = false;
+    int m_musicLevel = 128, m_effectsLevel = 128;  // of SDL_mixer's 0..128
+    std::vector<bool> m_looping;                   // by channel: what it plays (or played last) loops
     std::vector<Mix_Chunk*> m_chunks;
     std::unique_ptr<SoundPrefetch> m_prefetch;
 };

@@ -41,6 +41,33 @@ int ReadNumber(const std::string& v, long lowest, long highest, int fallback)
     return fallback;
 }
 
+int ReadScale(const std::string& v, int fallback)
+{
+    const int n = ReadNumber(v, 0, 1000, -1);
+    for (int scale : kUiScales)
+        if (n == scale)
+            return n;
+    return fallback;
+}
+
+// "x,y,w,h" of the framed window; anything else keeps what was there.
+void ReadFrame(const std::string& v, Settings::Frame& frame)
+{
+    int n[4] = {};
+    std::istringstream in(v);
+    std::string piece;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::getline(in, piece, ','))
+            return;
+        n[i] = ReadNumber(Trim(piece), -100000, 100000, -1000001);
+        if (n[i] == -1000001)
+            return;
+    }
+    if (std::getline(in, piece) || n[2] <= 0 || n[3] <= 0)
+        return;
+    frame = Settings::Frame{n[0], n[1], n[2], n[3]};
+}
+
 }  // namespace
 
 Settings Settings::Parse(const std::string& text)
@@ -67,6 +94,20 @@ Settings Settings::Parse(const std::string& text)
         }
         else if (key == "volume")
             s.volume = ReadNumber(value, 0, 100, s.volume);
+        else if (key == "music")
+            s.musicVolume = ReadNumber(value, 0, 100, s.musicVolume);
+        else if (key == "effects")
+            s.effectsVolume = ReadNumber(value, 0, 100, s.effectsVolume);
+        else if (key == "scale")
+            s.uiScale = ReadScale(value, s.uiScale);
+        else if (key == "window") {
+            if (value == "framed")
+                s.framed = true;
+            else if (value == "borderless")
+                s.framed = false;
+        }
+        else if (key == "frame")
+            ReadFrame(value, s.frame);
         else if (key == "speed")
             s.speed = ReadNumber(value, 1, 3, s.speed);
         else if (key == "difficulty")
@@ -82,9 +123,14 @@ std::string Settings::Text() const
     const char* lang = language == PlayerLanguage::English   ? "en"
                        : language == PlayerLanguage::Chinese ? "zh"
                                                              : "system";
+    const std::string place = frame.w > 0 ? "frame=" + std::to_string(frame.x) + "," + std::to_string(frame.y) + "," +
+                                                std::to_string(frame.w) + "," + std::to_string(frame.h) + "\n"
+                                          : "";
     return std::string("# Tesmar's own settings, changed in the game (Esc menu, M, F11, F).\n") +
            "sound=" + (soundOn ? "on" : "off") + "\nvolume=" + std::to_string(volume) +
-           "\nfullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\nspeed=" + std::to_string(speed) +
+           "\nmusic=" + std::to_string(musicVolume) + "\neffects=" + std::to_string(effectsVolume) +
+           "\nscale=" + std::to_string(uiScale) + "\nwindow=" + (framed ? "framed" : "borderless") + "\n" + place +
+           "fullscreen=" + (fullscreen ? "on" : "off") + "\nlanguage=" + lang + "\nspeed=" + std::to_string(speed) +
            "\ndifficulty=" + DifficultyName(difficulty) + "\n" + (hintsDone.empty() ? "" : "hints=" + hintsDone + "\n");
 }
 

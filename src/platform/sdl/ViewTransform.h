@@ -15,6 +15,9 @@ struct ViewTransform {
     double scale = 1;          // pixels per scene unit
     double originX = 0;        // pixel of scene x = 0
     double originY = 0;        // pixel of scene y = 0
+    // The player's interface scale: the window's own texts and boxes over the
+    // scene (counter, tooltips, menu, hints, almanac) grow by it; the scene does not.
+    double textScale = 1;
 
     // The box ZoomExtents fitted, as the drawing control itself would show it.
     static ViewTransform Fit(const SceneModel& scene, int windowWidth, int windowHeight);
