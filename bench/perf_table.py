@@ -19,6 +19,15 @@ import time
 
 TICKS = os.sysconf("SC_CLK_TCK")
 
+# The balancing bot knows the campaign's passes and plans a player's units.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "bot"))
+import tesmar_bot  # noqa: E402
+
+# Money given for the busiest pass: enough for the full plan's first placements.
+PACE_MONEY = 3000
+# Placements made before the frames are timed (seconds of play at 1x).
+PACE_PLACING_S = 12
+
 
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
@@ -154,20 +163,52 @@ class Bench:
         stop(b)
         return rest, bare_rest, play, bare_play, memory, bare_memory
 
-    def start_pass(self, p):
-        """From the first frame to a pass under way with a unit placed, as a player would."""
+    def busiest_pass(self):
+        """The campaign and the number of its pass with the most enemies (the later of equals)."""
+        campaign = tesmar_bot.Campaign(os.path.join(self.resources, "test.ini"))
+        counts = [len(p["spawns"]) for p in campaign.passes]
+        return campaign, max(range(len(counts)), key=lambda i: (counts[i], i)) + 1
+
+    def prepare_pass(self, docs, campaign, number):
+        """A documents folder whose progress is at pass `number` with the kinds the earlier passes
+        give; returns the cards and the placements (kind, column, row, when in s) of the full bot."""
+        obtained = [0] + [c for c in campaign.obtained_before(number) if c != 0]
+        cards, cells = tesmar_bot.plan(campaign, number, set(obtained) - {0}, 5, PACE_MONEY)
+        data = os.path.join(docs, "Tesmar3DSet")
+        os.makedirs(data)
+        sections = []
+        for name, keys in campaign.sections:
+            if name.lower() == "setting":
+                keys = [("getanimal", "".join("_%d" % c for c in obtained[1:])), ("lastsel", ""),
+                        ("passnum", str(number)), ("scrproc", "0"), ("money", str(PACE_MONEY))]
+            sections.append((name, keys))
+        tesmar_bot.write_ini(os.path.join(data, "test.ini"), sections)
+        when = tesmar_bot.schedule(campaign, cards, cells, PACE_MONEY)
+        placed = [(k, c, r, w * tesmar_bot.CYCLE_MS / 1000) for (k, c, r), w in zip(cells, when) if w is not None]
+        return obtained, cards, placed
+
+    def start_busiest_pass(self, p, obtained, cards, placed):
+        """From the first frame to the pass under way, its cards chosen and the bot's first
+        placements made with the mouse (for PACE_PLACING_S seconds of play)."""
         if not wait_for_line(p, p.stderr, "first frame"):
             raise RuntimeError("the game showed no frame")
         time.sleep(1.0)
         self.press(4, 3)          # skips the opening
         time.sleep(4.0)           # the last pictures and the loading step
-        self.press(1.5, 4.1)      # the first card of the collection panel
-        time.sleep(1.5)
-        self.press(3.0, 0.25)     # the start button
-        time.sleep(1.5)
-        self.press(1.1, 5.7)      # the card in the bar, then a unit placed with it
-        time.sleep(0.3)
-        self.press(0.5, 2.5)
+        for card in cards:
+            self.press(*tesmar_bot.card_centre(obtained.index(card)))
+            time.sleep(tesmar_bot.CHOOSE_MS / 1000)
+        self.press(*tesmar_bot.START_BUTTON)
+        started = time.monotonic()
+        slot = {kind: i for i, kind in enumerate(cards)}
+        for kind, col, row, at in sorted(placed, key=lambda c: c[3]):
+            if at > PACE_PLACING_S:
+                break
+            time.sleep(max(0.0, started + 0.5 + at - time.monotonic()))
+            self.press(*tesmar_bot.bar_centre(slot[kind]))
+            time.sleep(0.1)
+            self.press(col + 0.5, row - 0.5)
+        time.sleep(max(0.0, started + PACE_PLACING_S - time.monotonic()))
 
     @staticmethod
     def intervals(path, seconds):
@@ -187,17 +228,19 @@ class Bench:
 
     def pacing(self, renderer=None, speed=1, pictures=10):
         """Frame intervals of the game in a pass (at 1x, 2x or 3x fast-forward) and of the paced
-        bare loop, on one renderer."""
+        bare loop, on one renderer: the campaign's busiest pass, with the bot's units placed."""
         env = dict(self.env)
         if renderer:
             env["SDL_RENDER_DRIVER"] = renderer
+        campaign, number = self.busiest_pass()
         with tempfile.TemporaryDirectory() as docs:
+            obtained, cards, placed = self.prepare_pass(docs, campaign, number)
             times = os.path.join(docs, "frames.txt")
             p = subprocess.Popen([self.exe("tesmar"), "--resources", self.resources, "--documents", docs],
                                  env=dict(env, TESMAR_SAY_FIRST_FRAME="1", TESMAR_FRAME_TIMES=times),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             try:
-                self.start_pass(p)
+                self.start_busiest_pass(p, obtained, cards, placed)
                 for _ in range(speed - 1):  # F steps the speed 1x, 2x, 3x
                     subprocess.run(["xdotool", "key", "f"], check=False)
                 time.sleep(1.0 + 2 * self.seconds)

@@ -13,12 +13,15 @@ bool CanAttack(const GameState& state, int a)
 {
     const PoolIndex& index = state.m_poolIndex;
     const auto& pool = state.m_objects;
-    const bool inReach = index.InForce() ? index.AnyInReach(pool, a) : scan::AnyInReach(pool, a);
-    if (!inReach)
+    const int32_t self = pool[a].objectId;
+    // Neither search changes anything, so the index asks the cheap one
+    // first: whether a weapon is in play is one count, the reach a search.
+    if (index.InForce())
+        return !index.HasLiveWeapon(pool, self) && index.AnyInReach(pool, a);
+    if (!scan::AnyInReach(pool, a))
         return false;
     // One attack at a time: no shot or strike of its own may still be in play.
-    const int32_t self = pool[a].objectId;
-    return !(index.InForce() ? index.HasLiveWeapon(pool, self) : scan::HasLiveWeapon(pool, self));
+    return !scan::HasLiveWeapon(pool, self);
 }
 
 int FindBlocker(const GameState& state, int a)

@@ -517,12 +517,26 @@ bool PoolIndex::AnyInReach(const Pool& pool, int a) const
                               Row(att.cy + reach)};
     if (att.cx - reach > att.cx + reach)
         return false;  // a negative reach reaches nothing
-    m_gathered.clear();
-    for (const Grid& grid : m_grids)
-        if (grid.creatures && grid.side != att.friend_)
-            Gather(grid, box);
+    // Which creature is in reach does not matter, so the cells are walked one
+    // by one and the walk stops at the first that passes: a union of all the
+    // cells in pool order is not needed.
     auto test = [&](int j) { return scan::IsAttackTarget(att, a, m_places[static_cast<size_t>(j)], j); };
-    return FirstGathered(test) >= 0;
+    const uint32_t span = ((2u << box.col1) - 1) & ~((1u << box.col0) - 1);
+    auto any = [&](const SlotSet& cell) {
+        m_gathered.assign(1, &cell);
+        return SlotSet::WalkUnion(m_gathered, test);
+    };
+    for (const Grid& grid : m_grids) {
+        if (!grid.creatures || grid.side == att.friend_)
+            continue;
+        for (int r = box.row0; r <= box.row1; ++r)
+            for (uint32_t m = grid.filled[static_cast<size_t>(r)] & span; m != 0; m &= m - 1)
+                if (any(grid.cells[static_cast<size_t>(r * kColumns + std::countr_zero(m))]))
+                    return true;
+        if (!grid.odd.Empty() && any(grid.odd))
+            return true;
+    }
+    return false;
 }
 
 // Counted are the slots filed as weapons of the owner: live (filed in a
