@@ -21,6 +21,7 @@
 #include "main/JsonlTrace.h"
 #include "main/LostDisplay.h"
 #include "main/PassReadAhead.h"
+#include "main/PictureOutcomesFile.h"
 #include "main/RecordedDocuments.h"
 #include "main/SessionRecorder.h"
 #include "main/StateDump.h"
@@ -152,6 +153,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     platform.trace = trace.get();
     platform.documentsDir = documentsDir ? documentsDir : UserDocumentsFolder();
     platform.executableDir = ExecutableFolder();
+    if (const std::string kept = PictureOutcomesFile(resourcesDir, platform.documentsDir); !kept.empty())
+        images.KeepOutcomesIn(kept);
 
     RealClock clock(timers);
     SdlCursors cursors;
