@@ -7,7 +7,10 @@ headless script (choose the cards, start, then every second try the planned
 placements and tap every planned cell to refill a hungry unit), runs it with a
 `state` line every second, and reads from the states: won or lost, the money
 left, the closest an enemy came to the fence (x = 0) and the time the pass
-took. With --no-units it starts each pass and places nothing: every pass must
+took. The runner writes only the dozen values of a state the bot reads
+(--state-keys), the run is stopped once the pass is decided, and every pass
+starts with the picture outcomes one start learnt first, so no start decodes
+the pack's pictures again. With --no-units it starts each pass and places nothing: every pass must
 then be lost.
 
     tesmar_bot.py --tesmar build/tesmar --resources build/resources [--passes 1-15]
@@ -301,16 +304,12 @@ def outcome(states, number):
     return False, money, max(0.0, closest), (states[-1]["t"] - start) / 1000.0
 
 
-def slim_state(line):
-    """The state of one `state` line, without the kind and pass tables: they
-    never change during a run and are most of its text, so leaving them out of
-    the parse halves the bot's time reading a pass."""
-    for key, following in (('"m_kinds": ', '"m_objects": '), ('"m_passes": ', '"m_bSaveFailureShown": ')):
-        a = line.find(key)
-        b = line.find(following, a)
-        if a >= 0 and b > a:
-            line = line[:a] + line[b:]
-    return json.loads(line)
+# What the bot reads of each state (see verdict, outcome, show and play): the
+# runner writes only these (--state-keys), a few hundred bytes a second of play
+# instead of the whole state's hundred kilobytes.
+STATE_KEYS = ",".join(["t", "m_nMoney", "m_bFinaleRunning", "m_bLossRunning", "m_bPlaying", "m_nSeqStep",
+                       "m_nPassNum"] + ["m_objects." + f for f in ("code", "friend", "antibeat", "isFree",
+                                                                    "x1", "y1", "beattimes")])
 
 
 def run_states(args, docs, script, number):
@@ -320,8 +319,8 @@ def run_states(args, docs, script, number):
         difficulty = getattr(args, "difficulty", "normal")
         extra = ["--difficulty", difficulty] if difficulty != "normal" else []
         proc = subprocess.Popen([args.tesmar, "--headless", "--resources", args.resources, "--documents", docs,
-                                 "--script", "-"] + extra, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=err,
-                                text=True)
+                                 "--script", "-", "--state-keys", STATE_KEYS] + extra, stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=err, text=True)
         states = []
         try:
             # The runner reads the whole script before it starts.
@@ -330,7 +329,7 @@ def run_states(args, docs, script, number):
             for line in proc.stdout:
                 if not line.startswith("{"):
                     continue
-                states.append(slim_state(line))
+                states.append(json.loads(line))
                 if len(states) > 1 and verdict(states[-1], number):
                     break
         finally:
@@ -343,6 +342,23 @@ def run_states(args, docs, script, number):
             err.seek(0)
             raise SystemExit("tesmar_bot: pass %d: tesmar failed (%d): %s" % (number, code, err.read()))
         return states
+
+
+# The file of the data folder where the game keeps what decoding each picture
+# gave, so that a start need not decode again the pictures it already knows.
+PICTURES_KNOWN = "pictures.cache"
+
+
+def learn_pictures(args, folder):
+    """One start of the game that decodes every picture of the pack and keeps
+    the outcomes; each pass then starts with a copy of them (the game decodes
+    a picture again if its file changed). Returns the file, or None."""
+    docs = os.path.join(folder, "learn")
+    os.makedirs(docs)
+    subprocess.run([args.tesmar, "--headless", "--resources", args.resources, "--documents", docs, "--script", "-"],
+                   input="wait %d\n" % OPENING_MS, text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    known = os.path.join(docs, "Tesmar3DSet", PICTURES_KNOWN)
+    return known if os.path.exists(known) else None
 
 
 def play(args, campaign, number, money, place_units, strength=5):
@@ -362,6 +378,8 @@ def play(args, campaign, number, money, place_units, strength=5):
                         ("passnum", str(number)), ("scrproc", "0"), ("money", str(money))]
             sections.append((name, keys))
         write_ini(os.path.join(data, "test.ini"), sections)
+        if getattr(args, "pictures_known", None):
+            shutil.copy(args.pictures_known, os.path.join(data, PICTURES_KNOWN))
         script = make_script(campaign, obtained, cards, cells, money, place_units, strength)
         states = run_states(args, docs, script, number)
         if args.verbose:
@@ -532,6 +550,12 @@ def main():
     LIMIT_MS = args.limit * 1000
     campaign = Campaign(os.path.join(args.resources, "test.ini"))
     numbers = parse_passes(args.passes, len(campaign.passes))
+    with tempfile.TemporaryDirectory(prefix="tesmar-bot-") as folder:
+        args.pictures_known = learn_pictures(args, folder)
+        return play_and_report(args, campaign, numbers)
+
+
+def play_and_report(args, campaign, numbers):
     if args.ladder:
         chains = run_chains(args, campaign, numbers, STRENGTHS, True)
         table = ladder_table(campaign, numbers, chains)

@@ -1,6 +1,7 @@
 #include "main/CommandLine.h"
 
 #include <cstring>
+#include <utility>
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error)
 {
@@ -61,6 +62,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
                 return false;
             }
             cl.difficulty = d;
+        } else if (arg == "--state-keys") {
+            if (!value(v))
+                return false;
+            StateKeys keys;
+            if (!ReadStateKeys(v, keys, error))
+                return false;
+            cl.stateKeys = std::move(keys);
         } else {
             error = "unknown argument '" + arg + "'";
             return false;
@@ -87,6 +95,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
         error = "--difficulty needs --headless (the window keeps it in its settings)";
         return false;
     }
+    if (!headless && cl.stateKeys) {
+        error = "--state-keys needs --headless";
+        return false;
+    }
     if (!headless && cl.script) {
         error = "--script needs --headless";
         return false;
@@ -102,7 +114,7 @@ const char* UsageText()
 {
     return "Usage: tesmar [--resources DIR] [--documents DIR] [--trace FILE] [--record FILE|--replay FILE]\n"
            "       tesmar --headless [--resources DIR] [--documents DIR] [--script FILE|-] [--trace FILE]\n"
-           "                [--difficulty easy|normal|hard]\n"
+           "                [--difficulty easy|normal|hard] [--state-keys LIST]\n"
            "       tesmar --check [--resources DIR] [--documents DIR]\n"
            "       tesmar --reset-progress [--resources DIR] [--documents DIR]\n"
            "\n"
@@ -119,6 +131,10 @@ const char* UsageText()
            "                   (in the window also where the scene lands: ViewMapping records)\n"
            "  --difficulty D   the headless runner: easy, normal (the default: the pack's numbers)\n"
            "                   or hard; the window keeps the player's choice in its settings\n"
+           "  --state-keys LIST\n"
+           "                   the headless runner: a state line holds only these keys, such as\n"
+           "                   t,m_nMoney,m_objects.x1 (a list of records named with fields after\n"
+           "                   a dot keeps only those fields); default: the whole state\n"
            "  --record FILE    the window: write what the player does as a headless script, with\n"
            "                   waits in game time; --headless --script FILE plays it to the same end\n"
            "                   (attach it to a bug report)\n"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Difficulty.h"
+#include "main/StateDump.h"
 
 struct CommandLine {
     enum class Mode { Window, Headless, Check, ResetProgress, Help, Version };
@@ -15,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> record;  // the window: write the session as a script
     std::optional<std::string> replay;  // the window: play a script back
     std::optional<Difficulty> difficulty;  // the headless runner: easy, normal or hard
+    std::optional<StateKeys> stateKeys;    // the headless runner: what a state line holds (default: all)
 };
 
 // Reads argv; false with `error` set for a command line it cannot read.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "main/HeadlessSession.h"
+#include "main/StateDump.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ bool ParseScript(std::istream& script, std::vector<ScriptCommand>& commands, std
     return true;
 }
 
-void RunCommands(HeadlessSession& session, const std::vector<ScriptCommand>& commands, std::ostream& out)
+void RunCommands(HeadlessSession& session, const std::vector<ScriptCommand>& commands, std::ostream& out,
+                 const StateKeys* only)
 {
     for (const ScriptCommand& cmd : commands) {
         switch (cmd.op) {
@@ -120,7 +122,9 @@ void RunCommands(HeadlessSession& session, const std::vector<ScriptCommand>& com
         case ScriptCommand::Op::Wheel: session.Wheel(); break;
         // Flushed at once, so a tool reading the run line by line sees each
         // state when the game is there, not when it ends.
-        case ScriptCommand::Op::State: out << session.State() << '\n' << std::flush; break;
+        case ScriptCommand::Op::State:
+            out << (only ? DumpState(session.Dialog(), session.Timers(), only) : session.State()) << '\n' << std::flush;
+            break;
         case ScriptCommand::Op::Close: session.Close(); break;
         }
     }

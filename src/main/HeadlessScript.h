@@ -8,6 +8,7 @@
 #include <vector>
 
 class HeadlessSession;
+struct StateKeys;
 
 struct ScriptCommand {
     enum class Op { Wait, Move, Press, Release, Key, Wheel, State, Close };
@@ -22,4 +23,6 @@ struct ScriptCommand {
 // False with a one-line `error` naming the line for a script it cannot read.
 bool ParseScript(std::istream& script, std::vector<ScriptCommand>& commands, std::string& error);
 // Runs the commands, then closes the session (the closing order, with its save).
-void RunCommands(HeadlessSession& session, const std::vector<ScriptCommand>& commands, std::ostream& out);
+// A `state` prints the whole state, or only what `only` names (--state-keys).
+void RunCommands(HeadlessSession& session, const std::vector<ScriptCommand>& commands, std::ostream& out,
+                 const StateKeys* only = nullptr);

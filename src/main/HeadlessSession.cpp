@@ -6,6 +6,7 @@
 #include "app/CKivApp.h"
 #include "app/CKivDlg.h"
 #include "main/JsonlTrace.h"
+#include "main/PictureOutcomesFile.h"
 #include "main/StateDump.h"
 #include "platform/sdl/SdlImageDecoder.h"
 
@@ -33,6 +34,8 @@ HeadlessSession::HeadlessSession(const HeadlessOptions& options)
             p.documentsDir = absolute.string();
     }
     p.executableDir = options.executableDir ? *options.executableDir : ExecutableFolder();
+    if (const std::string kept = PictureOutcomesFile(options.resourcesDir, p.documentsDir); !kept.empty())
+        static_cast<SdlImageDecoder&>(*m_images).KeepOutcomesIn(kept);  // made one above
     m_app = std::make_unique<CKivApp>(p);
     m_app->InitInstance();
     // Read only when an enemy arrives, so setting it after the start-up is in time.

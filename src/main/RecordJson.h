@@ -64,16 +64,25 @@ inline void PutName(std::string& o, bool& first, const char* name)
     o += ": ";
 }
 
-template <class R>
-void PutRecord(std::string& o, const R& record)
+// The fields whose keys `keep` accepts, in the table's order.
+template <class R, class Keep>
+void PutRecord(std::string& o, const R& record, Keep&& keep)
 {
     o += '{';
     bool first = true;
     fields::ForEach<R>([&](const auto& field) {
+        if (!keep(field.key))
+            return;
         PutName(o, first, field.key);
         Put(o, record.*field.member);
     });
     o += '}';
+}
+
+template <class R>
+void PutRecord(std::string& o, const R& record)
+{
+    PutRecord(o, record, [](const char*) { return true; });
 }
 
 }  // namespace record_json

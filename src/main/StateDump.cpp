@@ -240,11 +240,45 @@ void PutBox(std::string& o, const char* name, const ButtonBox& b)
     o += '}';
 }
 
+// Which top-level keys a state holds: all of them, or those a StateKeys names.
+struct Wanted {
+    const StateKeys* only;
+    bool operator()(const char* name) const { return !only || only->keys.count(name) != 0; }
+};
+
+// The keys that are written whatever the dialog declares, in their order.
+const char* const kOuterKeys[] = {"t", "m_rng", "timers", "shovel", "passSelect", "endless", "difficulty"};
+// The keys whose records can be cut down to some of their fields.
+const char* const kRecordListKeys[] = {"m_kinds", "m_objects"};
+
+// The dialog's members, each written whole or, for a list of records with
+// fields named, with those fields of each record.
+void PutDialog(std::string& o, bool& first, const CKivDlg& dlg, const StateKeys* only)
+{
+    for (const DialogField& field : kDialogFields) {
+        if (!Wanted{only}(field.name))
+            continue;
+        PutName(o, first, field.name);
+        const std::set<std::string>* chosen = nullptr;
+        if (only)
+            if (auto it = only->fields.find(field.name); it != only->fields.end())
+                chosen = &it->second;
+        if (chosen) {
+            const auto& list = dlg.m_state.*std::get<std::vector<ObjectRecord> GameState::*>(field.member);
+            record_json::PutList(o, list, [&](const ObjectRecord& r) {
+                record_json::PutRecord(o, r, [&](const char* key) { return chosen->count(key) != 0; });
+            });
+            continue;
+        }
+        std::visit([&](auto member) { Put(o, dlg.m_state.*member); }, field.member);
+    }
+}
+
 // The pass select, the endless waves and the difficulty, each only when it
 // is on, so every other state reads as it always did.
-void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
+void PutModes(std::string& o, bool& first, const CKivDlg& dlg, const Wanted& wanted)
 {
-    if (const PassSelectState& s = dlg.m_state.m_passSelect; s.enabled) {
+    if (const PassSelectState& s = dlg.m_state.m_passSelect; s.enabled && wanted("passSelect")) {
         PutName(o, first, "passSelect");
         o += "{\"shown\": ";
         Put(o, s.shown);
@@ -258,7 +292,7 @@ void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
         PutBox(o, "right", s.right);
         o += '}';
     }
-    if (const EndlessState& e = dlg.m_state.m_endless; e.enabled) {
+    if (const EndlessState& e = dlg.m_state.m_endless; e.enabled && wanted("endless")) {
         PutName(o, first, "endless");
         o += "{\"unlocked\": ";
         Put(o, e.unlocked);
@@ -274,7 +308,7 @@ void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
         PutBox(o, "button", e.button);
         o += '}';
     }
-    if (dlg.m_state.m_difficulty != Difficulty::Normal) {
+    if (dlg.m_state.m_difficulty != Difficulty::Normal && wanted("difficulty")) {
         PutName(o, first, "difficulty");
         Put(o, std::string(DifficultyName(dlg.m_state.m_difficulty)));
     }
@@ -282,22 +316,29 @@ void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
 
 }  // namespace
 
-std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
+std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers, const StateKeys* only)
 {
+    const Wanted wanted{only};
     std::string o = "{";
     bool first = true;
-    PutName(o, first, "t");
-    Put(o, timers.Now());
-    PutFields(o, first, dlg.m_state, kDialogFields);
+    if (wanted("t")) {
+        PutName(o, first, "t");
+        Put(o, timers.Now());
+    }
+    PutDialog(o, first, dlg, only);
     // The generator's next output, drawn from a copy: two runs that drew the
     // same numbers show the same value here.
-    PutName(o, first, "m_rng");
-    std::mt19937 peek = dlg.m_state.m_rng;
-    Put(o, static_cast<int64_t>(peek()));
-    PutName(o, first, "timers");
-    PutTimers(o, timers);
+    if (wanted("m_rng")) {
+        PutName(o, first, "m_rng");
+        std::mt19937 peek = dlg.m_state.m_rng;
+        Put(o, static_cast<int64_t>(peek()));
+    }
+    if (wanted("timers")) {
+        PutName(o, first, "timers");
+        PutTimers(o, timers);
+    }
     // Only a pack that switches the shovel on has it; every other state reads as it always did.
-    if (const ShovelState& s = dlg.m_state.m_shovel; s.enabled) {
+    if (const ShovelState& s = dlg.m_state.m_shovel; s.enabled && wanted("shovel")) {
         PutName(o, first, "shovel");
         o += "{\"x\": ";
         Put(o, s.x);
@@ -313,7 +354,71 @@ std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
         Put(o, s.picked);
         o += '}';
     }
-    PutModes(o, first, dlg);
+    PutModes(o, first, dlg, wanted);
     o += '}';
     return o;
+}
+
+bool ReadStateKeys(const std::string& list, StateKeys& keys, std::string& error)
+{
+    auto known = [](const std::string& name) {
+        for (const char* k : kOuterKeys)
+            if (name == k)
+                return true;
+        for (const DialogField& field : kDialogFields)
+            if (name == field.name)
+                return true;
+        return false;
+    };
+    auto recordList = [](const std::string& name) {
+        for (const char* k : kRecordListKeys)
+            if (name == k)
+                return true;
+        return false;
+    };
+    auto recordField = [](const std::string& name) {
+        bool found = false;
+        fields::ForEach<ObjectRecord>([&](const auto& f) { found = found || name == f.key; });
+        return found;
+    };
+    StateKeys read;
+    std::set<std::string> whole;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = list.find(',', from);
+        const std::string item = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const size_t dot = item.find('.');
+        const std::string key = item.substr(0, dot);
+        if (item.empty()) {
+            error = "--state-keys takes a list of keys separated by commas, with no empty item";
+            return false;
+        }
+        if (!known(key)) {
+            error = "--state-keys: the state has no key '" + key + "'";
+            return false;
+        }
+        read.keys.insert(key);
+        if (dot == std::string::npos) {
+            whole.insert(key);
+        } else {
+            const std::string field = item.substr(dot + 1);
+            if (!recordList(key)) {
+                error = "--state-keys: only m_kinds and m_objects take record fields, not '" + key + "'";
+                return false;
+            }
+            if (!recordField(field)) {
+                error = "--state-keys: an object record has no field '" + field + "'";
+                return false;
+            }
+            read.fields[key].insert(field);
+        }
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    // A key named whole as well as by fields is written whole.
+    for (const std::string& key : whole)
+        read.fields.erase(key);
+    keys = std::move(read);
+    return true;
 }

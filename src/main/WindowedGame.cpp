@@ -22,6 +22,7 @@
 #include "main/JsonlTrace.h"
 #include "main/LostDisplay.h"
 #include "main/PassReadAhead.h"
+#include "main/PictureOutcomesFile.h"
 #include "main/RecordedDocuments.h"
 #include "main/SessionRecorder.h"
 #include "main/StateDump.h"
@@ -157,6 +158,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     platform.trace = trace.get();
     platform.documentsDir = documentsDir ? documentsDir : UserDocumentsFolder();
     platform.executableDir = ExecutableFolder();
+    if (const std::string kept = PictureOutcomesFile(resourcesDir, platform.documentsDir); !kept.empty())
+        images.KeepOutcomesIn(kept);
 
     RealClock clock(timers);
     SdlCursors cursors;

@@ -72,7 +72,7 @@ int RunHeadless(const CommandLine& cl)
         options.trace = &traceFile;
     }
     HeadlessSession session(options);
-    RunCommands(session, commands, std::cout);
+    RunCommands(session, commands, std::cout, cl.stateKeys ? &*cl.stateKeys : nullptr);
     return 0;
 }
 

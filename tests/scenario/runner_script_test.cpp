@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "app/CKivDlg.h"
+#include "main/CommandLine.h"
 #include "main/HeadlessScript.h"
+#include "main/HeadlessSession.h"
+#include "main/StateDump.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -326,6 +329,88 @@ TEST(RunnerScript, TheCannonSeedAndBonusItemKeepTheKeysTheyWereDumpedUnder)
     }
 }
 
+// --state-keys: a state line that holds some keys holds them exactly as the
+// whole state writes them, in the whole state's order, whatever order they
+// are named in; a list of records named with fields keeps those fields.
+TEST(RunnerScript, AStateOfSomeKeysHoldsThemAsTheWholeStateWritesThem)
+{
+    fixture::GameFolder folder;
+    fixture::Run run(folder, false);
+    CKivDlg& dlg = run.session->Dialog();
+    ObjectRecord o;
+    o.code = 2;
+    o.friend_ = -1;
+    o.x1 = 4.25f;
+    o.frames = {{100, 50, 3}};
+    dlg.m_state.m_objects = {o, ObjectRecord{}};
+    dlg.m_state.m_nMoney = 725;
+    run.session->Wait(250);
+    const std::string whole = run.session->State();
+    // The text of one key and its value in the whole state, up to the next key (none: the last).
+    auto value = [&](const std::string& key, const std::string& next) {
+        const size_t from = whole.find("\"" + key + "\": ");
+        const size_t to = next.empty() ? whole.size() - 1 : whole.find(", \"" + next + "\": ", from);
+        return from == std::string::npos || to == std::string::npos ? std::string("?") : whole.substr(from, to - from);
+    };
+    const struct Case {
+        const char* list;
+        std::string expected;
+    } cases[] = {
+        {"m_nMoney,t", "{\"t\": 250, " + value("m_nMoney", "m_nMoneyImage") + "}"},
+        {"timers,m_rng,m_objects",
+         "{" + value("m_objects", "m_images") + ", " + value("m_rng", "timers") + ", " + value("timers", "") + "}"},
+        {"m_objects.x1,m_objects.code,m_objects.friend",
+         R"({"m_objects": [{"code": 2, "friend": -1, "x1": 4.25}, {"code": 0, "friend": 0, "x1": 0}]})"},
+        // Named whole as well as by a field: whole.
+        {"m_objects.x1,m_objects", "{" + value("m_objects", "m_images") + "}"},
+        // The shovel, the pass select, the endless waves and the difficulty stay out when they are off.
+        {"t,shovel,passSelect,endless,difficulty", "{\"t\": 250}"},
+    };
+    for (const Case& c : cases) {
+        StateKeys keys;
+        std::string error;
+        ASSERT_TRUE(ReadStateKeys(c.list, keys, error)) << c.list << ": " << error;
+        const std::string part = DumpState(dlg, run.session->Timers(), &keys);
+        EXPECT_EQ(part, c.expected) << c.list;
+        EXPECT_TRUE(JsonCheck(part).Whole()) << part;
+    }
+    EXPECT_EQ(DumpState(dlg, run.session->Timers()), whole);
+    dlg.m_state.m_objects.clear();  // keep the closing save out of this test
+}
+
+TEST(RunnerScript, StateKeysAreReadFromTheCommandLineOfTheHeadlessRunner)
+{
+    const struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"tesmar", "--headless", "--state-keys", "t,m_nMoney,m_objects.x1"}, ""},
+        {{"tesmar", "--headless", "--state-keys", "m_kinds.code"}, ""},
+        {{"tesmar", "--state-keys", "t"}, "--state-keys needs --headless"},
+        {{"tesmar", "--headless", "--state-keys"}, "--state-keys needs a value"},
+        {{"tesmar", "--headless", "--state-keys", ""},
+         "--state-keys takes a list of keys separated by commas, with no empty item"},
+        {{"tesmar", "--headless", "--state-keys", "t,"},
+         "--state-keys takes a list of keys separated by commas, with no empty item"},
+        {{"tesmar", "--headless", "--state-keys", "t,money"}, "--state-keys: the state has no key 'money'"},
+        {{"tesmar", "--headless", "--state-keys", "m_objects.speed,m_objects.x9"},
+         "--state-keys: an object record has no field 'x9'"},
+        {{"tesmar", "--headless", "--state-keys", "m_nMoney.x1"},
+         "--state-keys: only m_kinds and m_objects take record fields, not 'm_nMoney'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        CommandLine cl;
+        std::string error;
+        std::vector<char*> argv;
+        for (const char* a : c.args)
+            argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), cl, error), *c.error == 0);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(cl.stateKeys.has_value(), *c.error == 0);
+    }
+}
+
 // Runs the executable with `args`, feeding `input`; the exit status and standard output.
 struct Result {
     int status = -1;
@@ -453,6 +538,22 @@ TEST(RunnerScript, HelpVersionAndABadCommandLine)
         const std::string message = fixture::ReadFile(err);
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
+}
+
+TEST(RunnerScript, TheExecutableWritesOnlyTheStateKeysAskedFor)
+{
+    fixture::GameFolder folder;
+    folder.Write("test.ini", "[setting]\npassnum=3\nmoney=640\n");
+    const std::string err = folder.dir / "err.txt";
+    const std::string common =
+        "--headless --resources '" + folder.resources() + "' --documents '" + folder.documents() + "' --script - ";
+    const Result r = Tesmar(common + "--state-keys m_nPassNum,t,m_nMoney", "wait 100\nstate\n", err);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "{\"t\": 100, \"m_nMoney\": 640, \"m_nPassNum\": 3}\n");
+    const Result bad = Tesmar(common + "--state-keys t,m_money", "wait 100\nstate\n", err);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(fixture::ReadFile(err), "tesmar: --state-keys: the state has no key 'm_money' (try --help)\n");
 }
 
 }  // namespace

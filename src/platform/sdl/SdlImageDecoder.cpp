@@ -116,24 +116,45 @@ std::shared_ptr<Picture> PictureFromSurface(SDL_Surface* loaded, const std::stri
     return picture;
 }
 
-namespace {
-
 // Decoded in full, exactly as for showing, so a file fails here as it would
-// there; only the outcome and the size are kept.
-std::shared_ptr<const Picture> LoadOutcome(const std::string& nativePath)
+// there; only the outcome and the size are kept. Safe on any thread.
+std::shared_ptr<const Picture> SdlImageDecoder::LoadOutcome(const std::string& nativePath)
 {
+    // Looked at before it is decoded: a file changed meanwhile is decoded again next time.
+    const std::optional<PictureOutcomes::Identity> identity =
+        m_outcomes ? PictureOutcomes::Identify(nativePath) : std::nullopt;
+    if (identity)
+        if (const std::optional<PictureOutcomes::Size> size = m_outcomes->Known(nativePath, *identity)) {
+            auto picture = std::make_shared<Picture>();
+            picture->width = size->width;
+            picture->height = size->height;
+            picture->source = nativePath;
+            return picture;
+        }
     std::shared_ptr<Picture> picture = DecodePictureFile(nativePath);
     if (picture)
         picture->ReleasePixels();
+    if (picture && identity)
+        m_outcomes->Decoded(nativePath, *identity, {picture->width, picture->height});
     return picture;
 }
-
-}  // namespace
 
 SdlImageDecoder::SdlImageDecoder()
 {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    m_loader = std::make_unique<AheadLoader<std::shared_ptr<const Picture>>>(LoadOutcome);
+    m_loader = std::make_unique<AheadLoader<std::shared_ptr<const Picture>>>(
+        [this](const std::string& nativePath) { return LoadOutcome(nativePath); });
+}
+
+void SdlImageDecoder::KeepOutcomesIn(const std::string& nativeFile)
+{
+    // What decides whether a file decodes: SDL2_image's version and the limits checked first.
+    const SDL_version* image = IMG_Linked_Version();
+    const std::string decoder = "SDL_image " + std::to_string(image->major) + "." + std::to_string(image->minor) +
+                                "." + std::to_string(image->patch) + " side " +
+                                std::to_string(media::kMaxPictureSide) + " pixels " +
+                                std::to_string(media::kMaxPicturePixels);
+    m_outcomes = std::make_unique<PictureOutcomes>(nativeFile, decoder);
 }
 
 SdlImageDecoder::~SdlImageDecoder()
@@ -144,10 +165,16 @@ SdlImageDecoder::~SdlImageDecoder()
 
 void SdlImageDecoder::Prefetch(const std::vector<std::string>& nativePaths)
 {
+    if (m_outcomes)
+        m_awaited.insert(nativePaths.begin(), nativePaths.end());
     m_loader->Start(nativePaths);
 }
 
 std::shared_ptr<const Picture> SdlImageDecoder::Decode(const std::string& nativePath)
 {
-    return m_loader->Take(nativePath, true);
+    std::shared_ptr<const Picture> picture = m_loader->Take(nativePath, true);
+    // The pack's pictures are all asked for at the loading step: what they gave is kept then.
+    if (m_outcomes && m_awaited.erase(nativePath) && m_awaited.empty())
+        m_outcomes->Save();
+    return picture;
 }

@@ -1,24 +1,36 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/AheadLoader.h"
 #include "platform/ImageDecoder.h"
+#include "platform/PictureOutcomes.h"
 
 // Learns with SDL2_image whether each picture file loads, and its size; a
 // file read twice is decoded once. No pixels are kept: the window reads them
 // from the file when it first shows the picture. Files announced ahead are
 // decoded on the machine's other cores while the game goes on; what Decode
-// returns never depends on it.
+// returns never depends on it. With a file to keep outcomes in, a file that
+// decoded at an earlier start and has not changed since is not decoded again
+// (platform/PictureOutcomes.h); they are written once every file announced
+// has been asked for.
 class SdlImageDecoder : public ImageDecoder {
 public:
     SdlImageDecoder();
     ~SdlImageDecoder() override;
     std::shared_ptr<const Picture> Decode(const std::string& nativePath) override;
     void Prefetch(const std::vector<std::string>& nativePaths) override;
+    // A file where what decoding gave is kept for the next start; called
+    // before the first file is asked for or announced.
+    void KeepOutcomesIn(const std::string& nativeFile);
 
 private:
+    std::shared_ptr<const Picture> LoadOutcome(const std::string& nativePath);
+
+    std::unique_ptr<PictureOutcomes> m_outcomes;  // set before any load starts
+    std::set<std::string> m_awaited;              // announced and not yet asked for
     std::unique_ptr<AheadLoader<std::shared_ptr<const Picture>>> m_loader;
 };
 

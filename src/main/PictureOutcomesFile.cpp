@@ -1,0 +1,17 @@
+#include "main/PictureOutcomesFile.h"
+
+#include <filesystem>
+
+#include "main/DataFolderLock.h"
+
+std::string PictureOutcomesFile(const std::string& resourcesDir, const std::optional<std::string>& documentsDir)
+{
+    if (!documentsDir || documentsDir->empty())
+        return {};
+    // Taken from the current folder, as the game takes a relative documents folder.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(*documentsDir, ec);
+    if (ec)
+        return {};
+    return GameDataFolder(resourcesDir, absolute.string()) + "/pictures.cache";
+}
