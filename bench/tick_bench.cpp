@@ -33,9 +33,9 @@ struct Field {
         platform.timers = &timers;
         dlg = std::make_unique<CKivDlg>(platform);
         CKivDlg& d = *dlg;
-        d.m_bPlaying = true;
-        d.m_passes.push_back(PassRecord{});
-        d.m_curPass.spawns = {{201, 1000000, 1, 10}};  // the schedule runs but never releases
+        d.m_state.m_bPlaying = true;
+        d.m_state.m_passes.push_back(PassRecord{});
+        d.m_state.m_curPass.spawns = {{201, 1000000, 1, 10}};  // the schedule runs but never releases
 
         ObjectRecord unit;
         unit.code = 3, unit.antibeat = 100, unit.beat = 1, unit.beattimes = 1000000, unit.attackbnd = 4;
@@ -52,10 +52,10 @@ struct Field {
         enemy.normal = Frames({{50, 0, 1}, {50, 0, 2}});
         enemy.beataction = Frames({{50, 0, 5}});
         enemy.destroy = Frames({{50, 0, 7}});
-        d.m_kinds = {unit, enemy};
+        d.m_state.m_kinds = {unit, enemy};
         for (int code : {3, 201})
             for (int key : {0, 1, 2, 5, 6, 7})
-                d.m_images.push_back({static_cast<int32_t>(d.m_images.size() + 1), key, code});
+                d.m_state.m_images.push_back({static_cast<int32_t>(d.m_state.m_images.size() + 1), key, code});
 
         std::mt19937 place(12345u);
         auto coord = [&](float lo, float hi) {
@@ -70,7 +70,7 @@ struct Field {
                 const float x = coord(6, 9), y = static_cast<float>(place() % 5);
                 CreateObjectFromKind(d, 201, x, y, 0, x + 1, y + 1, 0, -1);
             } else {
-                ObjectRecord& owner = d.m_objects[static_cast<size_t>(i - 4)];
+                ObjectRecord& owner = d.m_state.m_objects[static_cast<size_t>(i - 4)];
                 const float x = coord(0, 5), y = coord(0, 4.4f);
                 CreateWeaponObject(d, x, y, 1, x + 0.6f, y + 0.6f, 1, 1, 0, 0, owner);
             }
@@ -78,7 +78,7 @@ struct Field {
         // A few ticks so that attacks, frames and flights are under way.
         for (int t = 0; t < 3; ++t)
             Tick();
-        snapshot = d.m_objects;
+        snapshot = d.m_state.m_objects;
     }
 
     void Tick()
@@ -97,19 +97,19 @@ void RunTicks(benchmark::State& state, bool indexed, Step&& step)
 {
     Field field(static_cast<int>(state.range(0)));
     CKivDlg& d = *field.dlg;
-    d.m_poolIndex.SetEnabled(indexed);
+    d.m_state.m_poolIndex.SetEnabled(indexed);
     size_t live = 0;
     for (const ObjectRecord& o : field.snapshot)
         live += o.isFree == 0;
     for (auto _ : state) {
         state.PauseTiming();
-        d.m_objects = field.snapshot;
-        d.m_bLossRunning = false;
-        d.m_poolIndex.Begin(d.m_objects);
-        d.m_poolIndex.End();
+        d.m_state.m_objects = field.snapshot;
+        d.m_state.m_bLossRunning = false;
+        d.m_state.m_poolIndex.Begin(d.m_state.m_objects);
+        d.m_state.m_poolIndex.End();
         state.ResumeTiming();
         step(d);
-        benchmark::DoNotOptimize(d.m_objects.data());
+        benchmark::DoNotOptimize(d.m_state.m_objects.data());
     }
     state.counters["live"] = static_cast<double>(live);
     state.counters["pool"] = static_cast<double>(field.snapshot.size());

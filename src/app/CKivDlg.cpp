@@ -15,15 +15,15 @@
 
 CKivDlg::CKivDlg(const Platform& platform)
     : m_platform(platform),
-      m_soundTable{m_sounds, m_pMusic, m_platform.audio, m_platform.files, m_platform.boxes, m_platform.trace},
-      m_context{*this, m_ctrlDraw, m_soundTable, m_platform, GameHooks{}}
+      m_soundTable{m_state.m_sounds, m_pMusic, m_platform.audio, m_platform.files, m_platform.boxes, m_platform.trace},
+      m_context{m_state, m_ctrlDraw, m_soundTable, m_platform, GameHooks{}}
 {
     // The loss starts in the middle of a creature's step.
     m_context.hooks.passLost = OnPassLost;
-    m_selectionBar.owner = this;
-    m_collectionPanel.owner = this;
-    m_selectionBar.hoverIndex = -1;
-    m_collectionPanel.hoverIndex = -1;
+    m_state.m_selectionBar.owner = &m_state;
+    m_state.m_collectionPanel.owner = &m_state;
+    m_state.m_selectionBar.hoverIndex = -1;
+    m_state.m_collectionPanel.hoverIndex = -1;
     m_ctrlDraw.Attach(m_platform.images, m_platform.files, m_platform.trace);
 }
 

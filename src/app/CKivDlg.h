@@ -24,7 +24,7 @@ struct WindowMessage {
     bool ctrl = false;
 };
 
-class CKivDlg : public GameState {
+class CKivDlg {
 public:
     explicit CKivDlg(const Platform& platform);
     ~CKivDlg();
@@ -57,6 +57,8 @@ public:
     operator const GameContext&() const { return m_context; }
     operator SoundTable&() { return m_soundTable; }
 
+    // The game's state; the context hands it to every routine.
+    GameState m_state;
     // Beside the state: the drawing control and the sound system.
     CTesmarctrl1 m_ctrlDraw;
     std::unique_ptr<MusicManager> m_pMusic;

@@ -8,12 +8,12 @@
 
 void CKivDlg::OnDestroy()
 {
-    m_bClosing = true;
-    if (!m_bLossRunning) {
+    m_state.m_bClosing = true;
+    if (!m_state.m_bLossRunning) {
         // Closing mid-way through the pass-end banner must not lose the reward
         // that the sequence would have recorded a moment later.
         RecordPendingReward(m_context);
-        SaveProgress(m_context, m_strIniPath);
+        SaveProgress(m_context, m_state.m_strIniPath);
     }
     KillTimer(timer::kMain);
     ReleaseSounds(m_soundTable);

@@ -35,11 +35,11 @@ std::string WhyNotTheDocuments(CKivDlg& dlg, const std::optional<std::string>& d
 // gone. Told once, at the start: on standard error and by the window.
 void TellOfAStaleCopy(CKivDlg& dlg)
 {
-    const std::optional<std::string> notice = CheckStaleCopy(*dlg.platform().files, ".\\test.ini", dlg.m_strIniPath);
+    const std::optional<std::string> notice = CheckStaleCopy(*dlg.platform().files, ".\\test.ini", dlg.m_state.m_strIniPath);
     if (!notice)
         return;
     std::cerr << "tesmar: " << *notice << '\n';
-    dlg.m_strNotice = *notice;
+    dlg.m_state.m_strNotice = *notice;
 }
 
 // A save cut short by a crash or a full disk is made whole at the start: the
@@ -47,8 +47,8 @@ void TellOfAStaleCopy(CKivDlg& dlg)
 void FinishInterruptedSave(CKivDlg& dlg)
 {
     const FileSetRecovery r =
-        RecoverFileSet(*dlg.platform().files, dlg.m_strDataDir, {"test.ini", "grect.dat", "gaction.dat"});
-    const std::string folder = dlg.platform().files->NativePath(dlg.m_strDataDir);
+        RecoverFileSet(*dlg.platform().files, dlg.m_state.m_strDataDir, {"test.ini", "grect.dat", "gaction.dat"});
+    const std::string folder = dlg.platform().files->NativePath(dlg.m_state.m_strDataDir);
     if (r.outcome == FileSetRecovery::Outcome::Damaged)
         dlg.MessageBox(FillTemplate(msg::kSaveInterrupted, {folder, r.detail}));
     else if (r.outcome == FileSetRecovery::Outcome::Unfinished)
@@ -61,14 +61,14 @@ void PrepareDataFolder(CKivDlg& dlg)
     const auto& docs = dlg.platform().documentsDir;
     bool ok = false;
     if (docs) {
-        dlg.m_strDataDir = *docs + "\\Tesmar3DSet\\";
-        ok = files.IsFolder(dlg.m_strDataDir) || files.CreateFolder(dlg.m_strDataDir);
+        dlg.m_state.m_strDataDir = *docs + "\\Tesmar3DSet\\";
+        ok = files.IsFolder(dlg.m_state.m_strDataDir) || files.CreateFolder(dlg.m_state.m_strDataDir);
     }
     if (!ok) {
-        dlg.m_strDataDir = ".\\";
+        dlg.m_state.m_strDataDir = ".\\";
         TellWhereProgressIsKept(dlg, WhyNotTheDocuments(dlg, docs));
     }
-    dlg.m_strIniPath = dlg.m_strDataDir + "test.ini";
+    dlg.m_state.m_strIniPath = dlg.m_state.m_strDataDir + "test.ini";
     FinishInterruptedSave(dlg);
 
     // First run: copy the installation's data files (a file missing there is
@@ -77,8 +77,8 @@ void PrepareDataFolder(CKivDlg& dlg)
     // whole next time. A copy that fails (a full disk) would leave a game with
     // no kinds and no passes: the game's own folder is played instead, as when
     // the documents folder cannot be used, and the player is told why.
-    if (!files.FileExists(dlg.m_strIniPath)) {
-        FileSet copy(files, dlg.m_strDataDir);
+    if (!files.FileExists(dlg.m_state.m_strIniPath)) {
+        FileSet copy(files, dlg.m_state.m_strDataDir);
         for (const char* name : {"test.ini", "grect.dat", "gaction.dat"}) {
             std::string bytes;
             if (files.ReadWhole(std::string(".\\") + name, bytes))
@@ -86,15 +86,15 @@ void PrepareDataFolder(CKivDlg& dlg)
         }
         std::string file, error;
         const bool copied = copy.Commit(&file, &error);
-        if (!copied && dlg.m_strDataDir != ".\\") {
+        if (!copied && dlg.m_state.m_strDataDir != ".\\") {
             const std::string why = FillTemplate(
-                msg::kFirstCopyFailed, {files.NativePath(dlg.m_strDataDir.substr(0, dlg.m_strDataDir.size() - 1)),
+                msg::kFirstCopyFailed, {files.NativePath(dlg.m_state.m_strDataDir.substr(0, dlg.m_state.m_strDataDir.size() - 1)),
                                         files.NativePath(file), error.empty() ? msg::kUnknownError : error});
-            dlg.m_strDataDir = ".\\";
-            dlg.m_strIniPath = ".\\test.ini";
+            dlg.m_state.m_strDataDir = ".\\";
+            dlg.m_state.m_strIniPath = ".\\test.ini";
             TellWhereProgressIsKept(dlg, why);
         }
-    } else if (dlg.m_strDataDir != ".\\") {
+    } else if (dlg.m_state.m_strDataDir != ".\\") {
         TellOfAStaleCopy(dlg);
     }
 }
@@ -138,15 +138,15 @@ bool CKivDlg::OnInitDialog()
     SetTimer(timer::kMain, 50);
     m_ctrlDraw.SetOption314(true);
 
-    m_fVisitorX1 = m_fVisitorY1 = m_fVisitorX2 = m_fVisitorY2 = 0.0f;
-    m_nOpeningFrame = m_nLossFrame = m_nFinaleFrame = 1;
-    m_nSeqStep = m_nBannerObj = 0;
-    m_bPlaying = m_bLossRunning = m_bFinaleRunning = false;
-    m_nMoney = 500;
-    m_nMoneyImage = m_nMoneyObj = 0;
-    m_nShakeSign = m_nVisitorGateCount = m_nBonusGateCount = 0;
-    m_nVisitorObj = m_nVisitorImage = m_nVisitorPhase = 0;
-    m_nAimLineObj = 0;
+    m_state.m_fVisitorX1 = m_state.m_fVisitorY1 = m_state.m_fVisitorX2 = m_state.m_fVisitorY2 = 0.0f;
+    m_state.m_nOpeningFrame = m_state.m_nLossFrame = m_state.m_nFinaleFrame = 1;
+    m_state.m_nSeqStep = m_state.m_nBannerObj = 0;
+    m_state.m_bPlaying = m_state.m_bLossRunning = m_state.m_bFinaleRunning = false;
+    m_state.m_nMoney = 500;
+    m_state.m_nMoneyImage = m_state.m_nMoneyObj = 0;
+    m_state.m_nShakeSign = m_state.m_nVisitorGateCount = m_state.m_nBonusGateCount = 0;
+    m_state.m_nVisitorObj = m_state.m_nVisitorImage = m_state.m_nVisitorPhase = 0;
+    m_state.m_nAimLineObj = 0;
 
     StartMusic(m_soundTable);
     LoadSounds(m_soundTable);
@@ -155,8 +155,8 @@ bool CKivDlg::OnInitDialog()
     m_ctrlDraw.SetOption155(true);
     m_ctrlDraw.SetCursorFile(kCursorNormal);
 
-    m_bVisitorCursor = false;
-    m_nVisitorVariant = 0;
-    m_bClickUsed = false;
+    m_state.m_bVisitorCursor = false;
+    m_state.m_nVisitorVariant = 0;
+    m_state.m_bClickUsed = false;
     return true;
 }

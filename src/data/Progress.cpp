@@ -163,3 +163,8 @@ bool ClearSpawnProgress(GameContext& g, const std::string& path)
 {
     return g.platform.ini && g.platform.ini->WriteString(path, "setting", "scrproc", "0");
 }
+
+void ForgetLastSelection(ProgressState& progress)
+{
+    progress.m_lastSel.clear();
+}

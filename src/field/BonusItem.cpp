@@ -21,7 +21,7 @@ namespace {
 // stays at the largest amount instead of turning negative.
 void PayPulse(GameContext& g)
 {
-    g.state.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{g.state.m_nMoney} + 10, INT32_MAX));
+    AddReward(g.state, 10);
 }
 
 void ShowBonusPicture(GameContext& g, int32_t key)

@@ -131,11 +131,11 @@ void FireCannon(GameContext& g)
         seed.flightImage = flight1;
         seed.flightImage2 = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi1.png");
         seed.hitImage = ctrl.LoadImageFile(".\\gameresource\\proc\\guazi2.png");
-        SpendMoney(g, 5);
+        SpendMoney(g.state, 5);
         seed.loaded = true;
         ShowMoney(g, g.state.m_nMoney, true);
     } else if (g.state.m_nMoney > 0) {
-        SpendMoney(g, 5);
+        SpendMoney(g.state, 5);
         ShowMoney(g, g.state.m_nMoney, true);
         // A seed in flight is not called back: the money is spent for nothing.
         if (seed.inFlight)

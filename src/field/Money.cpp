@@ -39,15 +39,27 @@ int32_t WithinInt32(int64_t value)
 
 }  // namespace
 
-void SpendMoney(GameContext& g, int32_t amount)
+void SpendMoney(MoneyState& money, int32_t amount)
 {
     // Only a cost stops at 0.
-    g.state.m_nMoney = WithinInt32(std::max<int64_t>(static_cast<int64_t>(g.state.m_nMoney) - amount, 0));
+    money.m_nMoney = WithinInt32(std::max<int64_t>(static_cast<int64_t>(money.m_nMoney) - amount, 0));
 }
 
-void EarnMoney(GameContext& g, int32_t amount)
+void EarnMoney(MoneyState& money, int32_t amount)
 {
     // No floor here: a gain on top of a negative saved amount, or a card of
     // negative price given back, adds exactly what it says.
-    g.state.m_nMoney = WithinInt32(static_cast<int64_t>(g.state.m_nMoney) + amount);
+    money.m_nMoney = WithinInt32(static_cast<int64_t>(money.m_nMoney) + amount);
+}
+
+void AddReward(MoneyState& money, int32_t amount)
+{
+    // A saved fortune near the top of int32 stays at the largest amount
+    // instead of turning negative.
+    money.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{money.m_nMoney} + amount, INT32_MAX));
+}
+
+void SetMoney(MoneyState& money, int32_t amount)
+{
+    money.m_nMoney = amount;
 }

@@ -16,14 +16,14 @@ void ShowPicture(GameContext& g, int32_t objectId, int32_t group, int32_t key)
         g.draw.SetObjectImage(objectId, image);
 }
 
-int FirstFreeSlot(const GameState& state)
+int FirstFreeSlot(const FieldState& state)
 {
     if (state.m_poolIndex.InForce())
         return state.m_poolIndex.FirstFreeSlot();
     return scan::FirstFreeSlot(state.m_objects);
 }
 
-void TouchSlot(GameState& state, int i)
+void TouchSlot(FieldState& state, int i)
 {
     state.m_poolIndex.Touch(state.m_objects, i);
 }
@@ -85,7 +85,7 @@ int32_t CreateObjectFromKind(GameContext& g, int32_t code, float x1, float y1, f
     return g.state.m_objects.back().objectId;
 }
 
-bool IsCellTaken(const GameState& state, int32_t x, int32_t y)
+bool IsCellTaken(const FieldState& state, int32_t x, int32_t y)
 {
     if (x < 0 || x > 5)
         return true;
@@ -144,4 +144,10 @@ void StepObjects(GameContext& g)
             EffectStep(g, index);
         }
     }
+}
+
+void HoldAtLossLine(FieldState& field, int objectIndex)
+{
+    if (objectIndex >= 0 && objectIndex < static_cast<int>(field.m_objects.size()))
+        field.m_objects[objectIndex].x1 = 0;
 }

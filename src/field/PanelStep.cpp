@@ -75,7 +75,7 @@ void CardReturnsToPanel(GameContext& g, PanelSlot& c)
     c.picked = 0;
     g.draw.SetObjectImage(c.object, 0);
     CompactPanel(g, bar);
-    EarnMoney(g, price);
+    EarnMoney(g.state, price);
     ShowMoney(g, g.state.m_nMoney, true);
     RedrawPriceLabels(g, bar);
 }

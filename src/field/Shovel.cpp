@@ -67,7 +67,7 @@ bool DigUnitAt(GameContext& g, double x, double y)
         if (pool[i].frames.empty())
             pool[i].frames.push_back(PairEntry{50, 0, 0});
         if (price > 0) {
-            EarnMoney(g, price / 2);
+            EarnMoney(g.state, price / 2);
             ShowMoney(g, g.state.m_nMoney, true);
         }
         return true;

@@ -123,7 +123,7 @@ void EndlessWaveCleared(GameContext& g)
         WriteBest(g);
     }
     // A wave beaten pays like a pass, a little more each time.
-    EarnMoney(g, 100 + 20 * e.wave);
+    EarnMoney(g.state, 100 + 20 * e.wave);
     ShowMoney(g, g.state.m_nMoney, true);
     ++e.wave;
     g.state.m_curPass = BuildEndlessWave(g.state, e.wave);

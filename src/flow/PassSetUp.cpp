@@ -8,6 +8,7 @@
 
 #include "data/ImageSets.h"
 #include "data/ObtainedCards.h"
+#include "data/Progress.h"
 #include "data/SavedObjects.h"
 #include "data/TestIni.h"
 #include "field/Money.h"
@@ -185,7 +186,7 @@ void SetUpPass(GameContext& g, const std::string& path)
     LayOutCollectionPanel(g);
     LayOutSelectionBar(g);
 
-    g.state.m_lastSel.clear();
+    ForgetLastSelection(g.state);
     LoadSavedObjects(g);
 
     if (begun || EnemyAlive(g)) {

@@ -41,7 +41,7 @@ std::string NumberedPicture(const char* folderAndLetter, int n)
 // negative. Below that the amount is added as it stands.
 void Reward(GameContext& g, int32_t amount)
 {
-    g.state.m_nMoney = static_cast<int32_t>(std::min<int64_t>(int64_t{g.state.m_nMoney} + amount, INT32_MAX));
+    AddReward(g.state, amount);
 }
 
 void HideAimLine(GameContext& g)
@@ -300,7 +300,7 @@ void FailureTick(GameContext& g)
         g.state.m_nLossFrame = 1;
         StopSoundEntry(g.sound, sound::kPassLostMusic);
         if (g.state.m_nMoney < 100)
-            g.state.m_nMoney = 200;
+            SetMoney(g.state, 200);
         ShowMoney(g, g.state.m_nMoney, true);
     }
 }

@@ -74,8 +74,7 @@ void RunSpawnSchedule(GameContext& g)
 void OnPassLost(GameContext& g, int objectIndex)
 {
     EndEndless(g);
-    if (objectIndex >= 0 && objectIndex < static_cast<int>(g.state.m_objects.size()))
-        g.state.m_objects[objectIndex].x1 = 0;
+    HoldAtLossLine(g.state, objectIndex);
     g.state.m_bLossRunning = true;
     g.KillTimer(timer::kMain);
     g.SetTimer(timer::kFailure, 100);

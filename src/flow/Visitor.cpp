@@ -11,13 +11,19 @@
 #include "game/Random.h"
 #include "sound/SoundTable.h"
 
-namespace {
-
 void ShowVisitorPicture(GameContext& g, int32_t key)
 {
     g.state.m_nVisitorImage = FindImage(g.state, picture::kVisitorGroup + g.state.m_nVisitorVariant, key);
     g.draw.SetObjectImage(g.state.m_nVisitorObj, g.state.m_nVisitorImage);
 }
+
+void SetVisitorCursor(GameContext& g, const char* cursorFile, bool overVisitor)
+{
+    g.draw.SetCursorFile(cursorFile);
+    g.state.m_bVisitorCursor = overVisitor;
+}
+
+namespace {
 
 // Undoes the view shift when the shake stands at its shifted half.
 void UnshakeView(GameContext& g)

@@ -15,10 +15,10 @@
 #include "flow/Opening.h"
 #include "flow/PassSelect.h"
 #include "flow/PassSetUp.h"
+#include "flow/Visitor.h"
 #include "game/CursorFiles.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
-#include "game/ImageTable.h"
 #include "game/Panel.h"
 #include "input/CardOps.h"
 #include "sound/SoundTable.h"
@@ -67,16 +67,14 @@ void PressOnVisitor(GameContext& g, double x, double y)
 {
     StopSoundEntry(g.sound, sound::kPress);
     PlaySoundEntry(g.sound, sound::kGameGroup, sound::kPress, false);
-    g.draw.SetCursorFile(kCursorPressed);
-    g.state.m_bVisitorCursor = true;
+    SetVisitorCursor(g, kCursorPressed, true);
     if (!InsideVisitor(g, x, y))
         return;
-    EarnMoney(g, 2);
+    EarnMoney(g.state, 2);
     ShowMoney(g, g.state.m_nMoney, true);
     StopSoundEntry(g.sound, sound::kPress);
     PlaySoundEntry(g.sound, sound::kGameGroup, sound::kVisitorHit, false);
-    g.state.m_nVisitorImage = FindImage(g.state, picture::kVisitorGroup + g.state.m_nVisitorVariant, picture::kVisitorHit);
-    g.draw.SetObjectImage(g.state.m_nVisitorObj, g.state.m_nVisitorImage);
+    ShowVisitorPicture(g, picture::kVisitorHit);
 }
 
 void StartPlaying(GameContext& g)
@@ -177,7 +175,7 @@ PressRefusal DropPickedCard(GameContext& g)
     s.coolLeft = s.coolTotal / 5;
     s.coolStep = s.h / 5;
     LockSlot(g, bar, i);
-    SpendMoney(g, s.price);
+    SpendMoney(g.state, s.price);
     ShowMoney(g, g.state.m_nMoney, true);
     return {};
 }
@@ -191,7 +189,7 @@ bool RefillAt(GameContext& g, double x, double y)
         if (o.beattimes > 0 || o.eatstar <= 0)
             return false;
         RefreshKindStats(g.state, o.code, o);
-        SpendMoney(g, o.eatstar);
+        SpendMoney(g.state, o.eatstar);
         ShowMoney(g, g.state.m_nMoney, true);
         o.hungryShown = 0;
         PlaySoundEntry(g.sound, sound::kGameGroup, sound::kRefill, false);
@@ -261,13 +259,10 @@ void MouseMove(GameContext& g, double x, double y)
 
     if (VisitorOnScreen(g) && g.state.m_fVisitorX1 > 0) {
         if (InsideVisitor(g, x, y)) {
-            if (!g.state.m_bVisitorCursor) {
-                g.draw.SetCursorFile(kCursorOnVisitor);
-                g.state.m_bVisitorCursor = true;
-            }
+            if (!g.state.m_bVisitorCursor)
+                SetVisitorCursor(g, kCursorOnVisitor, true);
         } else if (g.state.m_bVisitorCursor) {
-            g.draw.SetCursorFile(kCursorNormal);
-            g.state.m_bVisitorCursor = false;
+            SetVisitorCursor(g, kCursorNormal, false);
         }
     }
 
@@ -310,8 +305,6 @@ PressRefusal MouseDown(GameContext& g, int16_t button, double x, double y)
 
 void MouseUp(GameContext& g, int16_t, double, double)
 {
-    if (VisitorOnScreen(g)) {
-        g.draw.SetCursorFile(kCursorOnVisitor);
-        g.state.m_bVisitorCursor = true;
-    }
+    if (VisitorOnScreen(g))
+        SetVisitorCursor(g, kCursorOnVisitor, true);
 }

@@ -33,7 +33,7 @@ const std::vector<int32_t>& Seen(const WindowParts& parts)
     WindowSide& side = parts.side;
     if (!side.seenRead) {
         side.seenRead = true;
-        side.seenEnemies = ReadSeenEnemies(parts.ini, parts.dlg.m_strIniPath);
+        side.seenEnemies = ReadSeenEnemies(parts.ini, parts.dlg.m_state.m_strIniPath);
     }
     return side.seenEnemies;
 }
@@ -43,13 +43,13 @@ const std::vector<int32_t>& Seen(const WindowParts& parts)
 int32_t PictureAt(const CKivDlg& dlg, int32_t code, uint64_t now)
 {
     const ObjectRecord* kind = nullptr;
-    for (const ObjectRecord& k : dlg.m_kinds)
+    for (const ObjectRecord& k : dlg.m_state.m_kinds)
         if (k.code == code) {
             kind = &k;
             break;
         }
     if (!kind || kind->normal.empty())
-        return kind ? FindImage(dlg, code, 1) : 0;
+        return kind ? FindImage(dlg.m_state, code, 1) : 0;
     int64_t total = 0;
     for (const PairEntry& f : kind->normal)
         total += std::max(50, f.value);
@@ -57,9 +57,9 @@ int32_t PictureAt(const CKivDlg& dlg, int32_t code, uint64_t now)
     for (const PairEntry& f : kind->normal) {
         t -= std::max(50, f.value);
         if (t < 0)
-            return FindImage(dlg, code, f.key);
+            return FindImage(dlg.m_state, code, f.key);
     }
-    return FindImage(dlg, code, kind->normal.back().key);
+    return FindImage(dlg.m_state, code, kind->normal.back().key);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ std::vector<std::string> FigureLines(const AlmanacEntry& e)
 
 int AlmanacCount(const WindowParts& parts)
 {
-    return int(AlmanacEntries(parts.dlg, Seen(parts)).size());
+    return int(AlmanacEntries(parts.dlg.m_state, Seen(parts)).size());
 }
 
 OverlayAlmanac BuildAlmanac(const WindowParts& parts, uint64_t now)
@@ -103,7 +103,7 @@ OverlayAlmanac BuildAlmanac(const WindowParts& parts, uint64_t now)
     page.title = TR("Almanac");
     page.close = TR("Close");
     page.hint = TR("Arrows or a click choose a kind; Esc or any other key closes.");
-    const std::vector<AlmanacEntry> entries = AlmanacEntries(parts.dlg, Seen(parts));
+    const std::vector<AlmanacEntry> entries = AlmanacEntries(parts.dlg.m_state, Seen(parts));
     const SceneModel& scene = parts.dlg.m_ctrlDraw.Scene();
     for (const AlmanacEntry& e : entries) {
         const int32_t image = PictureAt(parts.dlg, e.code, now);
@@ -132,18 +132,18 @@ OverlayAlmanac BuildAlmanac(const WindowParts& parts, uint64_t now)
 void NoteEnemiesMet(WindowParts& parts)
 {
     Seen(parts);
-    if (!NoteSeenEnemies(parts.dlg, parts.side.seenEnemies))
+    if (!NoteSeenEnemies(parts.dlg.m_state, parts.side.seenEnemies))
         return;
     std::string why;
     // A failed write costs only the almanac's memory of this kind; the
     // game's own saves say so when the folder cannot be written.
-    WriteSeenEnemies(parts.ini, parts.dlg.m_strIniPath, parts.side.seenEnemies, &why);
+    WriteSeenEnemies(parts.ini, parts.dlg.m_state.m_strIniPath, parts.side.seenEnemies, &why);
 }
 
 void NoteNewUnits(WindowParts& parts)
 {
     WindowSide& side = parts.side;
-    const std::vector<int32_t>& owned = parts.dlg.m_obtained;
+    const std::vector<int32_t>& owned = parts.dlg.m_state.m_obtained;
     if (owned.empty())
         return;
     // What the player owned when the game was read is no news.

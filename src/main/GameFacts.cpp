@@ -46,20 +46,20 @@ KindTexts ReadKindTexts(const IniService& ini, const std::string& iniPath, bool 
 PlayFacts ReadPlayFacts(const CKivDlg& dlg)
 {
     PlayFacts f;
-    f.playing = dlg.m_bPlaying;
-    f.passNum = dlg.m_nPassNum;
-    f.enemiesToCome = static_cast<int>(dlg.m_curPass.spawns.size());
+    f.playing = dlg.m_state.m_bPlaying;
+    f.passNum = dlg.m_state.m_nPassNum;
+    f.enemiesToCome = static_cast<int>(dlg.m_state.m_curPass.spawns.size());
     return f;
 }
 
 bool AlmanacButtonShown(const CKivDlg& dlg)
 {
-    return dlg.m_collectionPanel.shown && !dlg.m_bPlaying;
+    return dlg.m_state.m_collectionPanel.shown && !dlg.m_state.m_bPlaying;
 }
 
 std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, double x, double y)
 {
-    for (const Panel* panel : {&dlg.m_collectionPanel, &dlg.m_selectionBar}) {
+    for (const Panel* panel : {&dlg.m_state.m_collectionPanel, &dlg.m_state.m_selectionBar}) {
         if (!panel->shown)
             continue;
         for (const PanelSlot& s : panel->slots) {
@@ -67,7 +67,7 @@ std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, d
                 continue;
             CardFacts c;
             c.kind = s.kind;
-            c.price = KindPrice(dlg, s.kind);
+            c.price = KindPrice(dlg.m_state, s.kind);
             c.box = {s.x, s.y, s.w, s.h};
             const auto t = texts.find(s.kind);
             c.name = t != texts.end() && !t->second.name.empty() ? t->second.name : FillTemplate(TR("Kind {1}"), {std::to_string(s.kind)});
@@ -82,13 +82,13 @@ std::optional<CardFacts> CardUnder(const CKivDlg& dlg, const KindTexts& texts, d
 std::vector<CardBox> UnplayableCards(const CKivDlg& dlg)
 {
     std::vector<CardBox> boxes;
-    const Panel& bar = dlg.m_selectionBar;
-    if (!bar.shown || dlg.m_collectionPanel.shown)
+    const Panel& bar = dlg.m_state.m_selectionBar;
+    if (!bar.shown || dlg.m_state.m_collectionPanel.shown)
         return boxes;
     // The mirror of the press's own test: a card is picked when it is not
     // locked and its price is within the money.
     for (const PanelSlot& s : bar.slots)
-        if (!s.carrier && s.role == 0 && s.kind > 0 && (s.locked || s.price > dlg.m_nMoney))
+        if (!s.carrier && s.role == 0 && s.kind > 0 && (s.locked || s.price > dlg.m_state.m_nMoney))
             boxes.push_back({s.x, s.y, s.w, s.h});
     return boxes;
 }

@@ -36,7 +36,7 @@ HeadlessSession::HeadlessSession(const HeadlessOptions& options)
     m_app = std::make_unique<CKivApp>(p);
     m_app->InitInstance();
     // Read only when an enemy arrives, so setting it after the start-up is in time.
-    Dialog().m_difficulty = options.difficulty;
+    Dialog().m_state.m_difficulty = options.difficulty;
 }
 
 HeadlessSession::~HeadlessSession()

@@ -38,7 +38,7 @@ void ShowRefusal(WindowParts& parts, const PressRefusal& refused)
 
 void DeliverPlayerInput(WindowParts& parts, const GameInput& in)
 {
-    if (!parts.side.pressGuard.Hold(parts.dlg, in)) {
+    if (!parts.side.pressGuard.Hold(parts.dlg.m_state, in)) {
         DeliverInput(parts, in);
         return;
     }

@@ -218,33 +218,33 @@ void Put(std::string& o, const Panel& v)
 // The dialog's members in the order it declares them. Left out: the drawing
 // control and the music manager (the trace shows what was asked of them) and
 // the generator, written separately.
-using DialogField = Field<CKivDlg, std::string, bool, int32_t, float, CannonState, SeedState, BonusItemState, PassRecord,
+using DialogField = Field<GameState, std::string, bool, int32_t, float, CannonState, SeedState, BonusItemState, PassRecord,
                           std::vector<int32_t>, Panel, std::vector<SoundEntry>, std::vector<ObjectRecord>,
                           std::vector<ImageEntry>, std::vector<PassRecord>>;
 
 const DialogField kDialogFields[] = {
-    {"m_strDataDir", &CKivDlg::m_strDataDir}, {"m_strIniPath", &CKivDlg::m_strIniPath},
-    {"m_bClickUsed", &CKivDlg::m_bClickUsed}, {"m_nAimLineObj", &CKivDlg::m_nAimLineObj},
-    {"m_cannon", &CKivDlg::m_cannon}, {"m_seed", &CKivDlg::m_seed}, {"m_bonusItem", &CKivDlg::m_bonusItem},
-    {"m_bVisitorCursor", &CKivDlg::m_bVisitorCursor}, {"m_nShakeSign", &CKivDlg::m_nShakeSign},
-    {"m_nVisitorGateCount", &CKivDlg::m_nVisitorGateCount}, {"m_nBonusGateCount", &CKivDlg::m_nBonusGateCount},
-    {"m_nVisitorObj", &CKivDlg::m_nVisitorObj}, {"m_nVisitorImage", &CKivDlg::m_nVisitorImage},
-    {"m_nVisitorPhase", &CKivDlg::m_nVisitorPhase}, {"m_nVisitorVariant", &CKivDlg::m_nVisitorVariant},
-    {"m_fVisitorX1", &CKivDlg::m_fVisitorX1}, {"m_fVisitorY1", &CKivDlg::m_fVisitorY1},
-    {"m_fVisitorX2", &CKivDlg::m_fVisitorX2}, {"m_fVisitorY2", &CKivDlg::m_fVisitorY2},
-    {"m_nMoney", &CKivDlg::m_nMoney}, {"m_nMoneyImage", &CKivDlg::m_nMoneyImage},
-    {"m_nMoneyObj", &CKivDlg::m_nMoneyObj}, {"m_bFinaleRunning", &CKivDlg::m_bFinaleRunning},
-    {"m_nFinaleFrame", &CKivDlg::m_nFinaleFrame}, {"m_bLossRunning", &CKivDlg::m_bLossRunning},
-    {"m_nLossFrame", &CKivDlg::m_nLossFrame}, {"m_nOpeningFrame", &CKivDlg::m_nOpeningFrame},
-    {"m_bPlaying", &CKivDlg::m_bPlaying}, {"m_curPass", &CKivDlg::m_curPass},
-    {"m_nBannerObj", &CKivDlg::m_nBannerObj}, {"m_nSeqStep", &CKivDlg::m_nSeqStep},
-    {"m_fMouseX", &CKivDlg::m_fMouseX}, {"m_fMouseY", &CKivDlg::m_fMouseY},
-    {"m_obtained", &CKivDlg::m_obtained}, {"m_lastSel", &CKivDlg::m_lastSel},
-    {"m_nPassNum", &CKivDlg::m_nPassNum}, {"m_nScrProc", &CKivDlg::m_nScrProc},
-    {"m_selectionBar", &CKivDlg::m_selectionBar}, {"m_collectionPanel", &CKivDlg::m_collectionPanel},
-    {"m_sounds", &CKivDlg::m_sounds}, {"m_kinds", &CKivDlg::m_kinds}, {"m_objects", &CKivDlg::m_objects},
-    {"m_images", &CKivDlg::m_images}, {"m_passes", &CKivDlg::m_passes},
-    {"m_bSaveFailureShown", &CKivDlg::m_bSaveFailureShown}, {"m_bRewardRecorded", &CKivDlg::m_bRewardRecorded},
+    {"m_strDataDir", &GameState::m_strDataDir}, {"m_strIniPath", &GameState::m_strIniPath},
+    {"m_bClickUsed", &GameState::m_bClickUsed}, {"m_nAimLineObj", &GameState::m_nAimLineObj},
+    {"m_cannon", &GameState::m_cannon}, {"m_seed", &GameState::m_seed}, {"m_bonusItem", &GameState::m_bonusItem},
+    {"m_bVisitorCursor", &GameState::m_bVisitorCursor}, {"m_nShakeSign", &GameState::m_nShakeSign},
+    {"m_nVisitorGateCount", &GameState::m_nVisitorGateCount}, {"m_nBonusGateCount", &GameState::m_nBonusGateCount},
+    {"m_nVisitorObj", &GameState::m_nVisitorObj}, {"m_nVisitorImage", &GameState::m_nVisitorImage},
+    {"m_nVisitorPhase", &GameState::m_nVisitorPhase}, {"m_nVisitorVariant", &GameState::m_nVisitorVariant},
+    {"m_fVisitorX1", &GameState::m_fVisitorX1}, {"m_fVisitorY1", &GameState::m_fVisitorY1},
+    {"m_fVisitorX2", &GameState::m_fVisitorX2}, {"m_fVisitorY2", &GameState::m_fVisitorY2},
+    {"m_nMoney", &GameState::m_nMoney}, {"m_nMoneyImage", &GameState::m_nMoneyImage},
+    {"m_nMoneyObj", &GameState::m_nMoneyObj}, {"m_bFinaleRunning", &GameState::m_bFinaleRunning},
+    {"m_nFinaleFrame", &GameState::m_nFinaleFrame}, {"m_bLossRunning", &GameState::m_bLossRunning},
+    {"m_nLossFrame", &GameState::m_nLossFrame}, {"m_nOpeningFrame", &GameState::m_nOpeningFrame},
+    {"m_bPlaying", &GameState::m_bPlaying}, {"m_curPass", &GameState::m_curPass},
+    {"m_nBannerObj", &GameState::m_nBannerObj}, {"m_nSeqStep", &GameState::m_nSeqStep},
+    {"m_fMouseX", &GameState::m_fMouseX}, {"m_fMouseY", &GameState::m_fMouseY},
+    {"m_obtained", &GameState::m_obtained}, {"m_lastSel", &GameState::m_lastSel},
+    {"m_nPassNum", &GameState::m_nPassNum}, {"m_nScrProc", &GameState::m_nScrProc},
+    {"m_selectionBar", &GameState::m_selectionBar}, {"m_collectionPanel", &GameState::m_collectionPanel},
+    {"m_sounds", &GameState::m_sounds}, {"m_kinds", &GameState::m_kinds}, {"m_objects", &GameState::m_objects},
+    {"m_images", &GameState::m_images}, {"m_passes", &GameState::m_passes},
+    {"m_bSaveFailureShown", &GameState::m_bSaveFailureShown}, {"m_bRewardRecorded", &GameState::m_bRewardRecorded},
 };
 
 void PutTimers(std::string& o, const TimerQueue& timers)
@@ -281,12 +281,12 @@ void PutBox(std::string& o, const char* name, const ButtonBox& b)
 // is on, so every other state reads as it always did.
 void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
 {
-    if (const PassSelectState& s = dlg.m_passSelect; s.enabled) {
+    if (const PassSelectState& s = dlg.m_state.m_passSelect; s.enabled) {
         PutName(o, first, "passSelect");
         o += "{\"shown\": ";
         Put(o, s.shown);
         o += ", \"current\": ";
-        Put(o, dlg.m_nPassNum);
+        Put(o, dlg.m_state.m_nPassNum);
         o += ", \"max\": ";
         Put(o, s.maxPass);
         o += ", ";
@@ -295,7 +295,7 @@ void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
         PutBox(o, "right", s.right);
         o += '}';
     }
-    if (const EndlessState& e = dlg.m_endless; e.enabled) {
+    if (const EndlessState& e = dlg.m_state.m_endless; e.enabled) {
         PutName(o, first, "endless");
         o += "{\"unlocked\": ";
         Put(o, e.unlocked);
@@ -311,9 +311,9 @@ void PutModes(std::string& o, bool& first, const CKivDlg& dlg)
         PutBox(o, "button", e.button);
         o += '}';
     }
-    if (dlg.m_difficulty != Difficulty::Normal) {
+    if (dlg.m_state.m_difficulty != Difficulty::Normal) {
         PutName(o, first, "difficulty");
-        Put(o, std::string(DifficultyName(dlg.m_difficulty)));
+        Put(o, std::string(DifficultyName(dlg.m_state.m_difficulty)));
     }
 }
 
@@ -325,16 +325,16 @@ std::string DumpState(const CKivDlg& dlg, const TimerQueue& timers)
     bool first = true;
     PutName(o, first, "t");
     Put(o, timers.Now());
-    PutFields(o, first, dlg, kDialogFields);
+    PutFields(o, first, dlg.m_state, kDialogFields);
     // The generator's next output, drawn from a copy: two runs that drew the
     // same numbers show the same value here.
     PutName(o, first, "m_rng");
-    std::mt19937 peek = dlg.m_rng;
+    std::mt19937 peek = dlg.m_state.m_rng;
     Put(o, static_cast<int64_t>(peek()));
     PutName(o, first, "timers");
     PutTimers(o, timers);
     // Only a pack that switches the shovel on has it; every other state reads as it always did.
-    if (const ShovelState& s = dlg.m_shovel; s.enabled) {
+    if (const ShovelState& s = dlg.m_state.m_shovel; s.enabled) {
         PutName(o, first, "shovel");
         o += "{\"x\": ";
         Put(o, s.x);

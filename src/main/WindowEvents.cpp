@@ -76,7 +76,7 @@ bool RouteKey(WindowParts& parts, const SDL_KeyboardEvent& event)
     const PauseMenu::Screen screen = side.menu.Showing();
     if (key == PlayerKey::Other && screen != PauseMenu::Screen::Help && screen != PauseMenu::Screen::Almanac)
         return side.menu.Paused() || !parts.boxes.ContentError().empty();
-    if (key == PlayerKey::Escape && parts.dlg.m_shovel.picked && !side.menu.Paused())
+    if (key == PlayerKey::Escape && parts.dlg.m_state.m_shovel.picked && !side.menu.Paused())
         return false;  // the game's Esc puts the shovel back, and no menu opens
     if (screen == PauseMenu::Screen::Almanac && LeafAlmanac(parts, key))
         return true;

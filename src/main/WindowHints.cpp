@@ -21,7 +21,7 @@ void Done(WindowParts& parts, Hint hint)
 void UpdateHints(WindowParts& parts)
 {
     WindowSide& side = parts.side;
-    const std::optional<HintSpot> due = DueHint(parts.dlg, ParseHints(side.settings.hintsDone));
+    const std::optional<HintSpot> due = DueHint(parts.dlg.m_state, ParseHints(side.settings.hintsDone));
     if (side.hint && (!due || due->hint != side.hint->hint))
         Done(parts, side.hint->hint);
     side.hint = due;

@@ -73,10 +73,10 @@ OverlayContent BuildOverlay(const WindowParts& parts, uint64_t now)
     if (content.screen == PauseMenu::Screen::Help)
         content.helpLines = HelpLines();
     content.hint = HintToShow(parts);
-    const int opening = parts.dlg.m_nOpeningFrame;
+    const int opening = parts.dlg.m_state.m_nOpeningFrame;
     if (opening >= 1 && opening < 47)
         content.skipNote = TR("Click to skip");
-    else if (play.playing || parts.dlg.m_collectionPanel.shown)
+    else if (play.playing || parts.dlg.m_state.m_collectionPanel.shown)
         content.helpNote = TR("F1: help");
     if (AlmanacButtonShown(parts.dlg))
         content.almanacButton = TR("Almanac");

@@ -13,7 +13,7 @@ void TakeWantedScreenshot(WindowParts& parts)
         return;
     parts.side.shotWanted = false;
     std::string why;
-    const std::string folder = parts.dlg.m_strDataDir.empty() ? "." : parts.files.NativePath(parts.dlg.m_strDataDir);
+    const std::string folder = parts.dlg.m_state.m_strDataDir.empty() ? "." : parts.files.NativePath(parts.dlg.m_state.m_strDataDir);
     const std::string path = SaveScreenshot(parts.window.Sdl(), folder, why);
     if (path.empty()) {
         parts.side.Notify(FillTemplate(TR("No screenshot: {1}"), {why}));

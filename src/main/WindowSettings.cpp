@@ -72,6 +72,6 @@ void NextDifficultySetting(WindowParts& parts)
 {
     Settings& settings = parts.side.settings;
     settings.difficulty = NextDifficulty(settings.difficulty);
-    parts.dlg.m_difficulty = settings.difficulty;
+    parts.dlg.m_state.m_difficulty = settings.difficulty;
     KeepSettings(parts);
 }

@@ -174,7 +174,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     clock.SetSpeed(side.settings.speed);
     CKivApp app(platform);
     CKivDlg& dlg = app.InitInstance();
-    dlg.m_difficulty = side.settings.difficulty;
+    dlg.m_state.m_difficulty = side.settings.difficulty;
     GameOverlay overlay(window.Sdl());
     std::unique_ptr<SessionRecorder> recorder;
     if (recordPath)
@@ -199,15 +199,15 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             // The closing order, with its save, before anything it needs goes away.
             app.ExitInstance();
         },
-        [&]() { return files.NativePath(dlg.m_strDataDir); });
+        [&]() { return files.NativePath(dlg.m_state.m_strDataDir); });
     CloseOnLostDisplay([&closing]() { closing.Run(); });
-    ShowWhatTheLastClosingSaid(boxes, files.NativePath(dlg.m_strDataDir));
+    ShowWhatTheLastClosingSaid(boxes, files.NativePath(dlg.m_state.m_strDataDir));
 
     // A per-user test.ini older than the pack's is what a modder trips over:
     // the start-up has said so on standard error; the window says it too, longer
     // than a passing notice.
-    if (!dlg.m_strNotice.empty())
-        side.notices.push_back({dlg.m_strNotice, SDL_GetTicks64(), 4 * kNoticeMs, true});
+    if (!dlg.m_state.m_strNotice.empty())
+        side.notices.push_back({dlg.m_state.m_strNotice, SDL_GetTicks64(), 4 * kNoticeMs, true});
 
     bool open = true;
     bool dirty = true;
@@ -251,13 +251,13 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         }
         if (!open || side.quitAsked || QuitSignalled())
             break;
-        const bool playingBefore = dlg.m_bPlaying;
+        const bool playingBefore = dlg.m_state.m_bPlaying;
         clock.FireDue(onTimer, kTickBudgetMs, limit);
         // Only a pass resumed from a save starts on a tick rather than on the
         // player's click of the start button: it starts paused, with the
         // notice, so the player is not thrown into a running pass. A replay
         // never pauses by itself: the recording holds no unpausing key.
-        if (!replay && !playingBefore && dlg.m_bPlaying)
+        if (!replay && !playingBefore && dlg.m_state.m_bPlaying)
             RunPlayerCommand(parts, side.menu.FocusLost());
         if (replay && !clock.Paused())
             replay->RunDue(timers.Now(), replayed);
@@ -267,9 +267,9 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             side.undelivered.push_back(std::move(text));
 
         const SceneModel& scene = dlg.m_ctrlDraw.Scene();
-        passAhead.Update(dlg, scene, window.Renderer());
+        passAhead.Update(dlg.m_state, scene, window.Renderer());
         if (scene.shownVersion != drawnVersion) {
-            if (dlg.m_bPlaying)
+            if (dlg.m_state.m_bPlaying)
                 NoteEnemiesMet(parts);
             UpdateHints(parts);
             NoteNewUnits(parts);
@@ -278,10 +278,10 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             cursors.Show(files.NativePath(scene.cursorPath));
         if (scene.shownVersion != drawnVersion)
             dirty = true;
-        if (dlg.m_kinds.size() != side.kindsRead || ChineseShown() != side.kindTextsChinese) {
-            side.kindsRead = dlg.m_kinds.size();
+        if (dlg.m_state.m_kinds.size() != side.kindsRead || ChineseShown() != side.kindTextsChinese) {
+            side.kindsRead = dlg.m_state.m_kinds.size();
             side.kindTextsChinese = ChineseShown();
-            side.kindTexts = ReadKindTexts(ini, dlg.m_strIniPath, side.kindTextsChinese);
+            side.kindTexts = ReadKindTexts(ini, dlg.m_state.m_strIniPath, side.kindTextsChinese);
         }
         const ViewMapping mapping = window.Mapping(scene);
         if (!mappingRecorded || !(mapping == lastMapping)) {

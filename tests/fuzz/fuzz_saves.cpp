@@ -44,7 +44,7 @@ struct Folder {
         rectsOut = fuzz::ReadBack(fuzz::ScratchFolder() + "/grect.dat");
         actionsOut = fuzz::ReadBack(fuzz::ScratchFolder() + "/gaction.dat");
         std::string r, a;
-        EncodeSavedObjects(*dlg, r, a);
+        EncodeSavedObjects(dlg->m_state, r, a);
         FUZZ_CHECK(r == rectsOut && a == actionsOut, "the save wrote what it encodes");
     }
     // The same run up to the bytes a save would write: once a save is known
@@ -53,7 +53,7 @@ struct Folder {
                        std::string& actionsOut)
     {
         auto dlg = Load(rects, actions);
-        EncodeSavedObjects(*dlg, rectsOut, actionsOut);
+        EncodeSavedObjects(dlg->m_state, rectsOut, actionsOut);
     }
     std::unique_ptr<CKivDlg> Load(const std::string& rects, const std::string& actions)
     {

@@ -57,7 +57,7 @@ Seen Play(const Case& c)
     CKivDlg& dlg = g.Open(Section(ini, c.code) + Section(ini, 201) +
                           "[pass1]\ng1=201_20_3_10\ng2=201_40_3_10\nenco=0\n"
                           "[setting]\ngetanimal=_" + std::to_string(c.code) + "\npassnum=1\nscrproc=0\nmoney=1000\n");
-    Panel& panel = dlg.m_collectionPanel;
+    Panel& panel = dlg.m_state.m_collectionPanel;
     g.Press(Centre(panel.slots[1]));
     g.Ticks(12);
     for (const PanelSlot& s : panel.slots)
@@ -65,25 +65,25 @@ Seen Play(const Case& c)
             g.Press(Centre(s));
             break;
         }
-    g.Press(Centre(dlg.m_selectionBar.slots[0]));
+    g.Press(Centre(dlg.m_state.m_selectionBar.slots[0]));
     g.Move({1.5, 2.5});
     g.Press({1.5, 2.5});
     Seen seen;
     int unitId = 0;
-    for (const ObjectRecord& o : dlg.m_objects)
+    for (const ObjectRecord& o : dlg.m_state.m_objects)
         if (!o.isFree && o.friend_ == 1 && o.code == c.code)
             unitId = o.objectId;
     if (unitId == 0)
         return seen;
-    const int worriedImage = FindImage(dlg, c.code, 81);
-    for (int tick = 0; tick < 2400 && !dlg.m_bLossRunning; ++tick) {
+    const int worriedImage = FindImage(dlg.m_state, c.code, 81);
+    for (int tick = 0; tick < 2400 && !dlg.m_state.m_bLossRunning; ++tick) {
         std::vector<int> hpBefore;
-        for (const ObjectRecord& o : dlg.m_objects)
+        for (const ObjectRecord& o : dlg.m_state.m_objects)
             hpBefore.push_back(o.code == 201 && !o.isFree ? o.antibeat : -1000);
         g.Ticks(1);
         int shots = 0, grubs = 0, hurt = 0;
-        for (size_t i = 0; i < dlg.m_objects.size(); ++i) {
-            const ObjectRecord& o = dlg.m_objects[i];
+        for (size_t i = 0; i < dlg.m_state.m_objects.size(); ++i) {
+            const ObjectRecord& o = dlg.m_state.m_objects[i];
             if (o.isFree)
                 continue;
             if ((o.code == 10000 || (o.code == 20000 && o.targetId == 99)) && o.ownerId == unitId)
@@ -100,7 +100,7 @@ Seen Play(const Case& c)
         seen.shots = std::max(seen.shots, shots);
         if (seen.firstVictims == 0)
             seen.firstVictims = hurt;
-        if (grubs == 0 && dlg.m_curPass.spawns.empty() && tick > 100) {
+        if (grubs == 0 && dlg.m_state.m_curPass.spawns.empty() && tick > 100) {
             seen.grubsDead = true;
             break;
         }

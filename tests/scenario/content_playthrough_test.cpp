@@ -52,11 +52,11 @@ TEST(ContentPlaythrough, TheFirstPassOfTheShippedCampaignCanBeWon)
     ASSERT_EQ(RunScript(session, script, out, err), 0) << err.str();
 
     const CKivDlg& dlg = session.Dialog();
-    EXPECT_FALSE(dlg.m_bLossRunning);
-    EXPECT_EQ(dlg.m_nPassNum, 2);
-    EXPECT_EQ(dlg.m_nSeqStep, 0);
-    EXPECT_TRUE(dlg.m_collectionPanel.shown);
-    EXPECT_GE(dlg.m_nMoney, 500);  // 500 spent on units, 500 for the won pass, maybe a bit more
+    EXPECT_FALSE(dlg.m_state.m_bLossRunning);
+    EXPECT_EQ(dlg.m_state.m_nPassNum, 2);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 0);
+    EXPECT_TRUE(dlg.m_state.m_collectionPanel.shown);
+    EXPECT_GE(dlg.m_state.m_nMoney, 500);  // 500 spent on units, 500 for the won pass, maybe a bit more
 
     FileSystem files(docs.path());
     IniService ini(files);

@@ -20,8 +20,8 @@ TEST(DataSetUpScenario, AMalformedValueIsReportedWithItsLine)
     EXPECT_NE(boxes[0].find("test.ini:3: [c201] beataction: odd number of pieces in \\\"1_2_3\\\""), std::string::npos)
         << boxes[0];
     // The kind being read is lost; nothing after it was read.
-    EXPECT_TRUE(run.session->Dialog().m_kinds.empty());
-    EXPECT_TRUE(run.session->Dialog().m_passes.empty());
+    EXPECT_TRUE(run.session->Dialog().m_state.m_kinds.empty());
+    EXPECT_TRUE(run.session->Dialog().m_state.m_passes.empty());
     // Close while the trace text still exists (fixture::Run destroys it before the session).
     run.session->Close();
 }

@@ -33,13 +33,13 @@ Arrived Play(Difficulty d)
     Game g;
     g.Pictures({3, 202});
     CKivDlg& dlg = g.Open(StandingPass());
-    dlg.m_difficulty = d;
+    dlg.m_state.m_difficulty = d;
     modes::ChooseCard(g);
-    g.Press(modes::Centre(dlg.m_collectionPanel.slots[modes::SlotOfKind(dlg.m_collectionPanel, 0, 1)]));
+    g.Press(modes::Centre(dlg.m_state.m_collectionPanel.slots[modes::SlotOfKind(dlg.m_state.m_collectionPanel, 0, 1)]));
     g.Ticks(80);
     Arrived a;
-    EXPECT_TRUE(dlg.m_curPass.spawns.empty());
-    for (const ObjectRecord& o : dlg.m_objects)
+    EXPECT_TRUE(dlg.m_state.m_curPass.spawns.empty());
+    for (const ObjectRecord& o : dlg.m_state.m_objects)
         if (o.isFree == 0 && o.friend_ < 0) {
             ++a.count;
             a.hitPoints.push_back(o.antibeat);
@@ -69,11 +69,11 @@ TEST(Difficulty, NormalIsThePacksOwnNumbers)
     g.Pictures({3, 202});
     CKivDlg& dlg = g.Open(StandingPass());
     modes::ChooseCard(g);
-    g.Press(modes::Centre(dlg.m_collectionPanel.slots[modes::SlotOfKind(dlg.m_collectionPanel, 0, 1)]));
+    g.Press(modes::Centre(dlg.m_state.m_collectionPanel.slots[modes::SlotOfKind(dlg.m_state.m_collectionPanel, 0, 1)]));
     g.Ticks(80);
     EXPECT_EQ(Play(Difficulty::Normal).trace, g.run->TraceLines());
     EXPECT_EQ(g.Session().State().find("\"difficulty\""), std::string::npos) << "no new key on Normal";
-    dlg.m_difficulty = Difficulty::Hard;
+    dlg.m_state.m_difficulty = Difficulty::Hard;
     EXPECT_NE(g.Session().State().find("\"difficulty\": \"hard\""), std::string::npos);
 }
 

@@ -15,7 +15,7 @@ using modes::Game;
 
 void WaitForWave(Game& g, int wave)
 {
-    for (int i = 0; i < 2000 && g.Dialog().m_endless.wave < wave && g.Dialog().m_endless.running; ++i)
+    for (int i = 0; i < 2000 && g.Dialog().m_state.m_endless.wave < wave && g.Dialog().m_state.m_endless.running; ++i)
         g.Ticks(5);
 }
 
@@ -24,35 +24,35 @@ TEST(Endless, WinningTheCampaignOpensItAndTheWavesRise)
     Game g;
     modes::ModePictures(g);
     CKivDlg& dlg = g.Open(modes::Campaign("endless=1\n", 1));
-    EXPECT_FALSE(dlg.m_endless.unlocked);
-    EXPECT_FALSE(dlg.m_endless.shown) << "not before the campaign is won";
+    EXPECT_FALSE(dlg.m_state.m_endless.unlocked);
+    EXPECT_FALSE(dlg.m_state.m_endless.shown) << "not before the campaign is won";
     EXPECT_EQ(modes::Progress(g, "endlessbest"), "");
 
     ASSERT_NO_FATAL_FAILURE(modes::WinPass(g));  // the last pass: the finale, then the panel
-    EXPECT_TRUE(dlg.m_endless.unlocked);
-    EXPECT_TRUE(dlg.m_endless.shown) << "offered after the last pass";
-    EXPECT_GT(g.Image(dlg.m_endless.buttonObject), 0);
+    EXPECT_TRUE(dlg.m_state.m_endless.unlocked);
+    EXPECT_TRUE(dlg.m_state.m_endless.shown) << "offered after the last pass";
+    EXPECT_GT(g.Image(dlg.m_state.m_endless.buttonObject), 0);
     EXPECT_EQ(modes::Progress(g, "endlessbest"), "0");
 
     ASSERT_NO_FATAL_FAILURE(modes::ChooseCard(g));
-    const int32_t money = dlg.m_nMoney;
-    g.Press(CentreOf(dlg.m_endless.button));
-    ASSERT_TRUE(dlg.m_endless.running);
-    EXPECT_TRUE(dlg.m_bPlaying);
-    EXPECT_FALSE(dlg.m_collectionPanel.shown);
-    EXPECT_EQ(dlg.m_curPass.spawns.size(), 5u) << "three and two a wave";
-    for (const SpawnEntry& e : dlg.m_curPass.spawns) {
+    const int32_t money = dlg.m_state.m_nMoney;
+    g.Press(CentreOf(dlg.m_state.m_endless.button));
+    ASSERT_TRUE(dlg.m_state.m_endless.running);
+    EXPECT_TRUE(dlg.m_state.m_bPlaying);
+    EXPECT_FALSE(dlg.m_state.m_collectionPanel.shown);
+    EXPECT_EQ(dlg.m_state.m_curPass.spawns.size(), 5u) << "three and two a wave";
+    for (const SpawnEntry& e : dlg.m_state.m_curPass.spawns) {
         EXPECT_EQ(e.kind, 201) << "the pack's only enemy";
         EXPECT_EQ(e.row, 3);
         EXPECT_EQ(e.column, 10);
     }
     WaitForWave(g, 4);
-    ASSERT_EQ(dlg.m_endless.wave, 4);
-    EXPECT_EQ(dlg.m_curPass.spawns.size(), 11u);
-    EXPECT_EQ(dlg.m_endless.best, 3);
+    ASSERT_EQ(dlg.m_state.m_endless.wave, 4);
+    EXPECT_EQ(dlg.m_state.m_curPass.spawns.size(), 11u);
+    EXPECT_EQ(dlg.m_state.m_endless.best, 3);
     EXPECT_EQ(modes::Progress(g, "endlessbest"), "3");
-    EXPECT_EQ(dlg.m_nMoney, money + 120 + 140 + 160) << "each wave cleared pays";
-    EXPECT_EQ(dlg.m_nPassNum, 1) << "the campaign's pass stays where it was";
+    EXPECT_EQ(dlg.m_state.m_nMoney, money + 120 + 140 + 160) << "each wave cleared pays";
+    EXPECT_EQ(dlg.m_state.m_nPassNum, 1) << "the campaign's pass stays where it was";
     EXPECT_NE(g.Session().State().find("\"endless\": {\"unlocked\": true, \"shown\": false, \"running\": true, "
                                        "\"wave\": 4, \"best\": 3, \"button\": {\"x\": 4.4000001, "),
               std::string::npos);
@@ -64,8 +64,8 @@ TEST(Endless, LaterWavesAreLargerFasterAndTougher)
     Game g;
     g.Pictures({3, 201});
     CKivDlg& dlg = g.Open(modes::Campaign("endless=1\n", 3));
-    const PassRecord first = BuildEndlessWave(dlg, 1);
-    const PassRecord tenth = BuildEndlessWave(dlg, 10);
+    const PassRecord first = BuildEndlessWave(dlg.m_state, 1);
+    const PassRecord tenth = BuildEndlessWave(dlg.m_state, 10);
     EXPECT_EQ(first.spawns.size(), 5u);
     EXPECT_EQ(tenth.spawns.size(), 23u);
     auto meanGap = [](const PassRecord& p) {
@@ -98,20 +98,20 @@ TEST(Endless, AnEnemyThatGetsThroughEndsTheRun)
     std::string progress = ini + "endlessbest=7\n";
     fixture::WriteFile(g.folder.dataDir() + "/test.ini", progress);
     CKivDlg& dlg = g.Open(ini);
-    ASSERT_TRUE(dlg.m_endless.shown);
-    EXPECT_EQ(dlg.m_endless.best, 7);
+    ASSERT_TRUE(dlg.m_state.m_endless.shown);
+    EXPECT_EQ(dlg.m_state.m_endless.best, 7);
     ASSERT_NO_FATAL_FAILURE(modes::ChooseCard(g));
-    g.Press(CentreOf(dlg.m_endless.button));
-    ASSERT_TRUE(dlg.m_endless.running);
-    for (int i = 0; i < 400 && !dlg.m_bLossRunning; ++i)
+    g.Press(CentreOf(dlg.m_state.m_endless.button));
+    ASSERT_TRUE(dlg.m_state.m_endless.running);
+    for (int i = 0; i < 400 && !dlg.m_state.m_bLossRunning; ++i)
         g.Ticks(1);
-    ASSERT_TRUE(dlg.m_bLossRunning);
-    EXPECT_FALSE(dlg.m_endless.running);
-    for (int i = 0; i < 100 && !dlg.m_collectionPanel.shown; ++i)
+    ASSERT_TRUE(dlg.m_state.m_bLossRunning);
+    EXPECT_FALSE(dlg.m_state.m_endless.running);
+    for (int i = 0; i < 100 && !dlg.m_state.m_collectionPanel.shown; ++i)
         g.Ticks(5);
-    EXPECT_TRUE(dlg.m_collectionPanel.shown);
-    EXPECT_EQ(dlg.m_curPass, dlg.m_passes[0]) << "back to the campaign's pass";
-    EXPECT_TRUE(dlg.m_endless.shown) << "offered again";
+    EXPECT_TRUE(dlg.m_state.m_collectionPanel.shown);
+    EXPECT_EQ(dlg.m_state.m_curPass, dlg.m_state.m_passes[0]) << "back to the campaign's pass";
+    EXPECT_TRUE(dlg.m_state.m_endless.shown) << "offered again";
     EXPECT_EQ(modes::Progress(g, "endlessbest"), "7") << "a shorter run keeps the best";
 }
 
@@ -124,9 +124,9 @@ TEST(Endless, AReplayDrawsTheSameWaves)
         fixture::WriteFile(g.folder.dataDir() + "/test.ini", ini + "endlessbest=0\n");
         CKivDlg& dlg = g.Open(ini);
         modes::ChooseCard(g);
-        g.Press(CentreOf(dlg.m_endless.button));
+        g.Press(CentreOf(dlg.m_state.m_endless.button));
         WaitForWave(g, 3);
-        EXPECT_EQ(dlg.m_endless.wave, 3);
+        EXPECT_EQ(dlg.m_state.m_endless.wave, 3);
         return g.run->TraceLines();
     };
     EXPECT_EQ(play(), play());
@@ -141,8 +141,8 @@ TEST(Endless, AnOldProgressFileHasNoButtonAndARunIsNotResumed)
     std::string ini = modes::Campaign("endless=1\n", 2);
     fixture::WriteFile(g.folder.dataDir() + "/test.ini", ini);
     CKivDlg& dlg = g.Open(ini);
-    EXPECT_FALSE(dlg.m_endless.unlocked);
-    EXPECT_FALSE(dlg.m_endless.shown);
+    EXPECT_FALSE(dlg.m_state.m_endless.unlocked);
+    EXPECT_FALSE(dlg.m_state.m_endless.shown);
     EXPECT_NE(g.Session().State().find("\"endless\": {\"unlocked\": false, \"shown\": false, \"running\": false, "
                                        "\"wave\": 0, \"best\": 0, "),
               std::string::npos);
@@ -152,16 +152,16 @@ TEST(Endless, AnOldProgressFileHasNoButtonAndARunIsNotResumed)
     fixture::WriteFile(g.folder.dataDir() + "/test.ini", ini + "endlessbest=0\n");
     CKivDlg& again = g.Open(ini);
     modes::ChooseCard(g);
-    g.Press(CentreOf(again.m_endless.button));
+    g.Press(CentreOf(again.m_state.m_endless.button));
     WaitForWave(g, 2);
-    ASSERT_TRUE(again.m_endless.running);
+    ASSERT_TRUE(again.m_state.m_endless.running);
     g.Session().Close();
     EXPECT_EQ(modes::Progress(g, "scrproc"), "0");
     g.run.reset();
     CKivDlg& third = g.Open(ini);
-    EXPECT_TRUE(third.m_collectionPanel.shown) << "the run is over; the panel is up";
-    EXPECT_FALSE(third.m_bPlaying);
-    EXPECT_EQ(third.m_curPass, third.m_passes[0]);
+    EXPECT_TRUE(third.m_state.m_collectionPanel.shown) << "the run is over; the panel is up";
+    EXPECT_FALSE(third.m_state.m_bPlaying);
+    EXPECT_EQ(third.m_state.m_curPass, third.m_state.m_passes[0]);
     EXPECT_EQ(modes::Progress(g, "endlessbest"), "1");
 }
 

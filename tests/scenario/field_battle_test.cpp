@@ -31,7 +31,7 @@ TEST(FieldBattleShooter, TwoShotsExplodeAndKillTheEnemy)
     const int32_t flight = w.Image(10000, 10001);
     const int32_t bomb1 = w.Image(20000, 1), bomb2 = w.Image(20000, 2);
     const int32_t death7 = w.Image(20000, 7), death8 = w.Image(20000, 8);
-    w.d().m_passes.push_back(PassRecord{});  // nothing left to spawn
+    w.d().m_state.m_passes.push_back(PassRecord{});  // nothing left to spawn
 
     const int unit = w.Place(3, 1, 2, 1);
     const int enemy = w.Place(201, 5, 2, -1);
@@ -42,7 +42,7 @@ TEST(FieldBattleShooter, TwoShotsExplodeAndKillTheEnemy)
     for (int t = 1; t <= 18; ++t) {
         w.Tick();
         hp.push_back(w.at(enemy).antibeat);
-        seq.push_back(w.d().m_nSeqStep);
+        seq.push_back(w.d().m_state.m_nSeqStep);
         if (t == 1) {
             EXPECT_EQ(w.at(unit).attackState, 1);
             EXPECT_EQ(w.pool().size(), 2u);
@@ -79,7 +79,7 @@ TEST(FieldBattleShooter, TwoShotsExplodeAndKillTheEnemy)
               (Shown{{3, flight}, {8, bomb2}, {9, bomb1}, {9, 0}, {12, flight}, {17, bomb2}, {18, bomb1}, {18, 0}}));
     EXPECT_EQ(w.ImagesShown(enemyId), (Shown{{17, death8}, {18, death7}, {18, 0}}));
     EXPECT_EQ(w.at(enemy).isFree, 1);
-    EXPECT_EQ(w.d().m_rng, World::Advanced(2));  // one draw per attack start
+    EXPECT_EQ(w.d().m_state.m_rng, World::Advanced(2));  // one draw per attack start
 }
 
 // A melee unit at cell (1, 0): its strike covers x 1.5 to 3.5 and plays
@@ -129,7 +129,7 @@ TEST(FieldBattleMelee, StrikeHitsOncePerFinishedFrame)
     EXPECT_EQ(w.at(otherLane).antibeat, 20);
     EXPECT_EQ(w.ImagesShown(strikeId), (Shown{{2, f23}, {3, f23}, {4, f22}, {5, f21}, {5, 0},
                                               {7, f23}, {8, f23}, {9, f22}, {10, f21}, {10, 0}}));
-    EXPECT_EQ(w.d().m_rng, World::Advanced(3));  // attacks began at ticks 1, 6 and 11
+    EXPECT_EQ(w.d().m_state.m_rng, World::Advanced(3));  // attacks began at ticks 1, 6 and 11
 }
 
 // An enemy walks at 0.25 per finished frame into a weaponless unit with 3

@@ -102,8 +102,8 @@ void MakeField(World& w, uint32_t seed, int n)
     PassRecord pass;
     for (int i = 0; i < 40; ++i)
         pass.spawns.push_back({enemies[pick(4)], pick(3), 1 + pick(5), 10 + pick(2)});
-    w.d().m_passes.push_back(pass);
-    w.d().m_curPass = pass;
+    w.d().m_state.m_passes.push_back(pass);
+    w.d().m_state.m_curPass = pass;
 }
 
 std::vector<std::string> Lines(const World& w)
@@ -132,18 +132,18 @@ void PlayBoth(uint32_t seed, int n, int ticks)
 {
     SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(n) + " objects");
     World indexed, plain;
-    plain.d().m_poolIndex.SetEnabled(false);
+    plain.d().m_state.m_poolIndex.SetEnabled(false);
     MakeField(indexed, seed, n);
     MakeField(plain, seed, n);
 
     for (int t = 1; t <= ticks; ++t) {
         for (World* w : {&indexed, &plain}) {
             w->trace.tick = ++w->ticks;
-            w->d().m_bLossRunning = false;  // play on past a loss: the field is the test
+            w->d().m_state.m_bLossRunning = false;  // play on past a loss: the field is the test
             StepObjects(w->d());
         }
         // Every change of the pass was told to the index.
-        ASSERT_TRUE(indexed.d().m_poolIndex.Matches(indexed.pool())) << "tick " << t;
+        ASSERT_TRUE(indexed.d().m_state.m_poolIndex.Matches(indexed.pool())) << "tick " << t;
         for (World* w : {&indexed, &plain})
             RunSpawnSchedule(w->d());
         ASSERT_EQ(indexed.pool().size(), plain.pool().size()) << "tick " << t;

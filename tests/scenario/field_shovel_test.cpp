@@ -42,25 +42,25 @@ void StartAndPlace(Game& g)
 {
     CKivDlg& dlg = g.Dialog();
     int card = -1;
-    for (size_t i = 0; i < dlg.m_collectionPanel.slots.size(); ++i)
-        if (!dlg.m_collectionPanel.slots[i].carrier && dlg.m_collectionPanel.slots[i].kind == 3)
+    for (size_t i = 0; i < dlg.m_state.m_collectionPanel.slots.size(); ++i)
+        if (!dlg.m_state.m_collectionPanel.slots[i].carrier && dlg.m_state.m_collectionPanel.slots[i].kind == 3)
             card = static_cast<int>(i);
     ASSERT_GE(card, 0);
-    g.Press(Centre(dlg.m_collectionPanel.slots[card]));
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[card]));
     g.Ticks(10);
-    ASSERT_EQ(FindCardByKind(dlg.m_selectionBar, 3), 0);
-    g.Press(Centre(dlg.m_collectionPanel.slots[StartButton(dlg.m_collectionPanel)]));
-    ASSERT_TRUE(dlg.m_bPlaying);
-    g.Press(Centre(dlg.m_selectionBar.slots[0]));
+    ASSERT_EQ(FindCardByKind(dlg.m_state.m_selectionBar, 3), 0);
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[StartButton(dlg.m_state.m_collectionPanel)]));
+    ASSERT_TRUE(dlg.m_state.m_bPlaying);
+    g.Press(Centre(dlg.m_state.m_selectionBar.slots[0]));
     g.Move(kCell);
     g.Press(kCell);
     ASSERT_EQ(LiveUnits(dlg), 1);
-    ASSERT_EQ(dlg.m_nMoney, 149);
+    ASSERT_EQ(dlg.m_state.m_nMoney, 149);
 }
 
 Point ShovelCentre(const CKivDlg& dlg)
 {
-    const ShovelState& s = dlg.m_shovel;
+    const ShovelState& s = dlg.m_state.m_shovel;
     return {s.x + s.w / 2.0, s.y + s.h / 2.0};
 }
 
@@ -77,28 +77,28 @@ TEST(Shovel, PickedItTakesTheUnitBackForHalfItsPrice)
     Game g;
     CKivDlg& dlg = OpenWithShovel(g);
     ASSERT_NO_FATAL_FAILURE(StartAndPlace(g));
-    ASSERT_TRUE(dlg.m_shovel.shown);
-    const int lying = g.Image(dlg.m_shovel.object);
+    ASSERT_TRUE(dlg.m_state.m_shovel.shown);
+    const int lying = g.Image(dlg.m_state.m_shovel.object);
     EXPECT_GT(lying, 0) << "the shovel's picture is beside the bar";
 
     g.Press(ShovelCentre(dlg));
-    EXPECT_TRUE(dlg.m_shovel.picked);
-    EXPECT_NE(g.Image(dlg.m_shovel.object), lying) << "lifted, it shows its other picture";
+    EXPECT_TRUE(dlg.m_state.m_shovel.picked);
+    EXPECT_NE(g.Image(dlg.m_state.m_shovel.object), lying) << "lifted, it shows its other picture";
     EXPECT_NE(g.Session().State().find("\"shovel\": {\"x\": 6.125, \"y\": 5.375, \"w\": 0.75, \"h\": 0.75, "
                                        "\"shown\": true, \"picked\": true}"),
               std::string::npos);
 
     g.Move(kCell);
     g.Press(kCell);
-    EXPECT_FALSE(dlg.m_shovel.picked) << "one dig, then the shovel goes back";
-    EXPECT_EQ(g.Image(dlg.m_shovel.object), lying);
-    EXPECT_EQ(dlg.m_nMoney, 149 + 25) << "half of 51, rounded down";
+    EXPECT_FALSE(dlg.m_state.m_shovel.picked) << "one dig, then the shovel goes back";
+    EXPECT_EQ(g.Image(dlg.m_state.m_shovel.object), lying);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 149 + 25) << "half of 51, rounded down";
     EXPECT_TRUE(g.Traced("PlaySoundEntry", "[20000, 35, false]")) << "the dig's sound";
-    EXPECT_EQ(dlg.m_objects[0].code, 20000) << "the unit plays its death frames";
+    EXPECT_EQ(dlg.m_state.m_objects[0].code, 20000) << "the unit plays its death frames";
     g.Ticks(5);
     EXPECT_EQ(LiveUnits(dlg), 0) << "its death frames played, the unit is gone";
-    EXPECT_FALSE(IsCellTaken(dlg, 2, 2)) << "the cell is free for another unit";
-    EXPECT_FALSE(IsPanelBusy(dlg.m_selectionBar));
+    EXPECT_FALSE(IsCellTaken(dlg.m_state, 2, 2)) << "the cell is free for another unit";
+    EXPECT_FALSE(IsPanelBusy(dlg.m_state.m_selectionBar));
 }
 
 TEST(Shovel, PutBackWithoutDigging)
@@ -119,18 +119,18 @@ TEST(Shovel, PutBackWithoutDigging)
         CKivDlg& dlg = OpenWithShovel(g);
         ASSERT_NO_FATAL_FAILURE(StartAndPlace(g));
         g.Press(ShovelCentre(dlg));
-        ASSERT_TRUE(dlg.m_shovel.picked);
+        ASSERT_TRUE(dlg.m_state.m_shovel.picked);
         const size_t pressesBefore = g.run->TraceLines({"PlaySoundEntry"}).size();
         c.cancel(g);
-        EXPECT_FALSE(dlg.m_shovel.picked);
-        EXPECT_TRUE(dlg.m_shovel.shown);
+        EXPECT_FALSE(dlg.m_state.m_shovel.picked);
+        EXPECT_TRUE(dlg.m_state.m_shovel.shown);
         EXPECT_EQ(LiveUnits(dlg), 1);
-        EXPECT_EQ(dlg.m_nMoney, 149);
+        EXPECT_EQ(dlg.m_state.m_nMoney, 149);
         EXPECT_EQ(g.run->TraceLines({"PlaySoundEntry"}).size(), pressesBefore) << "no dig, no cannon shot";
         // ...and the next click plays as if the shovel had never been picked.
         g.Press(kCell);
         EXPECT_EQ(LiveUnits(dlg), 1);
-        EXPECT_EQ(dlg.m_nMoney, 149);
+        EXPECT_EQ(dlg.m_state.m_nMoney, 149);
     }
 }
 
@@ -146,11 +146,11 @@ TEST(Shovel, APackWithoutTheKeyPlaysAsBefore)
         g.Press({6.5, 5.75}, 2);
         g.Session().Key("escape");
         g.Ticks(20);
-        EXPECT_FALSE(dlg.m_shovel.enabled);
-        EXPECT_FALSE(dlg.m_shovel.shown);
-        EXPECT_EQ(dlg.m_shovel.object, 0) << "no picture object was made";
+        EXPECT_FALSE(dlg.m_state.m_shovel.enabled);
+        EXPECT_FALSE(dlg.m_state.m_shovel.shown);
+        EXPECT_EQ(dlg.m_state.m_shovel.object, 0) << "no picture object was made";
         EXPECT_EQ(LiveUnits(dlg), 1);
-        EXPECT_EQ(dlg.m_nMoney, 149);
+        EXPECT_EQ(dlg.m_state.m_nMoney, 149);
         EXPECT_EQ(g.Session().State().find("\"shovel\""), std::string::npos);
         g.Session().Close();
         return g.run->TraceLines();

@@ -85,7 +85,7 @@ TEST(FlowOpening, PicturesEvery200MsFourLongOnesThenLoadingAt10600)
     EXPECT_EQ(plays[3].args, "20000, 11, true");
     EXPECT_EQ(plays[3].t, 10600);
 
-    EXPECT_EQ(run.session->Dialog().m_nOpeningFrame, 49);
+    EXPECT_EQ(run.session->Dialog().m_state.m_nOpeningFrame, 49);
     EXPECT_FALSE(run.session->Timers().IsRunning(5));
 }
 
@@ -95,9 +95,9 @@ TEST(FlowOpening, APressAtPictureTenJumpsTo47)
     WriteOpeningFolder(folder);
     fixture::Run run(folder);
     run.session->Wait(2400);  // picture 10 is on screen
-    ASSERT_EQ(run.session->Dialog().m_nOpeningFrame, 11);
+    ASSERT_EQ(run.session->Dialog().m_state.m_nOpeningFrame, 11);
     run.session->Press(3, 3);
-    EXPECT_EQ(run.session->Dialog().m_nOpeningFrame, 47);
+    EXPECT_EQ(run.session->Dialog().m_state.m_nOpeningFrame, 47);
     run.session->Wait(1000);
 
     const std::vector<Line> shown = Calls(run, "SetBackgroundImage");
@@ -119,7 +119,7 @@ TEST(FlowOpening, APressAtPictureTenJumpsTo47)
 
     // A press from 47 on changes nothing.
     run.session->Press(3, 3);
-    EXPECT_EQ(run.session->Dialog().m_nOpeningFrame, 49);
+    EXPECT_EQ(run.session->Dialog().m_state.m_nOpeningFrame, 49);
 }
 
 }  // namespace

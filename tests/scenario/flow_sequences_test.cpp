@@ -43,7 +43,7 @@ void WriteWorld(const fixture::GameFolder& folder, int passnum, int money, const
 
 std::string Setting(CKivDlg& dlg, const std::string& key)
 {
-    return dlg.platform().ini->GetString(dlg.m_strIniPath, "setting", key, "(none)");
+    return dlg.platform().ini->GetString(dlg.m_state.m_strIniPath, "setting", key, "(none)");
 }
 
 // The loading step has run at 10,600 ms. The pool holds one slot freed
@@ -55,9 +55,9 @@ CKivDlg& StartPassAfterLoading(fixture::Run& run)
     CKivDlg& dlg = run.session->Dialog();
     ObjectRecord freed;
     freed.isFree = 1;
-    dlg.m_objects.push_back(freed);
-    HidePanel(dlg, dlg.m_collectionPanel, false);
-    dlg.m_bPlaying = true;
+    dlg.m_state.m_objects.push_back(freed);
+    HidePanel(dlg, dlg.m_state.m_collectionPanel, false);
+    dlg.m_state.m_bPlaying = true;
     return dlg;
 }
 
@@ -65,7 +65,7 @@ bool DrewExactly(const CKivDlg& dlg, unsigned long long draws)
 {
     std::mt19937 reference(5489u);
     reference.discard(draws);
-    return dlg.m_rng == reference;
+    return dlg.m_state.m_rng == reference;
 }
 
 TEST(FlowPassEnd, AWonPassRunsItsStepsOnTimeAndSavesTheNextPass)
@@ -74,33 +74,33 @@ TEST(FlowPassEnd, AWonPassRunsItsStepsOnTimeAndSavesTheNextPass)
     WriteWorld(folder, 1, 500);
     fixture::Run run(folder);
     CKivDlg& dlg = StartPassAfterLoading(run);
-    ASSERT_FALSE(dlg.m_collectionPanel.slots.empty()) << "the pass set-up builds the collection panel";
+    ASSERT_FALSE(dlg.m_state.m_collectionPanel.slots.empty()) << "the pass set-up builds the collection panel";
 
     run.session->Wait(50);   // 10,650: the schedule finds the pass won
-    EXPECT_EQ(dlg.m_nSeqStep, 1);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 1);
     run.session->Wait(50);   // 10,700: step 1
-    EXPECT_EQ(dlg.m_nSeqStep, 2);
-    EXPECT_EQ(dlg.m_nPassNum, 2);
-    EXPECT_EQ(dlg.m_nMoney, 1000);
-    EXPECT_TRUE(dlg.m_bPlaying);  // cleared only by step 16
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 2);
+    EXPECT_EQ(dlg.m_state.m_nPassNum, 2);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 1000);
+    EXPECT_TRUE(dlg.m_state.m_bPlaying);  // cleared only by step 16
 
     run.session->Wait(2999);  // 13,699: the reward is not yet recorded
     EXPECT_EQ(Setting(dlg, "getanimal"), "_5");
     run.session->Wait(1);     // 13,700: step 11
     EXPECT_EQ(Setting(dlg, "getanimal"), "_5_101");
-    EXPECT_EQ(dlg.m_nSeqStep, 12);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 12);
 
     run.session->Wait(4899);  // 18,599: step 16 still to come
-    EXPECT_EQ(dlg.m_nSeqStep, 16);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 16);
     EXPECT_EQ(Setting(dlg, "passnum"), "1");
     run.session->Wait(1);     // 18,600: step 16
-    EXPECT_EQ(dlg.m_nSeqStep, 0);
-    EXPECT_FALSE(dlg.m_bPlaying);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 0);
+    EXPECT_FALSE(dlg.m_state.m_bPlaying);
     EXPECT_EQ(Setting(dlg, "passnum"), "2");
     EXPECT_EQ(Setting(dlg, "money"), "1000");
     EXPECT_EQ(Setting(dlg, "scrproc"), "0");
-    EXPECT_TRUE(dlg.m_collectionPanel.shown);
-    EXPECT_EQ(dlg.m_curPass.enco, 7);
+    EXPECT_TRUE(dlg.m_state.m_collectionPanel.shown);
+    EXPECT_EQ(dlg.m_state.m_curPass.enco, 7);
     run.session->Wait(400);   // play again from 18,650 on
 
     // The banner shows frame pictures 0..8 300 ms apart, then 9, 10 and
@@ -119,7 +119,7 @@ TEST(FlowPassEnd, AWonPassRunsItsStepsOnTimeAndSavesTheNextPass)
     }
     bool moved = false;
     for (const Line& l : Calls(run, "SetObjectRect"))
-        if (l.t == 13700 && l.args == std::to_string(dlg.m_nBannerObj) + ", 2, 1.5, 3, 4, 3.5, 3")
+        if (l.t == 13700 && l.args == std::to_string(dlg.m_state.m_nBannerObj) + ", 2, 1.5, 3, 4, 3.5, 3")
             moved = true;
     EXPECT_TRUE(moved) << "the banner moves to show the reward at 13,700";
 
@@ -147,9 +147,9 @@ TEST(FlowPassEnd, ClosingDuringTheBannerKeepsTheReward)
     fixture::Run run(folder);
     CKivDlg& dlg = StartPassAfterLoading(run);
     run.session->Wait(1000);  // step 1 ran at 10,700; the reward comes at 13,700
-    ASSERT_EQ(dlg.m_nPassNum, 2);
+    ASSERT_EQ(dlg.m_state.m_nPassNum, 2);
     ASSERT_EQ(Setting(dlg, "getanimal"), "_5");
-    const std::string ini = dlg.m_strIniPath;
+    const std::string ini = dlg.m_state.m_strIniPath;
     IniService* service = dlg.platform().ini;
     run.session->Close();
     EXPECT_EQ(service->GetString(ini, "setting", "passnum"), "2");
@@ -164,20 +164,20 @@ TEST(FlowFinale, TheLastPassWonRunsTheFinaleAndReturnsToPassOne)
     CKivDlg& dlg = StartPassAfterLoading(run);
     run.session->Wait(100);   // won at 10,650, step 1 at 10,700
     EXPECT_EQ(Setting(dlg, "scrproc"), "0");
-    EXPECT_TRUE(dlg.m_bFinaleRunning);
-    EXPECT_EQ(dlg.m_nSeqStep, 1);
+    EXPECT_TRUE(dlg.m_state.m_bFinaleRunning);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 1);
     EXPECT_FALSE(run.session->Timers().IsRunning(7));
-    EXPECT_EQ(dlg.m_nMoney, 300);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 300);
 
     run.session->Wait(899);   // 11,599: the eighth picture is on screen
-    EXPECT_EQ(dlg.m_nFinaleFrame, 9);
+    EXPECT_EQ(dlg.m_state.m_nFinaleFrame, 9);
     run.session->Wait(1);     // 11,600: the ninth tick
-    EXPECT_EQ(dlg.m_nPassNum, 1);
-    EXPECT_EQ(dlg.m_nMoney, 1300);
-    EXPECT_EQ(dlg.m_nSeqStep, 0);
-    EXPECT_FALSE(dlg.m_bFinaleRunning);
-    EXPECT_TRUE(dlg.m_collectionPanel.shown);
-    EXPECT_EQ(dlg.m_curPass.enco, 101);
+    EXPECT_EQ(dlg.m_state.m_nPassNum, 1);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 1300);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 0);
+    EXPECT_FALSE(dlg.m_state.m_bFinaleRunning);
+    EXPECT_TRUE(dlg.m_state.m_collectionPanel.shown);
+    EXPECT_EQ(dlg.m_state.m_curPass.enco, 101);
     EXPECT_EQ(Setting(dlg, "passnum"), "2");  // reaches the file at the next save
 
     std::vector<Line> pictures;
@@ -211,20 +211,20 @@ TEST(FlowFailure, ALostPassShowsTheFailurePicturesAndOffersThePassAgain)
         WriteWorld(folder, 1, c.money, "g1=101_0_1_9\ng2=101_3_2_9\n");
         fixture::Run run(folder);
         CKivDlg& dlg = StartPassAfterLoading(run);
-        dlg.m_curPass.spawns.pop_back();  // one enemy is on its way
+        dlg.m_state.m_curPass.spawns.pop_back();  // one enemy is on its way
         OnPassLost(dlg, -1);              // ... and has walked past the left edge
 
         run.session->Wait(2499);          // 13,099: picture 5 stays 2000 ms
-        EXPECT_EQ(dlg.m_nLossFrame, 6);
-        EXPECT_TRUE(dlg.m_bLossRunning);
+        EXPECT_EQ(dlg.m_state.m_nLossFrame, 6);
+        EXPECT_TRUE(dlg.m_state.m_bLossRunning);
         run.session->Wait(1);             // 13,100: back to play
-        EXPECT_FALSE(dlg.m_bLossRunning);
-        EXPECT_EQ(dlg.m_nLossFrame, 1);
-        EXPECT_EQ(dlg.m_nMoney, c.after) << c.money;
-        EXPECT_EQ(dlg.m_nPassNum, 1);
-        EXPECT_EQ(dlg.m_curPass.spawns.size(), 2u);  // the whole pass again
-        EXPECT_FALSE(dlg.m_bPlaying);
-        EXPECT_TRUE(dlg.m_collectionPanel.shown);
+        EXPECT_FALSE(dlg.m_state.m_bLossRunning);
+        EXPECT_EQ(dlg.m_state.m_nLossFrame, 1);
+        EXPECT_EQ(dlg.m_state.m_nMoney, c.after) << c.money;
+        EXPECT_EQ(dlg.m_state.m_nPassNum, 1);
+        EXPECT_EQ(dlg.m_state.m_curPass.spawns.size(), 2u);  // the whole pass again
+        EXPECT_FALSE(dlg.m_state.m_bPlaying);
+        EXPECT_TRUE(dlg.m_state.m_collectionPanel.shown);
 
         std::vector<Line> pictures;
         for (const Line& l : Calls(run, "SetBackgroundImage"))

@@ -52,7 +52,7 @@ Seen Play(int unitFrom, int unitCode, const std::string& unitKeys, int enemyFrom
     CKivDlg& dlg = g.Open(SectionAs(unitFrom, unitCode, unitKeys) + SectionAs(enemyFrom, enemyCode, enemyKeys) +
                           "[pass1]\ng1=" + std::to_string(enemyCode) + "_20_3_6\nenco=0\n[setting]\ngetanimal=_" +
                           std::to_string(unitCode) + "\npassnum=1\nscrproc=0\nmoney=1000\n");
-    Panel& panel = dlg.m_collectionPanel;
+    Panel& panel = dlg.m_state.m_collectionPanel;
     g.Press(Centre(panel.slots[1]));
     g.Ticks(12);
     for (const PanelSlot& s : panel.slots)
@@ -60,15 +60,15 @@ Seen Play(int unitFrom, int unitCode, const std::string& unitKeys, int enemyFrom
             g.Press(Centre(s));
             break;
         }
-    g.Press(Centre(dlg.m_selectionBar.slots[0]));
+    g.Press(Centre(dlg.m_state.m_selectionBar.slots[0]));
     g.Move({1.5, 2.5});
     g.Press({1.5, 2.5});
     Seen seen;
-    const int worried = FindImage(dlg, unitCode, 81);
+    const int worried = FindImage(dlg.m_state, unitCode, 81);
     int unitHp = -1000, enemyHp = -1000;
-    for (int tick = 0; tick < 1200 && !dlg.m_bLossRunning; ++tick) {
+    for (int tick = 0; tick < 1200 && !dlg.m_state.m_bLossRunning; ++tick) {
         g.Ticks(1);
-        for (const ObjectRecord& o : dlg.m_objects) {
+        for (const ObjectRecord& o : dlg.m_state.m_objects) {
             if (o.isFree)
                 continue;
             if (o.code == unitCode && o.friend_ == 1) {

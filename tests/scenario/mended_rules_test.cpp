@@ -49,11 +49,11 @@ int StartButton(const Panel& p)
 void ChooseCardThree(Game& g)
 {
     CKivDlg& dlg = g.Dialog();
-    const int card = SlotOfKind(dlg.m_collectionPanel, 3);
+    const int card = SlotOfKind(dlg.m_state.m_collectionPanel, 3);
     ASSERT_GE(card, 0);
-    g.Press(Centre(dlg.m_collectionPanel.slots[card]));
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[card]));
     g.Ticks(10);
-    ASSERT_EQ(dlg.m_selectionBar.slots[0].kind, 3);
+    ASSERT_EQ(dlg.m_state.m_selectionBar.slots[0].kind, 3);
 }
 
 // Chooses card 3 and starts the pass.
@@ -61,8 +61,8 @@ void StartWithCardThree(Game& g)
 {
     ChooseCardThree(g);
     CKivDlg& dlg = g.Dialog();
-    g.Press(Centre(dlg.m_collectionPanel.slots[StartButton(dlg.m_collectionPanel)]));
-    ASSERT_TRUE(dlg.m_bPlaying);
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[StartButton(dlg.m_state.m_collectionPanel)]));
+    ASSERT_TRUE(dlg.m_state.m_bPlaying);
 }
 
 // --- weapondirnum ---------------------------------------------------------
@@ -81,22 +81,22 @@ ShooterRun PlayShooter()
     CKivDlg& dlg = g.Open(kShooterIni);
     ShooterRun r;
     StartWithCardThree(g);
-    g.Press(Centre(dlg.m_selectionBar.slots[0]));
+    g.Press(Centre(dlg.m_state.m_selectionBar.slots[0]));
     g.Move({2.5, 2.5});
     g.Press({2.5, 2.5});
     EXPECT_EQ(LiveUnits(dlg), 1);
-    const ObjectRecord& unit = dlg.m_objects[0];
+    const ObjectRecord& unit = dlg.m_state.m_objects[0];
     r.directions = unit.weapondirnum;
     for (int tick = 0; tick < 60; ++tick) {
         g.Ticks(1);
         int shots = 0;
-        for (const ObjectRecord& o : dlg.m_objects)
+        for (const ObjectRecord& o : dlg.m_state.m_objects)
             if (o.isFree == 0 && o.code == 10000)
                 ++shots;
         r.mostShotsAtOnce = std::max(r.mostShotsAtOnce, shots);
-        r.mostLiveWeapons = std::max(r.mostLiveWeapons, dlg.m_objects[0].liveWeapons);
+        r.mostLiveWeapons = std::max(r.mostLiveWeapons, dlg.m_state.m_objects[0].liveWeapons);
     }
-    r.attacksMade = 100 - dlg.m_objects[0].beattimes;
+    r.attacksMade = 100 - dlg.m_state.m_objects[0].beattimes;
     return r;
 }
 
@@ -123,8 +123,8 @@ TEST(MendedRules, StartIsRefusedWhileTheOnlyCardFliesBack)
     Game g;
     g.Pictures({3, 201});
     CKivDlg& dlg = g.Open(kQuietIni);
-    Panel& panel = dlg.m_collectionPanel;
-    Panel& bar = dlg.m_selectionBar;
+    Panel& panel = dlg.m_state.m_collectionPanel;
+    Panel& bar = dlg.m_state.m_selectionBar;
     ChooseCardThree(g);
     g.Press(Centre(bar.slots[0]));  // give it back: the carrier takes it
     ASSERT_TRUE(IsPanelBusy(bar));
@@ -132,12 +132,12 @@ TEST(MendedRules, StartIsRefusedWhileTheOnlyCardFliesBack)
 
     // Refused like a start with an empty bar: the card lands, its price comes
     // back, and the pass can be started properly later.
-    EXPECT_FALSE(dlg.m_bPlaying);
+    EXPECT_FALSE(dlg.m_state.m_bPlaying);
     EXPECT_TRUE(panel.shown);
     g.Ticks(10);
     EXPECT_FALSE(IsPanelBusy(bar));
     EXPECT_FALSE(panel.slots[SlotOfKind(panel, 3)].locked);
-    EXPECT_EQ(dlg.m_nMoney, 250);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 250);
     StartWithCardThree(g);
     EXPECT_FALSE(IsPanelBusy(bar));
 }
@@ -167,19 +167,19 @@ TEST(MendedRules, PlacementOutsideTheFiveRowsIsRefused)
         g.Pictures({3, 201});
         CKivDlg& dlg = g.Open(kQuietIni);
         StartWithCardThree(g);
-        const PanelSlot& card = dlg.m_selectionBar.slots[0];
+        const PanelSlot& card = dlg.m_state.m_selectionBar.slots[0];
         g.Press(Centre(card));
-        ASSERT_TRUE(IsPanelBusy(dlg.m_selectionBar));
+        ASSERT_TRUE(IsPanelBusy(dlg.m_state.m_selectionBar));
         g.Move({2.5, c.y});
         g.Press({2.5, c.y});
-        EXPECT_FALSE(IsPanelBusy(dlg.m_selectionBar));  // the card is dropped either way
+        EXPECT_FALSE(IsPanelBusy(dlg.m_state.m_selectionBar));  // the card is dropped either way
         ASSERT_EQ(LiveUnits(dlg), c.placed ? 1 : 0);
-        EXPECT_EQ(dlg.m_nMoney, c.placed ? 150 : 200);
+        EXPECT_EQ(dlg.m_state.m_nMoney, c.placed ? 150 : 200);
         EXPECT_EQ(static_cast<bool>(card.locked), c.placed);
         if (c.placed) {
-            EXPECT_EQ(dlg.m_objects[0].y1, c.y1);
+            EXPECT_EQ(dlg.m_state.m_objects[0].y1, c.y1);
         }
-        EXPECT_FALSE(dlg.m_bClickUsed);  // a dropped card never fires the cannon
+        EXPECT_FALSE(dlg.m_state.m_bClickUsed);  // a dropped card never fires the cannon
     }
 }
 
@@ -202,18 +202,18 @@ CannonRun FireBeforeTheFirstTick(bool oldStartAim)
     g.folder.Picture("gameresource/proc/guazi2.png");
     CKivDlg& dlg = g.Open(kQuietIni);
     if (oldStartAim)
-        for (float& v : dlg.m_cannon.aimStep)
+        for (float& v : dlg.m_state.m_cannon.aimStep)
             v = 0;  // the aim the cannon used to start with
     StartWithCardThree(g);
     CannonRun r;
-    EXPECT_FALSE(dlg.m_cannon.placed);  // no play tick yet
+    EXPECT_FALSE(dlg.m_state.m_cannon.placed);  // no play tick yet
     g.Press({-0.5, 0.5});             // fires the first seed
-    EXPECT_TRUE(dlg.m_seed.inFlight);
-    for (int tick = 0; tick < 30 && dlg.m_seed.inFlight; ++tick) {
+    EXPECT_TRUE(dlg.m_state.m_seed.inFlight);
+    for (int tick = 0; tick < 30 && dlg.m_state.m_seed.inFlight; ++tick) {
         g.Ticks(1);
         ++r.ticksFlying;
     }
-    r.spent = !dlg.m_seed.inFlight;
+    r.spent = !dlg.m_state.m_seed.inFlight;
     g.Press({-0.5, 0.5});
     g.Press({-0.5, 0.5});
     int launches = 0;
@@ -221,7 +221,7 @@ CannonRun FireBeforeTheFirstTick(bool oldStartAim)
         if (call.args.rfind("20000, 18,", 0) == 0)
             ++launches;
     r.launchSounds = launches;
-    r.money = dlg.m_nMoney;
+    r.money = dlg.m_state.m_nMoney;
     return r;
 }
 

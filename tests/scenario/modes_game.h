@@ -53,12 +53,12 @@ inline int SlotOfKind(const Panel& p, int kind, int role = 0)
 inline void ChooseCard(Game& g)
 {
     CKivDlg& dlg = g.Dialog();
-    for (const PanelSlot& s : dlg.m_selectionBar.slots)
+    for (const PanelSlot& s : dlg.m_state.m_selectionBar.slots)
         if (!s.carrier && s.kind == 3)
             return;
-    const int card = SlotOfKind(dlg.m_collectionPanel, 3);
+    const int card = SlotOfKind(dlg.m_state.m_collectionPanel, 3);
     ASSERT_GE(card, 0);
-    g.Press(Centre(dlg.m_collectionPanel.slots[card]));
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[card]));
     g.Ticks(10);
 }
 
@@ -67,11 +67,11 @@ inline void WinPass(Game& g)
 {
     CKivDlg& dlg = g.Dialog();
     ASSERT_NO_FATAL_FAILURE(ChooseCard(g));
-    g.Press(Centre(dlg.m_collectionPanel.slots[SlotOfKind(dlg.m_collectionPanel, 0, 1)]));
-    ASSERT_TRUE(dlg.m_bPlaying);
-    for (int i = 0; i < 600 && !dlg.m_collectionPanel.shown; ++i)
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[SlotOfKind(dlg.m_state.m_collectionPanel, 0, 1)]));
+    ASSERT_TRUE(dlg.m_state.m_bPlaying);
+    for (int i = 0; i < 600 && !dlg.m_state.m_collectionPanel.shown; ++i)
         g.Ticks(2);
-    ASSERT_TRUE(dlg.m_collectionPanel.shown) << "the pass was won and the panel came back";
+    ASSERT_TRUE(dlg.m_state.m_collectionPanel.shown) << "the pass was won and the panel came back";
     g.Ticks(10);
 }
 

@@ -26,7 +26,7 @@ inline Point Centre(const PanelSlot& s)
 inline int LiveUnits(const CKivDlg& dlg)
 {
     int n = 0;
-    for (const ObjectRecord& o : dlg.m_objects)
+    for (const ObjectRecord& o : dlg.m_state.m_objects)
         if (o.isFree == 0 && o.friend_ == 1)
             ++n;
     return n;
@@ -56,8 +56,8 @@ struct Game {
         run = std::make_unique<fixture::Run>(folder);
         CKivDlg& dlg = Dialog();
         dlg.KillTimer(5);
-        dlg.m_nOpeningFrame = 49;
-        SetUpPass(dlg, dlg.m_strIniPath);
+        dlg.m_state.m_nOpeningFrame = 49;
+        SetUpPass(dlg, dlg.m_state.m_strIniPath);
         return dlg;
     }
     CKivDlg& Dialog() { return run->session->Dialog(); }

@@ -21,7 +21,7 @@ constexpr const char* kIni =
 
 void ChooseAndStart(Game& g)
 {
-    Panel& panel = g.Dialog().m_collectionPanel;
+    Panel& panel = g.Dialog().m_state.m_collectionPanel;
     g.Press(Centre(panel.slots[1]));
     g.Ticks(10);
     g.Press(Centre(panel.slots[panel.slots.size() - 2]));
@@ -32,12 +32,12 @@ TEST(PassMusic, APassPlaysItsOwnLoopAndTheNextOneTheSharedLoop)
     Game g;
     g.Pictures({3, 201});
     CKivDlg& dlg = g.Open(kIni);
-    ASSERT_EQ(dlg.m_passes.size(), 2u);
-    EXPECT_EQ(dlg.m_passes[0].music, 21);
-    EXPECT_EQ(dlg.m_passes[1].music, 0);
+    ASSERT_EQ(dlg.m_state.m_passes.size(), 2u);
+    EXPECT_EQ(dlg.m_state.m_passes[0].music, 21);
+    EXPECT_EQ(dlg.m_state.m_passes[1].music, 0);
 
     ChooseAndStart(g);
-    ASSERT_TRUE(dlg.m_bPlaying);
+    ASSERT_TRUE(dlg.m_state.m_bPlaying);
     EXPECT_TRUE(g.Traced("PlaySoundEntry", "[20000, 21, true]"));
     EXPECT_FALSE(g.Traced("PlaySoundEntry", "[20000, 6, true]"));
     // Starting stops whatever play music may still sound, its own loop too.
@@ -47,15 +47,15 @@ TEST(PassMusic, APassPlaysItsOwnLoopAndTheNextOneTheSharedLoop)
     // Won: the pass-end sequence ends on the collection panel of pass 2, which
     // plays the shared loop once, as every pass without a loop of its own does.
     int ticks = 0;
-    while (!(dlg.m_nPassNum == 2 && dlg.m_collectionPanel.shown && dlg.m_nSeqStep == 0) && ticks < 2000) {
+    while (!(dlg.m_state.m_nPassNum == 2 && dlg.m_state.m_collectionPanel.shown && dlg.m_state.m_nSeqStep == 0) && ticks < 2000) {
         g.Ticks(1);
         ++ticks;
     }
-    ASSERT_EQ(dlg.m_nPassNum, 2) << "after " << ticks << " ticks";
+    ASSERT_EQ(dlg.m_state.m_nPassNum, 2) << "after " << ticks << " ticks";
     EXPECT_TRUE(g.Traced("PlaySoundEntry", "[20000, 6, false]"));
 
     ChooseAndStart(g);
-    ASSERT_TRUE(dlg.m_bPlaying);
+    ASSERT_TRUE(dlg.m_state.m_bPlaying);
     EXPECT_TRUE(g.Traced("PlaySoundEntry", "[20000, 6, true]"));
 }
 
@@ -69,9 +69,9 @@ TEST(PassMusic, AKeyBelowOneKeepsTheSharedLoop)
         std::string ini = kIni;
         ini.replace(ini.find("music=21"), 8, std::string("music=") + value);
         CKivDlg& dlg = g.Open(ini);
-        EXPECT_EQ(dlg.m_passes[0].music, 0);
+        EXPECT_EQ(dlg.m_state.m_passes[0].music, 0);
         ChooseAndStart(g);
-        ASSERT_TRUE(dlg.m_bPlaying);
+        ASSERT_TRUE(dlg.m_state.m_bPlaying);
         EXPECT_TRUE(g.Traced("PlaySoundEntry", "[20000, 6, true]"));
     }
 }

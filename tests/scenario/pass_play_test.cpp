@@ -27,14 +27,14 @@ TEST(PassPlay, ChooseStartPlaceCoolRefuseCancelAndWin)
     Game g;
     g.Pictures({3, 8, 12, 201});
     CKivDlg& dlg = g.Open(kIni);
-    Panel& panel = dlg.m_collectionPanel;
-    Panel& bar = dlg.m_selectionBar;
+    Panel& panel = dlg.m_state.m_collectionPanel;
+    Panel& bar = dlg.m_state.m_selectionBar;
     ASSERT_TRUE(panel.shown);
     ASSERT_TRUE(bar.shown);
-    ASSERT_FALSE(dlg.m_bPlaying);
+    ASSERT_FALSE(dlg.m_state.m_bPlaying);
     ASSERT_EQ(panel.slots.size(), 6u);  // the empty card, 3, 8, 12, start, carrier
     ASSERT_EQ(bar.slots.size(), 8u);
-    EXPECT_EQ(dlg.m_nMoney, 200);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 200);
 
     // Card 3 flies up to the first bar slot in four steps, a step every third tick.
     const PanelSlot& flying = panel.slots[5];
@@ -72,13 +72,13 @@ TEST(PassPlay, ChooseStartPlaceCoolRefuseCancelAndWin)
     g.Press(Centre(bar.slots[2]));
     EXPECT_EQ(bar.slots[2].kind, 0);
     g.Ticks(10);
-    EXPECT_EQ(dlg.m_nMoney, 205);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 205);
     EXPECT_FALSE(panel.slots[3].locked);
 
     // The start button begins the pass and hides the panel.
     g.Press(Centre(panel.slots[4]));
     EXPECT_FALSE(panel.shown);
-    EXPECT_TRUE(dlg.m_bPlaying);
+    EXPECT_TRUE(dlg.m_state.m_bPlaying);
     EXPECT_TRUE(g.Traced("PlaySoundEntry", "[20000, 6, true]"));
 
     // 8 costs more than the money: not picked.
@@ -95,10 +95,10 @@ TEST(PassPlay, ChooseStartPlaceCoolRefuseCancelAndWin)
     g.Press({2.5, 2.5});
     EXPECT_FALSE(IsPanelBusy(bar));
     ASSERT_EQ(LiveUnits(dlg), 1);
-    EXPECT_EQ(dlg.m_objects[0].code, 3);
-    EXPECT_EQ(dlg.m_objects[0].x1, 2.0f);
-    EXPECT_EQ(dlg.m_objects[0].y1, 2.0f);
-    EXPECT_EQ(dlg.m_nMoney, 155);
+    EXPECT_EQ(dlg.m_state.m_objects[0].code, 3);
+    EXPECT_EQ(dlg.m_state.m_objects[0].x1, 2.0f);
+    EXPECT_EQ(dlg.m_state.m_objects[0].y1, 2.0f);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 155);
     const PanelSlot& card = bar.slots[0];
     EXPECT_TRUE(card.locked);
     EXPECT_EQ(card.coolTotal, 20);
@@ -124,7 +124,7 @@ TEST(PassPlay, ChooseStartPlaceCoolRefuseCancelAndWin)
     g.Press({2.5, 2.5});
     EXPECT_FALSE(IsPanelBusy(bar));
     EXPECT_EQ(LiveUnits(dlg), 1);
-    EXPECT_EQ(dlg.m_nMoney, 155);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 155);
     EXPECT_FALSE(card.locked);
 
     // The right button puts a picked card back.
@@ -135,16 +135,16 @@ TEST(PassPlay, ChooseStartPlaceCoolRefuseCancelAndWin)
     EXPECT_EQ(bar.slots[7].kind, 0);
     g.Press({3.5, 2.5});
     EXPECT_EQ(LiveUnits(dlg), 1);
-    EXPECT_EQ(dlg.m_nMoney, 155);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 155);
 
     // The enemy comes, dies, and the pass is won: the pass-end sequence is asked for.
     int ticks = 0;
-    while (dlg.m_nSeqStep == 0 && ticks < 200) {
+    while (dlg.m_state.m_nSeqStep == 0 && ticks < 200) {
         g.Ticks(1);
         ++ticks;
     }
-    EXPECT_EQ(dlg.m_nSeqStep, 1) << "after " << ticks << " ticks";
-    EXPECT_TRUE(dlg.m_curPass.spawns.empty());
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 1) << "after " << ticks << " ticks";
+    EXPECT_TRUE(dlg.m_state.m_curPass.spawns.empty());
 }
 
 TEST(PassPlay, EighthCardAndAnEmptyStartAreRefused)
@@ -155,15 +155,15 @@ TEST(PassPlay, EighthCardAndAnEmptyStartAreRefused)
         "[c1]\n[c2]\n[c3]\ncreatestar=10\n[c4]\n[c5]\n[c6]\n[c7]\n[c8]\n"
         "[pass1]\ng1=3_0_1_10\n"
         "[setting]\ngetanimal=_1_2_3_4_5_6_7_8\nmoney=10\n");
-    Panel& panel = dlg.m_collectionPanel;
-    Panel& bar = dlg.m_selectionBar;
+    Panel& panel = dlg.m_state.m_collectionPanel;
+    Panel& bar = dlg.m_state.m_selectionBar;
 
     // The start button does nothing while the bar is empty.
     const int start = static_cast<int>(panel.slots.size()) - 2;
     ASSERT_EQ(panel.slots[start].role, 1);
     g.Press(Centre(panel.slots[start]));
     EXPECT_TRUE(panel.shown);
-    EXPECT_FALSE(dlg.m_bPlaying);
+    EXPECT_FALSE(dlg.m_state.m_bPlaying);
 
     for (int i = 1; i <= 7; ++i) {
         g.Press(Centre(panel.slots[i]));
@@ -177,7 +177,7 @@ TEST(PassPlay, EighthCardAndAnEmptyStartAreRefused)
 
     // A price equal to the money can be picked.
     g.Press(Centre(panel.slots[start]));
-    ASSERT_TRUE(dlg.m_bPlaying);
+    ASSERT_TRUE(dlg.m_state.m_bPlaying);
     bar.slots[0].price = 10;
     g.Press(Centre(bar.slots[0]));
     EXPECT_TRUE(IsPanelBusy(bar));

@@ -20,18 +20,18 @@ TEST(PassSelect, TheArrowsComeOnceAPassIsWonAndStepThroughThePassesReached)
     Game g;
     modes::ModePictures(g);
     CKivDlg& dlg = g.Open(modes::Campaign("passselect=1\n"));
-    EXPECT_FALSE(dlg.m_passSelect.shown) << "nothing won yet: nothing to choose";
+    EXPECT_FALSE(dlg.m_state.m_passSelect.shown) << "nothing won yet: nothing to choose";
     EXPECT_NE(g.Session().State().find("\"passSelect\": {\"shown\": false, \"current\": 1, \"max\": 1, "),
               std::string::npos);
 
     ASSERT_NO_FATAL_FAILURE(modes::WinPass(g));
-    ASSERT_EQ(dlg.m_nPassNum, 2);
-    EXPECT_TRUE(dlg.m_passSelect.shown);
-    EXPECT_EQ(dlg.m_passSelect.maxPass, 2);
+    ASSERT_EQ(dlg.m_state.m_nPassNum, 2);
+    EXPECT_TRUE(dlg.m_state.m_passSelect.shown);
+    EXPECT_EQ(dlg.m_state.m_passSelect.maxPass, 2);
     EXPECT_EQ(modes::Progress(g, "maxpass"), "2") << "kept at once, not only at closing";
-    EXPECT_GT(g.Image(dlg.m_passSelect.leftObject), 0);
-    EXPECT_GT(g.Image(dlg.m_passSelect.rightObject), 0);
-    EXPECT_TRUE(g.Traced("DrawTextOnImage", "[" + std::to_string(dlg.m_passSelect.labelImage) +
+    EXPECT_GT(g.Image(dlg.m_state.m_passSelect.leftObject), 0);
+    EXPECT_GT(g.Image(dlg.m_state.m_passSelect.rightObject), 0);
+    EXPECT_TRUE(g.Traced("DrawTextOnImage", "[" + std::to_string(dlg.m_state.m_passSelect.labelImage) +
                                                 ", \"2 / 2\", 90, 50, 20, 30, 24, \"Arial\", 38]"))
         << "the pass about to be played and the highest reached";
 
@@ -39,15 +39,15 @@ TEST(PassSelect, TheArrowsComeOnceAPassIsWonAndStepThroughThePassesReached)
     const struct Step {
         const ButtonBox* arrow;
         int pass;
-    } steps[] = {{&dlg.m_passSelect.left, 1}, {&dlg.m_passSelect.left, 1},
-                 {&dlg.m_passSelect.right, 2}, {&dlg.m_passSelect.right, 2}};
+    } steps[] = {{&dlg.m_state.m_passSelect.left, 1}, {&dlg.m_state.m_passSelect.left, 1},
+                 {&dlg.m_state.m_passSelect.right, 2}, {&dlg.m_state.m_passSelect.right, 2}};
     for (const Step& s : steps) {
         g.Press(CentreOf(*s.arrow));
-        EXPECT_EQ(dlg.m_nPassNum, s.pass);
-        EXPECT_EQ(dlg.m_curPass, dlg.m_passes[static_cast<size_t>(s.pass - 1)]) << "the chosen pass, whole";
+        EXPECT_EQ(dlg.m_state.m_nPassNum, s.pass);
+        EXPECT_EQ(dlg.m_state.m_curPass, dlg.m_state.m_passes[static_cast<size_t>(s.pass - 1)]) << "the chosen pass, whole";
     }
-    EXPECT_TRUE(dlg.m_collectionPanel.shown) << "an arrow starts nothing";
-    EXPECT_FALSE(dlg.m_bPlaying);
+    EXPECT_TRUE(dlg.m_state.m_collectionPanel.shown) << "an arrow starts nothing";
+    EXPECT_FALSE(dlg.m_state.m_bPlaying);
 }
 
 TEST(PassSelect, AWonPassReplayedPaysAgainButGivesItsKindOnce)
@@ -57,19 +57,19 @@ TEST(PassSelect, AWonPassReplayedPaysAgainButGivesItsKindOnce)
     CKivDlg& dlg = g.Open(modes::Campaign("passselect=1\n"));
     ASSERT_NO_FATAL_FAILURE(modes::WinPass(g));
     ASSERT_NO_FATAL_FAILURE(modes::WinPass(g));
-    ASSERT_EQ(dlg.m_nPassNum, 3);
+    ASSERT_EQ(dlg.m_state.m_nPassNum, 3);
     const std::string kinds = modes::Progress(g, "getanimal");
     EXPECT_EQ(kinds, "_3_8_12");
 
-    g.Press(CentreOf(dlg.m_passSelect.left));
-    g.Press(CentreOf(dlg.m_passSelect.left));
-    ASSERT_EQ(dlg.m_nPassNum, 1);
-    const int32_t before = dlg.m_nMoney;
+    g.Press(CentreOf(dlg.m_state.m_passSelect.left));
+    g.Press(CentreOf(dlg.m_state.m_passSelect.left));
+    ASSERT_EQ(dlg.m_state.m_nPassNum, 1);
+    const int32_t before = dlg.m_state.m_nMoney;
     ASSERT_NO_FATAL_FAILURE(modes::WinPass(g));
-    EXPECT_EQ(dlg.m_nMoney, before + 500) << "the pass's money again";
+    EXPECT_EQ(dlg.m_state.m_nMoney, before + 500) << "the pass's money again";
     EXPECT_EQ(modes::Progress(g, "getanimal"), kinds) << "kind 8 is not added twice";
-    EXPECT_EQ(dlg.m_nPassNum, 2) << "play goes on from the replayed pass";
-    EXPECT_EQ(dlg.m_passSelect.maxPass, 3) << "the highest reached stays";
+    EXPECT_EQ(dlg.m_state.m_nPassNum, 2) << "play goes on from the replayed pass";
+    EXPECT_EQ(dlg.m_state.m_passSelect.maxPass, 3) << "the highest reached stays";
     EXPECT_EQ(modes::Progress(g, "maxpass"), "3");
 }
 
@@ -83,19 +83,19 @@ TEST(PassSelect, AnOldProgressFileReadsItsPassAsTheHighest)
     old.replace(old.find("passnum=1"), 9, "passnum=3");
     fixture::WriteFile(g.folder.dataDir() + "/test.ini", old);
     CKivDlg& dlg = g.Open(modes::Campaign("passselect=1\n"));
-    EXPECT_EQ(dlg.m_nPassNum, 3);
-    EXPECT_EQ(dlg.m_passSelect.maxPass, 3);
-    EXPECT_TRUE(dlg.m_passSelect.shown);
+    EXPECT_EQ(dlg.m_state.m_nPassNum, 3);
+    EXPECT_EQ(dlg.m_state.m_passSelect.maxPass, 3);
+    EXPECT_TRUE(dlg.m_state.m_passSelect.shown);
     EXPECT_EQ(modes::Progress(g, "maxpass"), "") << "nothing written before a choice";
 
-    g.Press(CentreOf(dlg.m_passSelect.left));
-    EXPECT_EQ(dlg.m_nPassNum, 2);
+    g.Press(CentreOf(dlg.m_state.m_passSelect.left));
+    EXPECT_EQ(dlg.m_state.m_nPassNum, 2);
     EXPECT_EQ(modes::Progress(g, "maxpass"), "3");
     g.Session().Close();
 
     g.run.reset();
     CKivDlg& next = g.Open(modes::Campaign("passselect=1\n"));
-    EXPECT_EQ(next.m_passSelect.maxPass, 3);
+    EXPECT_EQ(next.m_state.m_passSelect.maxPass, 3);
 }
 
 // A script finds the arrows in the state and clicks them with the runner's
@@ -129,8 +129,8 @@ TEST(PassSelect, APackWithoutTheKeyPlaysAsBefore)
         modes::ModePictures(g);
         CKivDlg& dlg = g.Open(modes::Campaign(line));
         modes::WinPass(g);
-        EXPECT_EQ(dlg.m_nPassNum, 2);
-        EXPECT_EQ(dlg.m_passSelect.shown, on) << line;
+        EXPECT_EQ(dlg.m_state.m_nPassNum, 2);
+        EXPECT_EQ(dlg.m_state.m_passSelect.shown, on) << line;
         EXPECT_EQ(modes::Progress(g, "maxpass"), on ? "2" : "") << line;
         EXPECT_EQ(g.Session().State().find("passSelect") != std::string::npos, on) << line;
         return g.run->TraceLines();

@@ -22,8 +22,8 @@ TEST(PassSetUp, ACodeGetsOneCardAndOnlyWhenItNamesAKind)
         list += "_8_3_" + std::to_string(100000 + i);
     CKivDlg& dlg = g.Open("[c3]\ncreatestar=30\n[c8]\n[pass1]\ng1=3_0_1_10\n[setting]\ngetanimal=" + list +
                           "\nlastsel=77_3\n");
-    EXPECT_EQ(dlg.m_obtained.size(), 60001u);  // the list itself is read whole
-    const Panel& p = dlg.m_collectionPanel;
+    EXPECT_EQ(dlg.m_state.m_obtained.size(), 60001u);  // the list itself is read whole
+    const Panel& p = dlg.m_state.m_collectionPanel;
     ASSERT_EQ(p.slots.size(), 5u);  // 0, 8, 3, the start button, the carrier
     EXPECT_EQ(p.slots[0].kind, 0);
     EXPECT_EQ(p.slots[1].kind, 8);
@@ -31,7 +31,7 @@ TEST(PassSetUp, ACodeGetsOneCardAndOnlyWhenItNamesAKind)
     EXPECT_EQ(p.slots[2].price, 30);
     EXPECT_EQ(p.slots[3].role, 1);
     // A card of no kind still costs 60 where the game puts one, on the bar.
-    EXPECT_EQ(KindPrice(dlg, 77), 60);
+    EXPECT_EQ(KindPrice(dlg.m_state, 77), 60);
 }
 
 TEST(PassSetUp, CollectionPanelCardsRunInRowsOfEightWithTheStartButtonBelow)
@@ -41,7 +41,7 @@ TEST(PassSetUp, CollectionPanelCardsRunInRowsOfEightWithTheStartButtonBelow)
     CKivDlg& dlg = g.Open("[c1]\ncreatestar=30\n[c2]\n[c3]\n[c4]\n[c5]\n[c6]\n[c7]\n[c8]\n[c9]\n[c10]\n"
                           "[pass1]\ng1=1_0_1_10\n"
                           "[setting]\ngetanimal=_1_2_3_4_5_6_7_8_9_10\n");
-    const Panel& p = dlg.m_collectionPanel;
+    const Panel& p = dlg.m_state.m_collectionPanel;
     ASSERT_EQ(p.slots.size(), 13u);  // 11 cards, the start button, the carrier
 
     // Computed in float, the columns come out as the floats nearest these
@@ -91,7 +91,7 @@ TEST(PassSetUp, SelectionBarHasSevenSlotsWithLabelsAndTheMoneyCounter)
     Game g;
     g.Pictures({});
     CKivDlg& dlg = g.Open("[pass1]\ng1=1_0_1_10\n[setting]\nmoney=321\n");
-    const Panel& bar = dlg.m_selectionBar;
+    const Panel& bar = dlg.m_state.m_selectionBar;
     ASSERT_EQ(bar.slots.size(), 8u);
     ASSERT_EQ(bar.labels.size(), 7u);
     for (int k = 0; k < 7; ++k) {
@@ -106,9 +106,9 @@ TEST(PassSetUp, SelectionBarHasSevenSlotsWithLabelsAndTheMoneyCounter)
     EXPECT_EQ(bar.slots[7].carrier, 1);
     EXPECT_TRUE(bar.shown);
     EXPECT_TRUE(g.Traced("AddImageObject", "[0, 4.875, 3, 0.75, 5.875, 3, 0]"));
-    EXPECT_GT(dlg.m_nMoneyImage, 0);
-    EXPECT_EQ(g.Image(dlg.m_nMoneyObj), dlg.m_nMoneyImage);
-    EXPECT_TRUE(g.Traced("DrawTextOnImage", "[" + std::to_string(dlg.m_nMoneyImage) +
+    EXPECT_GT(dlg.m_state.m_nMoneyImage, 0);
+    EXPECT_EQ(g.Image(dlg.m_state.m_nMoneyObj), dlg.m_state.m_nMoneyImage);
+    EXPECT_TRUE(g.Traced("DrawTextOnImage", "[" + std::to_string(dlg.m_state.m_nMoneyImage) +
                                                 ", \"321\", 255, 0, 0, 55, 57, \"Arial\", 24]"));
 }
 
@@ -120,15 +120,15 @@ TEST(PassSetUp, APassLeftInTheMiddleResumesWithTheBarFromLastsel)
         "[c3]\ncreatestar=50\n[c8]\ncreatestar=900\n[c12]\ncreatestar=5\n"
         "[pass1]\ng1=201_40_3_10\ng2=201_5_2_10\ng3=201_6_1_10\n"
         "[setting]\ngetanimal=_3_8_12\npassnum=1\nscrproc=2\nmoney=77\nlastsel=3_12_8_3_3_3_3_12\n");
-    const Panel& bar = dlg.m_selectionBar;
-    EXPECT_TRUE(dlg.m_bPlaying);
-    EXPECT_FALSE(dlg.m_collectionPanel.shown);
+    const Panel& bar = dlg.m_state.m_selectionBar;
+    EXPECT_TRUE(dlg.m_state.m_bPlaying);
+    EXPECT_FALSE(dlg.m_state.m_collectionPanel.shown);
     EXPECT_TRUE(bar.shown);
 
     // The two entries still to come are the last two of the file; g2 is next.
-    ASSERT_EQ(dlg.m_curPass.spawns.size(), 2u);
-    EXPECT_EQ(dlg.m_curPass.spawns.back().row, 2);
-    EXPECT_EQ(dlg.m_curPass.spawns.front().row, 1);
+    ASSERT_EQ(dlg.m_state.m_curPass.spawns.size(), 2u);
+    EXPECT_EQ(dlg.m_state.m_curPass.spawns.back().row, 2);
+    EXPECT_EQ(dlg.m_state.m_curPass.spawns.front().row, 1);
 
     const int32_t kinds[] = {3, 12, 8, 3, 3, 3, 3};
     const int32_t prices[] = {50, 5, 900, 50, 50, 50, 50};
@@ -144,11 +144,11 @@ TEST(PassSetUp, APassLeftInTheMiddleResumesWithTheBarFromLastsel)
     EXPECT_TRUE(g.Traced("DrawTextOnImage", "[" + std::to_string(g.Image(bar.labels[1].object)) +
                                                 ", \"5\", 255, 0, 0, 59, 53, \"Arial\", 38]"));
     EXPECT_TRUE(g.Traced("PlaySoundEntry", "[20000, 6, true]"));
-    EXPECT_EQ(dlg.m_nMoney, 77);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 77);
 
     // Play goes on at once: the next entry's delay counts down from the first tick.
     g.Ticks(1);
-    EXPECT_EQ(dlg.m_curPass.spawns.back().delay, 4);
+    EXPECT_EQ(dlg.m_state.m_curPass.spawns.back().delay, 4);
 }
 
 // grect.dat with one live object of the given side.
@@ -189,11 +189,11 @@ TEST(PassSetUp, FreshOrResumedFollowsTheCutAndTheEnemiesLeft)
         CKivDlg& dlg = g.Open(std::string("[c3]\n[pass1]\ng1=3_0_1_10\ng2=3_0_2_10\ng3=3_0_3_10\n"
                                           "[pass2]\ng1=3_0_1_10\n[setting]\ngetanimal=_3\nlastsel=3\n") +
                               c.setting + "\n");
-        EXPECT_EQ(dlg.m_bPlaying, c.resumed) << c.what;
-        EXPECT_EQ(dlg.m_collectionPanel.shown, !c.resumed) << c.what;
-        EXPECT_EQ(dlg.m_curPass.spawns.size(), c.spawns) << c.what;
-        EXPECT_EQ(dlg.m_selectionBar.slots[0].kind, c.resumed ? 3 : 0) << c.what;
-        EXPECT_EQ(dlg.m_objects.size(), c.savedSide != 0 ? 1u : 0u) << c.what;
+        EXPECT_EQ(dlg.m_state.m_bPlaying, c.resumed) << c.what;
+        EXPECT_EQ(dlg.m_state.m_collectionPanel.shown, !c.resumed) << c.what;
+        EXPECT_EQ(dlg.m_state.m_curPass.spawns.size(), c.spawns) << c.what;
+        EXPECT_EQ(dlg.m_state.m_selectionBar.slots[0].kind, c.resumed ? 3 : 0) << c.what;
+        EXPECT_EQ(dlg.m_state.m_objects.size(), c.savedSide != 0 ? 1u : 0u) << c.what;
     }
 }
 
@@ -202,9 +202,9 @@ TEST(PassSetUp, PassNumberOutOfRangePlaysTheFirstPassAndKeepsTheNumber)
     Game g;
     g.Pictures({});
     CKivDlg& dlg = g.Open("[pass1]\ng1=5_0_1_10\n[pass2]\ng1=6_0_1_10\n[setting]\npassnum=0\n");
-    ASSERT_EQ(dlg.m_curPass.spawns.size(), 1u);
-    EXPECT_EQ(dlg.m_curPass.spawns[0].kind, 5);
-    EXPECT_EQ(dlg.m_nPassNum, 0);
+    ASSERT_EQ(dlg.m_state.m_curPass.spawns.size(), 1u);
+    EXPECT_EQ(dlg.m_state.m_curPass.spawns[0].kind, 5);
+    EXPECT_EQ(dlg.m_state.m_nPassNum, 0);
 }
 
 TEST(PassSetUp, NoPassSectionGivesAnEmptyPass)
@@ -212,10 +212,10 @@ TEST(PassSetUp, NoPassSectionGivesAnEmptyPass)
     Game g;
     g.Pictures({});
     CKivDlg& dlg = g.Open("[setting]\nmoney=5\n");
-    EXPECT_TRUE(dlg.m_curPass.spawns.empty());
-    EXPECT_EQ(dlg.m_curPass.enco, 0);
-    EXPECT_TRUE(dlg.m_collectionPanel.shown);
-    EXPECT_FALSE(dlg.m_bPlaying);
+    EXPECT_TRUE(dlg.m_state.m_curPass.spawns.empty());
+    EXPECT_EQ(dlg.m_state.m_curPass.enco, 0);
+    EXPECT_TRUE(dlg.m_state.m_collectionPanel.shown);
+    EXPECT_FALSE(dlg.m_state.m_bPlaying);
 }
 
 }  // namespace

@@ -252,15 +252,15 @@ TEST(RunnerScript, RecordsAreWrittenFieldByFieldUnderTheirNames)
     o.antibeat = -56;
     o.vector[0] = -0.1f;
     o.frames = {{100, 50, 3}, {200, 0, 4}};
-    dlg.m_objects.push_back(o);
-    dlg.m_curPass.spawns = {{2, 5, 3, 10}};
-    dlg.m_curPass.enco = 7;
+    dlg.m_state.m_objects.push_back(o);
+    dlg.m_state.m_curPass.spawns = {{2, 5, 3, 10}};
+    dlg.m_state.m_curPass.enco = 7;
     PanelSlot slot;
     slot.kind = 2;
     slot.path = {{0.5f, -0.25f}};
-    dlg.m_selectionBar.slots.push_back(slot);
-    dlg.m_images.push_back({11, 3, 2});
-    dlg.m_sounds.push_back({20000, 4, -1});
+    dlg.m_state.m_selectionBar.slots.push_back(slot);
+    dlg.m_state.m_images.push_back({11, 3, 2});
+    dlg.m_state.m_sounds.push_back({20000, 4, -1});
     const std::string state = run.session->State();
     JsonCheck check(state);
     ASSERT_TRUE(check.Whole());
@@ -275,8 +275,8 @@ TEST(RunnerScript, RecordsAreWrittenFieldByFieldUnderTheirNames)
              R"("m_sounds": [[20000, 4, false]], )",
          })
         EXPECT_NE(state.find(part), std::string::npos) << part;
-    run.session->Dialog().m_objects.clear();  // keep the closing save out of this test
-    run.session->Dialog().m_selectionBar.slots.clear();
+    run.session->Dialog().m_state.m_objects.clear();  // keep the closing save out of this test
+    run.session->Dialog().m_state.m_selectionBar.slots.clear();
 }
 
 // The cannon, the seed and the bonus item have records of their own, but the
@@ -287,11 +287,11 @@ TEST(RunnerScript, TheCannonSeedAndBonusItemKeepTheKeysTheyWereDumpedUnder)
     fixture::GameFolder folder;
     fixture::Run run(folder, false);
     CKivDlg& dlg = run.session->Dialog();
-    dlg.m_cannon = {.placed = true, .objectId = 4, .image = 5, .shown = true, .cx = -0.5f, .cy = 0.5f, .cz = 2,
+    dlg.m_state.m_cannon = {.placed = true, .objectId = 4, .image = 5, .shown = true, .cx = -0.5f, .cy = 0.5f, .cz = 2,
                     .aimAngle = 0.5f, .aimStep = {0.25f, -0.5f, 0}};
-    dlg.m_seed = {.loaded = true, .objectId = 9, .flightImage = 11, .flightImage2 = 12, .hitImage = 13,
+    dlg.m_state.m_seed = {.loaded = true, .objectId = 9, .flightImage = 11, .flightImage2 = 12, .hitImage = 13,
                   .inFlight = true, .hiddenAfterHit = true, .cx = 1.5f, .cy = 2.5f, .cz = 3, .step = {0.75f, 0.125f, 0}};
-    dlg.m_bonusItem = {.present = true, .objectId = 21, .fallingImage = 22, .shown = true, .phase = 7,
+    dlg.m_state.m_bonusItem = {.present = true, .objectId = 21, .fallingImage = 22, .shown = true, .phase = 7,
                        .phaseTicks = 3, .turned = 1.25f, .cx = 3.375f, .cy = 4.375f, .cz = 2};
     const std::string state = run.session->State();
     ASSERT_TRUE(JsonCheck(state).Whole());

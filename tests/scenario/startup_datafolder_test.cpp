@@ -42,8 +42,8 @@ TEST(StartupDataFolder, TheFirstRunMakesTheFolderAndCopiesTheThreeFiles)
     DataFolder f;
     auto run = f.Start(f.documents());
     const CKivDlg& dlg = run->Dialog();
-    EXPECT_EQ(dlg.m_strDataDir, f.documents() + "\\Tesmar3DSet\\");
-    EXPECT_EQ(dlg.m_strIniPath, f.documents() + "\\Tesmar3DSet\\test.ini");
+    EXPECT_EQ(dlg.m_state.m_strDataDir, f.documents() + "\\Tesmar3DSet\\");
+    EXPECT_EQ(dlg.m_state.m_strIniPath, f.documents() + "\\Tesmar3DSet\\test.ini");
     EXPECT_EQ(f.Data("test.ini"), "[setting]\npassnum=1\n");
     EXPECT_EQ(f.Data("grect.dat"), "R");
     EXPECT_EQ(f.Data("gaction.dat"), "A");
@@ -54,7 +54,7 @@ TEST(StartupDataFolder, ADocumentsFolderThatDoesNotExistYetIsMadeWithIt)
     DataFolder f;
     const std::string docs = f.dir / "home/new/Documents";
     auto run = f.Start(docs);
-    EXPECT_EQ(run->Dialog().m_strDataDir, docs + "\\Tesmar3DSet\\");
+    EXPECT_EQ(run->Dialog().m_state.m_strDataDir, docs + "\\Tesmar3DSet\\");
     EXPECT_EQ(fixture::ReadFile(docs + "/Tesmar3DSet/grect.dat"), "R");
 }
 
@@ -94,8 +94,8 @@ TEST(StartupDataFolder, MissingSourcesAreSkippedAndTheOthersStillCopied)
 void ExpectGameFolderUsed(const DataFolder& f, HeadlessSession& run, const std::string& why)
 {
     const CKivDlg& dlg = run.Dialog();
-    EXPECT_EQ(dlg.m_strDataDir, ".\\") << why;
-    EXPECT_EQ(dlg.m_strIniPath, ".\\test.ini") << why;
+    EXPECT_EQ(dlg.m_state.m_strDataDir, ".\\") << why;
+    EXPECT_EQ(dlg.m_state.m_strIniPath, ".\\test.ini") << why;
     // The game's own test.ini is the per-user one now: nothing was copied over it.
     EXPECT_EQ(fixture::ReadFile(f.resources() + "/test.ini"), "[setting]\npassnum=1\n") << why;
 }
@@ -168,8 +168,8 @@ TEST(StartupDataFolder, AFirstCopyThatFailsPlaysTheGameFolderAndSaysWhy)
     auto run = std::make_unique<HeadlessSession>(fixture::Options(f, &trace));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(run->Dialog().m_strDataDir, ".\\");
-    EXPECT_EQ(run->Dialog().m_strIniPath, ".\\test.ini");
+    EXPECT_EQ(run->Dialog().m_state.m_strDataDir, ".\\");
+    EXPECT_EQ(run->Dialog().m_state.m_strIniPath, ".\\test.ini");
     EXPECT_EQ(fixture::ReadFile(f.resources() + "/test.ini"), pack);
     run.reset();
     const std::string text = trace.str();

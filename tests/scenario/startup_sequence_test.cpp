@@ -97,13 +97,13 @@ TEST(StartupSequence, OpeningMakesTheControlCallsAndStartsTheTimersInOrder)
         EXPECT_EQ(CallsAt(run, 0), ExpectedStartUp(background, true)) << "background: " << withBackground;
 
         const CKivDlg& dlg = run.session->Dialog();
-        EXPECT_EQ(dlg.m_nMoney, 500);
-        EXPECT_EQ(dlg.m_nOpeningFrame, 1);
-        EXPECT_EQ(dlg.m_nLossFrame, 1);
-        EXPECT_EQ(dlg.m_nFinaleFrame, 1);
-        EXPECT_FALSE(dlg.m_bPlaying);
-        EXPECT_EQ(dlg.m_selectionBar.hoverIndex, -1);
-        EXPECT_EQ(dlg.m_collectionPanel.hoverIndex, -1);
+        EXPECT_EQ(dlg.m_state.m_nMoney, 500);
+        EXPECT_EQ(dlg.m_state.m_nOpeningFrame, 1);
+        EXPECT_EQ(dlg.m_state.m_nLossFrame, 1);
+        EXPECT_EQ(dlg.m_state.m_nFinaleFrame, 1);
+        EXPECT_FALSE(dlg.m_state.m_bPlaying);
+        EXPECT_EQ(dlg.m_state.m_selectionBar.hoverIndex, -1);
+        EXPECT_EQ(dlg.m_state.m_collectionPanel.hoverIndex, -1);
         const std::string state = run.session->State();
         EXPECT_NE(state.find("\"timers\": [[7, 50], [5, 200], [2, 3000]]"), std::string::npos) << state;
     }

@@ -43,7 +43,7 @@ TEST(StartupStaleCopy, AChangedPackIsToldOnceNamingBothFiles)
     Start run(f, 3000);
     const std::string notice = "The game plays " + f.dataDir() + "/test.ini, copied from " + f.resources() +
                                "/test.ini on the first run; their kinds or passes now differ.";
-    EXPECT_EQ(run.session->Dialog().m_strNotice.rfind(notice, 0), 0u) << run.session->Dialog().m_strNotice;
+    EXPECT_EQ(run.session->Dialog().m_state.m_strNotice.rfind(notice, 0), 0u) << run.session->Dialog().m_state.m_strNotice;
     EXPECT_EQ(run.Count(run.errors, "tesmar: " + notice), 1u) << run.errors;
     // Nothing of the game's own changes: it plays the copy, untouched.
     EXPECT_EQ(fixture::ReadFile(f.dataDir() + "/test.ini"), "[c3]\nfriend=1\nnormal=1_40\n[pass1]\ng1=201_10_1_7\n");
@@ -55,14 +55,14 @@ TEST(StartupStaleCopy, NoWordWhenTheyAgreeOrOnTheFirstRun)
     f.Write("test.ini", kPack);
     {
         Start first(f);  // copies the pack's
-        EXPECT_EQ(first.session->Dialog().m_strNotice, "");
+        EXPECT_EQ(first.session->Dialog().m_state.m_strNotice, "");
         EXPECT_EQ(first.errors.find("The game plays"), std::string::npos) << first.errors;
     }
     // Progress moved on: the setting section is meant to differ.
     fixture::WriteFile(f.dataDir() + "/test.ini",
                        "[c3]\nfriend=1\nnormal=1_50\n[pass1]\ng1=201_10_1_7\n[setting]\npassnum=5\nmoney=7\n");
     Start second(f);
-    EXPECT_EQ(second.session->Dialog().m_strNotice, "");
+    EXPECT_EQ(second.session->Dialog().m_state.m_strNotice, "");
     EXPECT_EQ(second.errors.find("The game plays"), std::string::npos) << second.errors;
 }
 

@@ -37,12 +37,12 @@ struct WindowFacts : ::testing::Test {
     {
         g.Pictures({3, 8, 12, 201});
         dlg = &g.Open(kIni);
-        texts = ReadKindTexts(*dlg->platform().ini, dlg->m_strIniPath);
+        texts = ReadKindTexts(*dlg->platform().ini, dlg->m_state.m_strIniPath);
     }
     // Sends the collection panel's cards 1..3 up and starts the pass.
     void Start()
     {
-        Panel& panel = dlg->m_collectionPanel;
+        Panel& panel = dlg->m_state.m_collectionPanel;
         for (int i = 1; i <= 3; ++i) {
             g.Press(Centre(panel.slots[i]));
             g.Ticks(14);
@@ -51,9 +51,9 @@ struct WindowFacts : ::testing::Test {
             if (s.role == 1)
                 g.Press(Centre(s));
         g.Ticks(2);
-        ASSERT_TRUE(dlg->m_bPlaying);
+        ASSERT_TRUE(dlg->m_state.m_bPlaying);
     }
-    const PanelSlot& BarCard(int32_t kind) { return dlg->m_selectionBar.slots[FindCardByKind(dlg->m_selectionBar, kind)]; }
+    const PanelSlot& BarCard(int32_t kind) { return dlg->m_state.m_selectionBar.slots[FindCardByKind(dlg->m_state.m_selectionBar, kind)]; }
 };
 
 TEST_F(WindowFacts, KindTextsComeFromTheFirstSectionOfACode)
@@ -70,7 +70,7 @@ TEST_F(WindowFacts, KindTextsComeFromTheFirstSectionOfACode)
 
 TEST_F(WindowFacts, ChineseWordsStandInWhereAKindHasThem)
 {
-    KindTexts zh = ReadKindTexts(*dlg->platform().ini, dlg->m_strIniPath, true);
+    KindTexts zh = ReadKindTexts(*dlg->platform().ini, dlg->m_state.m_strIniPath, true);
     struct Case {
         int32_t kind;
         const char* name;
@@ -88,7 +88,7 @@ TEST_F(WindowFacts, ChineseWordsStandInWhereAKindHasThem)
 
 TEST_F(WindowFacts, TheCardUnderThePointerNamesItsKindAndPrice)
 {
-    const Panel& panel = dlg->m_collectionPanel;
+    const Panel& panel = dlg->m_state.m_collectionPanel;
     struct Case {
         int slot;
         int32_t kind;
@@ -142,7 +142,7 @@ TEST_F(WindowFacts, DimmedCardsAreThoseAClickCannotPickNow)
     for (const int32_t kind : {3, 8, 12}) {
         SCOPED_TRACE(kind);
         g.Press(Centre(BarCard(kind)));
-        EXPECT_EQ(IsPanelBusy(dlg->m_selectionBar), !dimmed(kind));
+        EXPECT_EQ(IsPanelBusy(dlg->m_state.m_selectionBar), !dimmed(kind));
         g.Press(Centre(BarCard(kind)), 2);
     }
     // Placed, card 3 cools down and is dimmed until it is ready again.
@@ -163,7 +163,7 @@ TEST_F(WindowFacts, APressSaysWhyTheGameRefusedIt)
     auto press = [&](double x, double y, int16_t button = 1) {
         return dlg->OnMouseDownCtrl(button, 0, 0, 0, x, y, 0);
     };
-    const int money = dlg->m_nMoney;
+    const int money = dlg->m_state.m_nMoney;
     // Too dear: the game does not pick the card.
     {
         const PanelSlot card = BarCard(8);
@@ -173,25 +173,25 @@ TEST_F(WindowFacts, APressSaysWhyTheGameRefusedIt)
         EXPECT_EQ(r.x, card.x);
         EXPECT_EQ(r.y, card.y);
         EXPECT_EQ(r.w, card.w);
-        EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
+        EXPECT_FALSE(IsPanelBusy(dlg->m_state.m_selectionBar)) << "no card follows the pointer";
     }
     // Affordable: no refusal, and the game picks it; then a free cell: placed.
     {
         const auto p = Centre(BarCard(3));
         EXPECT_EQ(press(p.x, p.y).why, Refusal::None);
-        EXPECT_TRUE(IsPanelBusy(dlg->m_selectionBar));
-        EXPECT_EQ(PickedKind(dlg->m_selectionBar), 3);
+        EXPECT_TRUE(IsPanelBusy(dlg->m_state.m_selectionBar));
+        EXPECT_EQ(PickedKind(dlg->m_state.m_selectionBar), 3);
         g.Move({0.5, 2.5});
         EXPECT_EQ(press(0.5, 2.5).why, Refusal::None);
         EXPECT_EQ(LiveUnits(*dlg), 1);
-        EXPECT_EQ(dlg->m_nMoney, money - 50);
+        EXPECT_EQ(dlg->m_state.m_nMoney, money - 50);
     }
     // Cooling down: refused, not picked. The right button is never refused.
     {
         const auto p = Centre(BarCard(3));
         EXPECT_EQ(press(p.x, p.y, 2).why, Refusal::None);
         EXPECT_EQ(press(p.x, p.y).why, Refusal::CoolDown);
-        EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
+        EXPECT_FALSE(IsPanelBusy(dlg->m_state.m_selectionBar)) << "no card follows the pointer";
     }
     // A taken cell and a cell outside the columns refuse the picked card; off
     // the rows it is dropped without a word. No unit is made.
@@ -204,8 +204,8 @@ TEST_F(WindowFacts, APressSaysWhyTheGameRefusedIt)
                          Cell{2.5, 5.5, Refusal::None, 0, 0}}) {
         const auto p = Centre(BarCard(12));
         EXPECT_EQ(press(p.x, p.y).why, Refusal::None);
-        ASSERT_TRUE(IsPanelBusy(dlg->m_selectionBar));
-        ASSERT_EQ(PickedKind(dlg->m_selectionBar), 12);
+        ASSERT_TRUE(IsPanelBusy(dlg->m_state.m_selectionBar));
+        ASSERT_EQ(PickedKind(dlg->m_state.m_selectionBar), 12);
         g.Move({c.x, c.y});
         const PressRefusal r = press(c.x, c.y);
         EXPECT_EQ(r.why, c.why) << c.x << ", " << c.y;
@@ -215,7 +215,7 @@ TEST_F(WindowFacts, APressSaysWhyTheGameRefusedIt)
             EXPECT_EQ(r.w, 1);
         }
         EXPECT_EQ(LiveUnits(*dlg), 1);
-        EXPECT_FALSE(IsPanelBusy(dlg->m_selectionBar)) << "no card follows the pointer";
+        EXPECT_FALSE(IsPanelBusy(dlg->m_state.m_selectionBar)) << "no card follows the pointer";
         g.Ticks(50);  // past 12's cool-down, should it have cooled
     }
 }

@@ -22,12 +22,12 @@ void PutProgress(CKivDlg& dlg)
 {
     ObjectRecord object;
     object.code = 2;
-    dlg.m_objects.push_back(object);
+    dlg.m_state.m_objects.push_back(object);
     PanelSlot card;
     card.kind = 2;
-    dlg.m_selectionBar.slots.push_back(card);
-    dlg.m_nMoney = 1234;
-    dlg.m_nPassNum = 3;
+    dlg.m_state.m_selectionBar.slots.push_back(card);
+    dlg.m_state.m_nMoney = 1234;
+    dlg.m_state.m_nPassNum = 3;
 }
 
 TEST(AppClosing, ClosingSavesTheProgressIntoTheDataFolderThenStopsTheMainTick)
@@ -46,7 +46,7 @@ TEST(AppClosing, ClosingSavesTheProgressIntoTheDataFolderThenStopsTheMainTick)
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(lines[lines.size() - 2].find(R"("op": "KillTimer", "args": [7])"), std::string::npos);
     EXPECT_NE(lines.back().find(R"("op": "StopAllSounds")"), std::string::npos);
-    EXPECT_TRUE(run.session->Dialog().m_sounds.empty() || run.session->Dialog().m_sounds[0].sound < 0);
+    EXPECT_TRUE(run.session->Dialog().m_state.m_sounds.empty() || run.session->Dialog().m_state.m_sounds[0].sound < 0);
     EXPECT_EQ(run.session->Dialog().m_pMusic, nullptr);
 }
 
@@ -56,7 +56,7 @@ TEST(AppClosing, ClosingDuringTheFailureSequenceKeepsTheProgressSavedBefore)
     fixture::Run run(game);
     CKivDlg& dlg = run.session->Dialog();
     PutProgress(dlg);
-    dlg.m_bLossRunning = true;
+    dlg.m_state.m_bLossRunning = true;
     run.session->Close();
     EXPECT_EQ(game.SavedIni(), ClosingGame::kIni);
     EXPECT_FALSE(fixture::Exists(game.dataDir() + "/grect.dat"));

@@ -57,13 +57,13 @@ TEST(CannonAim, StraightUpGivesAQuarterTurnAndAStepOfPointThree)
 {
     CannonRig rig;
     AimCannon(rig.dlg, -0.5f, 1.5f);
-    EXPECT_EQ(rig.dlg.m_cannon.aimAngle, static_cast<float>(kPi / 2));
-    EXPECT_EQ(rig.dlg.m_cannon.aimStep[0], 0.0f);
-    EXPECT_EQ(rig.dlg.m_cannon.aimStep[1], 0.3f);
-    EXPECT_EQ(rig.dlg.m_cannon.aimStep[2], 0.0f);
+    EXPECT_EQ(rig.dlg.m_state.m_cannon.aimAngle, static_cast<float>(kPi / 2));
+    EXPECT_EQ(rig.dlg.m_state.m_cannon.aimStep[0], 0.0f);
+    EXPECT_EQ(rig.dlg.m_state.m_cannon.aimStep[1], 0.3f);
+    EXPECT_EQ(rig.dlg.m_state.m_cannon.aimStep[2], 0.0f);
     const auto hidden = ArgsOf(rig.run, "SetObjectHidden");
     ASSERT_EQ(hidden.size(), 2u);
-    EXPECT_EQ(hidden[1], std::to_string(rig.dlg.m_nAimLineObj) + ", false");
+    EXPECT_EQ(hidden[1], std::to_string(rig.dlg.m_state.m_nAimLineObj) + ", false");
 }
 
 TEST(CannonAim, AtTheExactCentreTheCannonKeepsItsAim)
@@ -71,16 +71,16 @@ TEST(CannonAim, AtTheExactCentreTheCannonKeepsItsAim)
     CannonRig rig;
     AimCannon(rig.dlg, 0.5f, 0.5f);   // straight right: angle 0
     AimCannon(rig.dlg, -0.5f, 1.0f);  // straight up
-    const float up = rig.dlg.m_cannon.aimAngle;
-    const float vx = rig.dlg.m_cannon.aimStep[0], vy = rig.dlg.m_cannon.aimStep[1];
+    const float up = rig.dlg.m_state.m_cannon.aimAngle;
+    const float vx = rig.dlg.m_state.m_cannon.aimStep[0], vy = rig.dlg.m_state.m_cannon.aimStep[1];
     AimCannon(rig.dlg, -0.5f, 0.5f);  // the centre itself
-    EXPECT_EQ(rig.dlg.m_cannon.aimAngle, up);
-    EXPECT_EQ(rig.dlg.m_cannon.aimStep[0], vx);
-    EXPECT_EQ(rig.dlg.m_cannon.aimStep[1], vy);
+    EXPECT_EQ(rig.dlg.m_state.m_cannon.aimAngle, up);
+    EXPECT_EQ(rig.dlg.m_state.m_cannon.aimStep[0], vx);
+    EXPECT_EQ(rig.dlg.m_state.m_cannon.aimStep[1], vy);
     const auto turns = ArgsOf(rig.run, "RotateObject");
     ASSERT_EQ(turns.size(), 3u);
     // The turn at the centre is by nothing; no angle is ever undefined.
-    EXPECT_EQ(turns[2], std::to_string(rig.dlg.m_cannon.objectId) + ", -0.5, 0.5, 2, 0, 0, 1, 0");
+    EXPECT_EQ(turns[2], std::to_string(rig.dlg.m_state.m_cannon.objectId) + ", -0.5, 0.5, 2, 0, 0, 1, 0");
     for (const std::string& line : rig.run.TraceLines({"RotateObject", "SetLineEnds"}))
         EXPECT_EQ(line.find("null,"), std::string::npos) << line;
 }
@@ -99,7 +99,7 @@ TEST(CannonAim, TheZoneIsOpen)
         AimCannon(rig.dlg, c.x, c.y);
         const auto hidden = ArgsOf(rig.run, "SetObjectHidden");
         ASSERT_EQ(hidden.size(), 2u);
-        EXPECT_EQ(hidden[1], std::to_string(rig.dlg.m_nAimLineObj) + (c.inside ? ", false" : ", true"))
+        EXPECT_EQ(hidden[1], std::to_string(rig.dlg.m_state.m_nAimLineObj) + (c.inside ? ", false" : ", true"))
             << c.x << ", " << c.y;
         EXPECT_EQ(ArgsOf(rig.run, "RotateObject").size(), c.inside ? 1u : 0u);
     }
@@ -128,25 +128,25 @@ TEST(CannonFire, MoneyRules)
         AimCannon(dlg, 0.5f, 0.5f);
         if (c.seed != None) {
             FireCannon(dlg);
-            dlg.m_seed.inFlight = c.seed == Flying;
-            dlg.m_seed.cx = 4.0f;
+            dlg.m_state.m_seed.inFlight = c.seed == Flying;
+            dlg.m_state.m_seed.cx = 4.0f;
         }
-        dlg.m_nMoney = c.money;
+        dlg.m_state.m_nMoney = c.money;
         const size_t sounds = ArgsOf(rig.run, "PlaySoundEntry").size();
         FireCannon(dlg);
         const std::string label = "seed " + std::to_string(c.seed) + " money " + std::to_string(c.money);
-        EXPECT_EQ(dlg.m_nMoney, c.moneyAfter) << label;
+        EXPECT_EQ(dlg.m_state.m_nMoney, c.moneyAfter) << label;
         const auto played = ArgsOf(rig.run, "PlaySoundEntry");
         EXPECT_EQ(played.size() - sounds, c.jingle ? 1u : 0u) << label;
         if (c.jingle) {
             EXPECT_EQ(played.back(), "20000, 18, false");
         }
-        EXPECT_EQ(dlg.m_seed.cx, c.launched ? 0.25f : 4.0f) << label;
-        EXPECT_TRUE(dlg.m_seed.inFlight) << label;
-        EXPECT_TRUE(dlg.m_seed.loaded) << label;
+        EXPECT_EQ(dlg.m_state.m_seed.cx, c.launched ? 0.25f : 4.0f) << label;
+        EXPECT_TRUE(dlg.m_state.m_seed.inFlight) << label;
+        EXPECT_TRUE(dlg.m_state.m_seed.loaded) << label;
         if (c.launched) {
-            EXPECT_EQ(dlg.m_seed.step[0], dlg.m_cannon.aimStep[0]);
-            EXPECT_FLOAT_EQ(dlg.m_seed.step[0], 0.3f);
+            EXPECT_EQ(dlg.m_state.m_seed.step[0], dlg.m_state.m_cannon.aimStep[0]);
+            EXPECT_FLOAT_EQ(dlg.m_state.m_seed.step[0], 0.3f);
         }
     }
 }
@@ -162,17 +162,17 @@ TEST(SeedFlight, TheFieldBoundsAreIncluded)
         CKivDlg& dlg = rig.dlg;
         AimCannon(dlg, 0.5f, 0.5f);
         FireCannon(dlg);
-        dlg.m_seed.cx = c.cx;
-        dlg.m_seed.cy = c.cy;
-        const std::mt19937 before = dlg.m_rng;
+        dlg.m_state.m_seed.cx = c.cx;
+        dlg.m_state.m_seed.cy = c.cy;
+        const std::mt19937 before = dlg.m_state.m_rng;
         SeedFlight(dlg);
-        EXPECT_EQ(dlg.m_seed.inFlight, c.flies) << c.cx << ", " << c.cy;
-        EXPECT_EQ(dlg.m_seed.cx, c.flies ? static_cast<float>(c.cx + 0.3f) : c.cx);
+        EXPECT_EQ(dlg.m_state.m_seed.inFlight, c.flies) << c.cx << ", " << c.cy;
+        EXPECT_EQ(dlg.m_state.m_seed.cx, c.flies ? static_cast<float>(c.cx + 0.3f) : c.cx);
         // A move that hits nothing draws once to flicker between its two pictures.
         std::mt19937 reference = before;
         if (c.flies)
             reference.discard(1);
-        EXPECT_TRUE(dlg.m_rng == reference) << c.cx << ", " << c.cy;
+        EXPECT_TRUE(dlg.m_state.m_rng == reference) << c.cx << ", " << c.cy;
     }
 }
 
@@ -184,30 +184,30 @@ TEST(SeedFlight, AHitHurtsInEightBitsStunsAndHidesTheSeedOneTick)
     for (const Case& c : cases) {
         CannonRig rig;
         CKivDlg& dlg = rig.dlg;
-        dlg.m_objects.push_back(Enemy(1, 0, 2, 1));
-        dlg.m_objects[0].antibeat = c.antibeat;
-        dlg.m_objects[0].frames = {{200, 0, 1}};
+        dlg.m_state.m_objects.push_back(Enemy(1, 0, 2, 1));
+        dlg.m_state.m_objects[0].antibeat = c.antibeat;
+        dlg.m_state.m_objects[0].frames = {{200, 0, 1}};
         AimCannon(dlg, 0.5f, 0.5f);
         FireCannon(dlg);
-        dlg.m_seed.cx = 0.8f;
-        const std::mt19937 before = dlg.m_rng;
+        dlg.m_state.m_seed.cx = 0.8f;
+        const std::mt19937 before = dlg.m_state.m_rng;
         SeedFlight(dlg);
-        const ObjectRecord& e = dlg.m_objects[0];
+        const ObjectRecord& e = dlg.m_state.m_objects[0];
         EXPECT_EQ(e.antibeat, c.after);
         EXPECT_EQ(e.frames, (PairList{{50, 0, 101}, {50, 0, 102}}));
         EXPECT_EQ(e.pauseMs, 100);
-        EXPECT_TRUE(dlg.m_seed.hiddenAfterHit);
-        EXPECT_TRUE(dlg.m_rng == before);  // a hit draws nothing
+        EXPECT_TRUE(dlg.m_state.m_seed.hiddenAfterHit);
+        EXPECT_TRUE(dlg.m_state.m_rng == before);  // a hit draws nothing
         EXPECT_EQ(ArgsOf(rig.run, "PlaySoundEntry").back(), "20000, 1, false");
         EXPECT_EQ(ArgsOf(rig.run, "SetObjectImage").back(),
-                  std::to_string(dlg.m_seed.objectId) + ", " + std::to_string(dlg.m_seed.hitImage));
+                  std::to_string(dlg.m_state.m_seed.objectId) + ", " + std::to_string(dlg.m_state.m_seed.hitImage));
 
-        const float cx = dlg.m_seed.cx;
+        const float cx = dlg.m_state.m_seed.cx;
         SeedFlight(dlg);
-        EXPECT_EQ(dlg.m_seed.cx, cx);
-        EXPECT_FALSE(dlg.m_seed.hiddenAfterHit);
-        EXPECT_TRUE(dlg.m_seed.inFlight);
-        EXPECT_EQ(ArgsOf(rig.run, "SetObjectImage").back(), std::to_string(dlg.m_seed.objectId) + ", 0");
+        EXPECT_EQ(dlg.m_state.m_seed.cx, cx);
+        EXPECT_FALSE(dlg.m_state.m_seed.hiddenAfterHit);
+        EXPECT_TRUE(dlg.m_state.m_seed.inFlight);
+        EXPECT_EQ(ArgsOf(rig.run, "SetObjectImage").back(), std::to_string(dlg.m_state.m_seed.objectId) + ", 0");
     }
 }
 
@@ -215,35 +215,35 @@ TEST(SeedFlight, FindEnemyAtIsInclusiveAndTakesTheFirstLiveEnemy)
 {
     CannonRig rig;
     CKivDlg& dlg = rig.dlg;
-    dlg.m_objects.push_back(Enemy(1, 1, 2, 2, 1));   // a unit: not an enemy
-    dlg.m_objects.push_back(Enemy(1, 1, 2, 2));
-    dlg.m_objects.back().isFree = 1;                 // a free slot
-    dlg.m_objects.push_back(Enemy(1, 1, 2, 2, -3));
-    dlg.m_objects.push_back(Enemy(1, 1, 3, 3));
-    EXPECT_EQ(FindEnemyAt(dlg, 1, 1), 2);
-    EXPECT_EQ(FindEnemyAt(dlg, 2, 2), 2);
-    EXPECT_EQ(FindEnemyAt(dlg, 2.5f, 2), 3);
-    EXPECT_EQ(FindEnemyAt(dlg, 0.99f, 1.5f), -1);
-    EXPECT_EQ(FindEnemyAt(dlg, 3, 3.01f), -1);
+    dlg.m_state.m_objects.push_back(Enemy(1, 1, 2, 2, 1));   // a unit: not an enemy
+    dlg.m_state.m_objects.push_back(Enemy(1, 1, 2, 2));
+    dlg.m_state.m_objects.back().isFree = 1;                 // a free slot
+    dlg.m_state.m_objects.push_back(Enemy(1, 1, 2, 2, -3));
+    dlg.m_state.m_objects.push_back(Enemy(1, 1, 3, 3));
+    EXPECT_EQ(FindEnemyAt(dlg.m_state, 1, 1), 2);
+    EXPECT_EQ(FindEnemyAt(dlg.m_state, 2, 2), 2);
+    EXPECT_EQ(FindEnemyAt(dlg.m_state, 2.5f, 2), 3);
+    EXPECT_EQ(FindEnemyAt(dlg.m_state, 0.99f, 1.5f), -1);
+    EXPECT_EQ(FindEnemyAt(dlg.m_state, 3, 3.01f), -1);
 }
 
 TEST(CannonUpkeep, MakesTheCannonOnceAndShowsItAgainAfterAClear)
 {
     CannonRig rig;
     CKivDlg& dlg = rig.dlg;
-    EXPECT_TRUE(dlg.m_cannon.placed);
-    EXPECT_EQ(dlg.m_cannon.cx, -0.5f);
-    EXPECT_GT(dlg.m_nAimLineObj, 0);
+    EXPECT_TRUE(dlg.m_state.m_cannon.placed);
+    EXPECT_EQ(dlg.m_state.m_cannon.cx, -0.5f);
+    EXPECT_GT(dlg.m_state.m_nAimLineObj, 0);
     EXPECT_EQ(ArgsOf(rig.run, "AddLine").size(), 1u);
     CannonUpkeep(dlg);
     EXPECT_EQ(ArgsOf(rig.run, "AddLine").size(), 1u);
     EXPECT_EQ(ArgsOf(rig.run, "AddImageObject").size(), 1u);
 
-    dlg.m_cannon.shown = false;
-    dlg.m_cannon.image = 7;
+    dlg.m_state.m_cannon.shown = false;
+    dlg.m_state.m_cannon.image = 7;
     CannonUpkeep(dlg);
-    EXPECT_TRUE(dlg.m_cannon.shown);
-    EXPECT_EQ(ArgsOf(rig.run, "SetObjectImage").back(), std::to_string(dlg.m_cannon.objectId) + ", 7");
+    EXPECT_TRUE(dlg.m_state.m_cannon.shown);
+    EXPECT_EQ(ArgsOf(rig.run, "SetObjectImage").back(), std::to_string(dlg.m_state.m_cannon.objectId) + ", 7");
 }
 
 }  // namespace

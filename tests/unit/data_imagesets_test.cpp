@@ -41,13 +41,13 @@ TEST(DataImageSets, TableInListingOrderThenTheFramePictures)
     w.Write("gameresource/proc/xing02.png", "p");
     LoadImageSets(*w.dlg);
     const CKivDlg& d = *w.dlg;
-    ASSERT_EQ(d.m_images.size(), 3u);
-    EXPECT_EQ(d.m_images[0].group, 5);
-    EXPECT_EQ(d.m_images[2].group, 201);
-    EXPECT_EQ(d.m_images[2].key, 3);
-    EXPECT_EQ(FindImage(d, 5, 0), d.m_images[0].imageId);  // a_5_0 is listed before b_5_0
-    EXPECT_GT(d.m_images[0].imageId, 0);
-    EXPECT_EQ(FindImage(d, 9, 9), 0);
+    ASSERT_EQ(d.m_state.m_images.size(), 3u);
+    EXPECT_EQ(d.m_state.m_images[0].group, 5);
+    EXPECT_EQ(d.m_state.m_images[2].group, 201);
+    EXPECT_EQ(d.m_state.m_images[2].key, 3);
+    EXPECT_EQ(FindImage(d.m_state, 5, 0), d.m_state.m_images[0].imageId);  // a_5_0 is listed before b_5_0
+    EXPECT_GT(d.m_state.m_images[0].imageId, 0);
+    EXPECT_EQ(FindImage(d.m_state, 9, 9), 0);
 
     const auto& frames = d.m_ctrlDraw.Scene().framePaths;
     ASSERT_EQ(frames.size(), 37u);
@@ -73,7 +73,7 @@ TEST(DataImageSets, AStrayFileStopsTheLoadingAfterItsPicture)
         EXPECT_EQ(std::string(e.what()).rfind(w.dir / "gameresource/gameimgs/readme.txt: ", 0), 0u) << e.what();
     }
     const CKivDlg& d = *w.dlg;
-    EXPECT_EQ(d.m_images.size(), 1u);
+    EXPECT_EQ(d.m_state.m_images.size(), 1u);
     EXPECT_EQ(d.m_ctrlDraw.Scene().images.size(), 2u);  // readme.txt was loaded before its name was read
     EXPECT_TRUE(d.m_ctrlDraw.Scene().framePaths.empty());
 }

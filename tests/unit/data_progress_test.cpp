@@ -31,9 +31,9 @@ TEST(DataProgress, AddObtainedKind)
     for (const auto& c : cases) {
         DataWorld w;
         w.Write("test.ini", c.stored ? std::string("[setting]\ngetanimal=") + c.stored + "\n" : "[c1]\n");
-        EXPECT_EQ(AddObtainedKind(*w.dlg, w.dlg->m_strIniPath, c.code), c.wrote) << c.code;
+        EXPECT_EQ(AddObtainedKind(*w.dlg, w.dlg->m_state.m_strIniPath, c.code), c.wrote) << c.code;
         EXPECT_EQ(w.Setting("getanimal"), c.stored || c.wrote ? c.after : "<none>") << c.code;
-        EXPECT_TRUE(w.dlg->m_obtained.empty());
+        EXPECT_TRUE(w.dlg->m_state.m_obtained.empty());
     }
 }
 
@@ -47,7 +47,7 @@ TEST(DataProgress, ReadingCodeLists)
         if (c.stored)
             w.Write("test.ini", std::string("[setting]\ngetanimal=") + c.stored + "\nlastsel=" + c.stored + "\n");
         std::vector<int32_t> obtained{99}, last;
-        ReadObtainedKinds(*w.dlg, w.dlg->m_strIniPath, obtained);
+        ReadObtainedKinds(*w.dlg, w.dlg->m_state.m_strIniPath, obtained);
         ReadLastSelection(*w.dlg, last);
         std::vector<int32_t> expectObtained{99};
         expectObtained.insert(expectObtained.end(), c.codes.begin(), c.codes.end());
@@ -64,9 +64,9 @@ TEST(DataProgress, ValuesAreReadWhole)
         big += "_" + std::to_string(code);
     ASSERT_GT(big.size(), 1024u);
     w.Write("test.ini", "[setting]\ngetanimal=" + big + "\n");
-    EXPECT_TRUE(AddObtainedKind(*w.dlg, w.dlg->m_strIniPath, 401));
+    EXPECT_TRUE(AddObtainedKind(*w.dlg, w.dlg->m_state.m_strIniPath, 401));
     std::vector<int32_t> codes;
-    ReadObtainedKinds(*w.dlg, w.dlg->m_strIniPath, codes);
+    ReadObtainedKinds(*w.dlg, w.dlg->m_state.m_strIniPath, codes);
     ASSERT_EQ(codes.size(), 402u);
     EXPECT_EQ(codes.back(), 401);
 }
@@ -91,12 +91,12 @@ TEST(DataProgress, SaveProgressAndItsEarlyStops)
         DataWorld w;
         w.Write("test.ini", "[setting]\nlastsel=old\n");
         CKivDlg& d = *w.dlg;
-        d.m_objects.resize(c.objects);
-        d.m_selectionBar.slots = c.bar;
-        d.m_nPassNum = 4;
-        d.m_nMoney = 321;
-        d.m_curPass.spawns.resize(6);
-        SaveProgress(d, d.m_strIniPath);
+        d.m_state.m_objects.resize(c.objects);
+        d.m_state.m_selectionBar.slots = c.bar;
+        d.m_state.m_nPassNum = 4;
+        d.m_state.m_nMoney = 321;
+        d.m_state.m_curPass.spawns.resize(6);
+        SaveProgress(d, d.m_state.m_strIniPath);
         EXPECT_EQ(w.Setting("lastsel"), c.keys || c.objects ? c.lastsel : "old") << c.name;
         EXPECT_EQ(w.Setting("passnum"), c.keys ? "4" : "<none>") << c.name;
         EXPECT_EQ(w.Setting("scrproc"), c.keys ? "6" : "<none>") << c.name;
@@ -116,16 +116,16 @@ TEST(DataProgress, ASaveThatCannotBeWrittenWholeLeavesTheWholeOldSave)
     w.Write("grect.dat", "old rects");
     w.Write("gaction.dat", "old actions");
     CKivDlg& d = *w.dlg;
-    d.m_objects.resize(40);  // 40 x 164 bytes
-    d.m_selectionBar.slots = {Slot(3)};
-    d.m_nPassNum = 2;
+    d.m_state.m_objects.resize(40);  // 40 x 164 bytes
+    d.m_state.m_selectionBar.slots = {Slot(3)};
+    d.m_state.m_nPassNum = 2;
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    SaveProgress(d, d.m_strIniPath);
+    SaveProgress(d, d.m_state.m_strIniPath);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(fixture::ReadFile(w.dir / "test.ini"), oldIni);
@@ -140,7 +140,7 @@ TEST(DataProgress, ASaveThatCannotBeWrittenWholeLeavesTheWholeOldSave)
     EXPECT_EQ(entries, 3u);  // no temporary file left behind
 
     // Without the limit the same save replaces all three.
-    SaveProgress(d, d.m_strIniPath);
+    SaveProgress(d, d.m_state.m_strIniPath);
     EXPECT_EQ(w.Setting("passnum"), "2");
     EXPECT_EQ(fixture::ReadFile(w.dir / "grect.dat").size(), 40u * 164u);
     EXPECT_EQ(fixture::ReadFile(w.dir / "gaction.dat"), "");
@@ -150,17 +150,17 @@ TEST(DataProgress, AFailedSaveIsToldOncePerRun)
 {
     DataWorld w;
     CKivDlg& d = *w.dlg;
-    d.m_strDataDir = ".\\missing-folder\\";
-    d.m_strIniPath = ".\\missing-folder\\test.ini";
-    d.m_objects.resize(1);
-    d.m_selectionBar.slots = {Slot(3)};
-    SaveProgress(d, d.m_strIniPath);
-    SaveProgress(d, d.m_strIniPath);
-    EXPECT_FALSE(WriteSetting(d, d.m_strIniPath, "money", "1"));
+    d.m_state.m_strDataDir = ".\\missing-folder\\";
+    d.m_state.m_strIniPath = ".\\missing-folder\\test.ini";
+    d.m_state.m_objects.resize(1);
+    d.m_state.m_selectionBar.slots = {Slot(3)};
+    SaveProgress(d, d.m_state.m_strIniPath);
+    SaveProgress(d, d.m_state.m_strIniPath);
+    EXPECT_FALSE(WriteSetting(d, d.m_state.m_strIniPath, "money", "1"));
     ASSERT_EQ(w.boxes.shown.size(), 1u);
     EXPECT_NE(w.boxes.shown[0].find("missing-folder"), std::string::npos) << w.boxes.shown[0];
     EXPECT_NE(w.boxes.shown[0].find("No such file"), std::string::npos) << w.boxes.shown[0];
-    EXPECT_TRUE(d.m_bSaveFailureShown);
+    EXPECT_TRUE(d.m_state.m_bSaveFailureShown);
 }
 
 TEST(DataProgress, ASaveThatFailsAsTheGameClosesDoesNotOfferToKeepPlaying)
@@ -169,12 +169,12 @@ TEST(DataProgress, ASaveThatFailsAsTheGameClosesDoesNotOfferToKeepPlaying)
         SCOPED_TRACE(closing ? "closing" : "playing");
         DataWorld w;
         CKivDlg& d = *w.dlg;
-        d.m_strDataDir = ".\\missing-folder\\";
-        d.m_strIniPath = ".\\missing-folder\\test.ini";
-        d.m_objects.resize(1);
-        d.m_selectionBar.slots = {Slot(3)};
-        d.m_bClosing = closing;
-        SaveProgress(d, d.m_strIniPath);
+        d.m_state.m_strDataDir = ".\\missing-folder\\";
+        d.m_state.m_strIniPath = ".\\missing-folder\\test.ini";
+        d.m_state.m_objects.resize(1);
+        d.m_state.m_selectionBar.slots = {Slot(3)};
+        d.m_state.m_bClosing = closing;
+        SaveProgress(d, d.m_state.m_strIniPath);
         ASSERT_EQ(w.boxes.shown.size(), 1u);
         const std::string& text = w.boxes.shown[0];
         EXPECT_NE(text.find("missing-folder"), std::string::npos) << text;

@@ -59,7 +59,7 @@ TEST(DataSavedObjects, FilesMatchTheirLayoutByteForByte)
     freeSlot.isFree = 1;
     ObjectRecord second;
     second.normal = {{1, 2, 3}};
-    w.dlg->m_objects = {freeSlot, live, freeSlot, second};
+    w.dlg->m_state.m_objects = {freeSlot, live, freeSlot, second};
     SaveObjects(*w.dlg);
 
     std::string e(164, '\0');
@@ -99,26 +99,26 @@ TEST(DataSavedObjects, SaveThenLoadKeepsEveryFieldButTheIds)
     b.objectId = 41;
     b.ownerId = 40;
     b.targetId = 41;
-    w.dlg->m_objects = {a, b};
+    w.dlg->m_state.m_objects = {a, b};
     w.Write("test.ini", "[setting]\nlastsel=3_8\n");
     SaveObjects(*w.dlg);
 
     auto next = w.NextRun();
     LoadSavedObjects(*next);
-    ASSERT_EQ(next->m_objects.size(), 2u);
+    ASSERT_EQ(next->m_state.m_objects.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
-        ObjectRecord got = next->m_objects[i], want = w.dlg->m_objects[i];
+        ObjectRecord got = next->m_state.m_objects[i], want = w.dlg->m_state.m_objects[i];
         EXPECT_GT(got.objectId, 0);
         got.objectId = want.objectId = 0;
         got.ownerId = want.ownerId = 0;
         got.targetId = want.targetId = 0;
         EXPECT_EQ(got, want) << "object " << i;
     }
-    const int32_t newA = next->m_objects[0].objectId, newB = next->m_objects[1].objectId;
+    const int32_t newA = next->m_state.m_objects[0].objectId, newB = next->m_state.m_objects[1].objectId;
     EXPECT_NE(newA, newB);
-    EXPECT_EQ(next->m_objects[1].ownerId, newA);
-    EXPECT_EQ(next->m_objects[1].targetId, 41);  // renewed once already, by A: B's old id stays
-    EXPECT_EQ(next->m_lastSel, (std::vector<int32_t>{3, 8}));
+    EXPECT_EQ(next->m_state.m_objects[1].ownerId, newA);
+    EXPECT_EQ(next->m_state.m_objects[1].targetId, 41);  // renewed once already, by A: B's old id stays
+    EXPECT_EQ(next->m_state.m_lastSel, (std::vector<int32_t>{3, 8}));
     // The new pictures stand on the saved rectangles and show nothing yet.
     const SceneObject& pic = next->m_ctrlDraw.Scene().objects.at(newA);
     EXPECT_EQ(pic.x1, a.x1);
@@ -149,17 +149,17 @@ TEST(DataSavedObjects, ReferencesAreRenewedOnceByTheFirstMatchingObject)
         x.objectId = 30;
         x.ownerId = c.owner;
         x.targetId = c.target;
-        w.dlg->m_objects = {a, b, x};
+        w.dlg->m_state.m_objects = {a, b, x};
         SaveObjects(*w.dlg);
         auto next = w.NextRun();
         LoadSavedObjects(*next);
-        ASSERT_EQ(next->m_objects.size(), 3u);
+        ASSERT_EQ(next->m_state.m_objects.size(), 3u);
         auto resolve = [&](int32_t v) {
-            return v == -1 ? next->m_objects[0].objectId : v == -2 ? next->m_objects[1].objectId : v;
+            return v == -1 ? next->m_state.m_objects[0].objectId : v == -2 ? next->m_state.m_objects[1].objectId : v;
         };
-        EXPECT_EQ(next->m_objects[2].ownerId, resolve(c.wantOwner)) << c.name;
-        EXPECT_EQ(next->m_objects[2].targetId, resolve(c.wantTarget)) << c.name;
-        for (const auto& o : next->m_objects)
+        EXPECT_EQ(next->m_state.m_objects[2].ownerId, resolve(c.wantOwner)) << c.name;
+        EXPECT_EQ(next->m_state.m_objects[2].targetId, resolve(c.wantTarget)) << c.name;
+        for (const auto& o : next->m_state.m_objects)
             EXPECT_EQ(o.imageRestored + o.linksRestored, 0) << c.name;
     }
 }
@@ -173,20 +173,20 @@ TEST(DataSavedObjects, PartialAndStrayRecordsAreIgnored)
     w.Write("gaction.dat", Actions({{0, 9, 1, 1, 1}, {0, 0, 1, 1, 1}, {5, 2, 1, 1, 1}, {-1, 2, 1, 1, 1},
                                     {2, 2, 4, 5, 6}, {2, 2, 7, 8, 9}}) + "\x01\x02\x03");
     LoadSavedObjects(*w.dlg);
-    ASSERT_EQ(w.dlg->m_objects.size(), 3u);
-    EXPECT_TRUE(w.dlg->m_objects[0].frames.empty());
-    EXPECT_EQ(w.dlg->m_objects[2].frames, (PairList{{4, 5, 6}, {7, 8, 9}}));
-    EXPECT_EQ(w.dlg->m_lastSel, (std::vector<int32_t>{0}));
+    ASSERT_EQ(w.dlg->m_state.m_objects.size(), 3u);
+    EXPECT_TRUE(w.dlg->m_state.m_objects[0].frames.empty());
+    EXPECT_EQ(w.dlg->m_state.m_objects[2].frames, (PairList{{4, 5, 6}, {7, 8, 9}}));
+    EXPECT_EQ(w.dlg->m_state.m_lastSel, (std::vector<int32_t>{0}));
 
     DataWorld one;
     one.Write("grect.dat", rect + std::string(6, '\0'));  // 170 bytes
     LoadSavedObjects(*one.dlg);
-    EXPECT_EQ(one.dlg->m_objects.size(), 1u);
+    EXPECT_EQ(one.dlg->m_state.m_objects.size(), 1u);
 
     DataWorld none;
     none.Write("gaction.dat", Actions({{0, 2, 1, 1, 1}}));
     LoadSavedObjects(*none.dlg);
-    EXPECT_TRUE(none.dlg->m_objects.empty());
+    EXPECT_TRUE(none.dlg->m_state.m_objects.empty());
     EXPECT_TRUE(none.dlg->m_ctrlDraw.Scene().objects.empty());
 }
 
@@ -215,7 +215,7 @@ TEST(DataSavedObjects, ADamagedSaveLoadsWhatIsSound)
     w.Write("gaction.dat", Actions(actions));
 
     LoadSavedObjects(*w.dlg);
-    const auto& pool = w.dlg->m_objects;
+    const auto& pool = w.dlg->m_state.m_objects;
     ASSERT_EQ(pool.size(), 2u);  // records 0 and 4
     EXPECT_EQ(pool[0].frames.size(), kMaxRestoredListEntries);
     EXPECT_EQ(pool[0].frames.back().key, static_cast<int32_t>(kMaxRestoredListEntries) - 1);

@@ -67,21 +67,21 @@ TEST(DataTestIniReading, TablesFollowFileOrder)
             "[c05]\ncreatestar=80\n"
             "[other]\npassnum=4\n"
             "[c9]\ng1=1_2_3_4\nmoney=777\n");
-    LoadTestIni(*w.dlg, w.dlg->m_strIniPath);
+    LoadTestIni(*w.dlg, w.dlg->m_state.m_strIniPath);
     const CKivDlg& d = *w.dlg;
-    ASSERT_EQ(d.m_kinds.size(), 3u);
-    EXPECT_EQ(d.m_kinds[0].code, 5);
-    EXPECT_EQ(d.m_kinds[0].createstar, 60);  // a kind section with no keys keeps the start values
-    EXPECT_EQ(d.m_kinds[0].createtime, 3);
-    EXPECT_EQ(d.m_kinds[1].code, 5);         // same code again: both enter, the earlier first
-    EXPECT_EQ(d.m_kinds[1].createstar, 80);
-    EXPECT_EQ(d.m_kinds[2].code, 9);
-    ASSERT_EQ(d.m_passes.size(), 2u);        // pass9, first in the file, is pass 1
-    EXPECT_EQ(d.m_passes[0].spawns, (std::vector<SpawnEntry>{{201, 10, 1, 7}}));
-    EXPECT_EQ(d.m_passes[1].spawns, (std::vector<SpawnEntry>{{203, 30, 3, 9}, {202, 20, 2, 8}}));
-    EXPECT_EQ(d.m_passes[1].enco, 5);
-    EXPECT_EQ(d.m_nPassNum, 4);   // progress keys count in any section
-    EXPECT_EQ(d.m_nMoney, 777);
+    ASSERT_EQ(d.m_state.m_kinds.size(), 3u);
+    EXPECT_EQ(d.m_state.m_kinds[0].code, 5);
+    EXPECT_EQ(d.m_state.m_kinds[0].createstar, 60);  // a kind section with no keys keeps the start values
+    EXPECT_EQ(d.m_state.m_kinds[0].createtime, 3);
+    EXPECT_EQ(d.m_state.m_kinds[1].code, 5);         // same code again: both enter, the earlier first
+    EXPECT_EQ(d.m_state.m_kinds[1].createstar, 80);
+    EXPECT_EQ(d.m_state.m_kinds[2].code, 9);
+    ASSERT_EQ(d.m_state.m_passes.size(), 2u);        // pass9, first in the file, is pass 1
+    EXPECT_EQ(d.m_state.m_passes[0].spawns, (std::vector<SpawnEntry>{{201, 10, 1, 7}}));
+    EXPECT_EQ(d.m_state.m_passes[1].spawns, (std::vector<SpawnEntry>{{203, 30, 3, 9}, {202, 20, 2, 8}}));
+    EXPECT_EQ(d.m_state.m_passes[1].enco, 5);
+    EXPECT_EQ(d.m_state.m_nPassNum, 4);   // progress keys count in any section
+    EXPECT_EQ(d.m_state.m_nMoney, 777);
 }
 
 // One key in a fresh kind or pass section, and what it leaves.
@@ -192,24 +192,24 @@ TEST(DataTestIniReading, AnErrorLosesOnlyTheSectionBeingRead)
             "[c2]\nmoney=123\nbeataction=1_2_3\nbeat=9\n"
             "[c3]\n");
     try {
-        LoadTestIni(*w.dlg, w.dlg->m_strIniPath);
+        LoadTestIni(*w.dlg, w.dlg->m_state.m_strIniPath);
         FAIL() << "no error raised";
     } catch (const InvalidArgument& e) {
         // The file as this machine spells it, not the game's ".\\test.ini".
         EXPECT_EQ(std::string(e.what()), w.dir / "test.ini:5: [c2] beataction: odd number of pieces in \"1_2_3\"");
     }
-    ASSERT_EQ(w.dlg->m_kinds.size(), 1u);
-    EXPECT_EQ(w.dlg->m_kinds[0].code, 1);
-    EXPECT_EQ(w.dlg->m_nMoney, 123);
+    ASSERT_EQ(w.dlg->m_state.m_kinds.size(), 1u);
+    EXPECT_EQ(w.dlg->m_state.m_kinds[0].code, 1);
+    EXPECT_EQ(w.dlg->m_state.m_nMoney, 123);
 }
 
 TEST(DataTestIniReading, MissingFileAddsNothing)
 {
     DataWorld w;
-    LoadTestIni(*w.dlg, w.dlg->m_strIniPath);
-    EXPECT_TRUE(w.dlg->m_kinds.empty());
-    EXPECT_TRUE(w.dlg->m_passes.empty());
-    EXPECT_EQ(w.dlg->m_nMoney, 500);
+    LoadTestIni(*w.dlg, w.dlg->m_state.m_strIniPath);
+    EXPECT_TRUE(w.dlg->m_state.m_kinds.empty());
+    EXPECT_TRUE(w.dlg->m_state.m_passes.empty());
+    EXPECT_EQ(w.dlg->m_state.m_nMoney, 500);
 }
 
 }  // namespace

@@ -71,12 +71,12 @@ TEST(DocsUnitsTable, SaysWhatTheDefaultCampaignSays)
 
     DataWorld w;
     w.Write("test.ini", pack);
-    LoadTestIni(*w.dlg, w.dlg->m_strIniPath);
+    LoadTestIni(*w.dlg, w.dlg->m_state.m_strIniPath);
     std::vector<int32_t> starting;
-    ReadObtainedKinds(*w.dlg, w.dlg->m_strIniPath, starting);
-    w.dlg->m_obtained = starting;
-    const KindTexts texts = ReadKindTexts(w.ini, w.dlg->m_strIniPath);
-    for (const AlmanacEntry& e : AlmanacEntries(*w.dlg, {})) {
+    ReadObtainedKinds(*w.dlg, w.dlg->m_state.m_strIniPath, starting);
+    w.dlg->m_state.m_obtained = starting;
+    const KindTexts texts = ReadKindTexts(w.ini, w.dlg->m_state.m_strIniPath);
+    for (const AlmanacEntry& e : AlmanacEntries(w.dlg->m_state, {})) {
         if (e.enemy)
             continue;
         const auto text = texts.find(e.code);

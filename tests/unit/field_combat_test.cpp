@@ -66,7 +66,7 @@ TEST(FieldCombatCanAttack, ReachByLineOfFireAndByCircle)
         World w;
         const int a = Put(w, Shooter(c.directions));
         Put(w, Box(201, -1, c.jx1, c.jy1, c.jx1 + 1, c.jy1 + 1));
-        EXPECT_EQ(CanAttack(w.d(), a), c.expected) << c.what;
+        EXPECT_EQ(CanAttack(w.d().m_state, a), c.expected) << c.what;
     }
 }
 
@@ -96,7 +96,7 @@ TEST(FieldCombatCanAttack, WhoCountsAsATarget)
         ObjectRecord j = Box(c.code, c.side, 4, 1, 5, 2);
         j.isFree = c.isFree;
         Put(w, j);
-        EXPECT_EQ(CanAttack(w.d(), ai), c.expected) << c.what;
+        EXPECT_EQ(CanAttack(w.d().m_state, ai), c.expected) << c.what;
     }
 }
 
@@ -108,14 +108,14 @@ TEST(FieldCombatCanAttack, NoNewAttackWhileOwnShotOrStrikeIsInPlay)
     ObjectRecord shot = Box(10000, 1, 8, 4, 9, 5);
     shot.ownerId = w.at(a).objectId;
     const int s = Put(w, shot);
-    EXPECT_FALSE(CanAttack(w.d(), a));
+    EXPECT_FALSE(CanAttack(w.d().m_state, a));
     w.at(s).code = 20000;  // a strike or an explosion of its own
-    EXPECT_FALSE(CanAttack(w.d(), a));
+    EXPECT_FALSE(CanAttack(w.d().m_state, a));
     w.at(s).isFree = 1;
-    EXPECT_TRUE(CanAttack(w.d(), a));
+    EXPECT_TRUE(CanAttack(w.d().m_state, a));
     w.at(s).isFree = 0;
     w.at(s).code = 201;  // not a weapon: an object that happens to carry the id
-    EXPECT_TRUE(CanAttack(w.d(), a));
+    EXPECT_TRUE(CanAttack(w.d().m_state, a));
 }
 
 TEST(FieldCombatFindBlocker, DistanceLaneAndHitPoints)
@@ -147,7 +147,7 @@ TEST(FieldCombatFindBlocker, DistanceLaneAndHitPoints)
         j.antibeat = c.antibeat;
         const int ji = Put(w, j);
         w.at(ji).cx = c.jcx;
-        EXPECT_EQ(FindBlocker(w.d(), ai), c.blocks ? ji : -1) << c.what;
+        EXPECT_EQ(FindBlocker(w.d().m_state, ai), c.blocks ? ji : -1) << c.what;
     }
 }
 
@@ -158,7 +158,7 @@ TEST(FieldCombatFindBlocker, FirstMatchInPoolOrder)
     Put(w, Box(12, -1, 4, 0, 5, 1));  // same side: skipped
     const int first = Put(w, Box(12, 1, 4.2f, 0, 5.2f, 1));
     Put(w, Box(12, 1, 4, 0, 5, 1));
-    EXPECT_EQ(FindBlocker(w.d(), a), first);
+    EXPECT_EQ(FindBlocker(w.d().m_state, a), first);
 }
 
 TEST(FieldCombatHits, EightBitHitPoints)

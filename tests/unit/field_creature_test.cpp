@@ -121,7 +121,7 @@ TEST(FieldCreatureLoss, OnlyX1IsPutBackOnTheLine)
     EXPECT_EQ(o.x1, 0.0f);
     EXPECT_EQ(o.x2, static_cast<float>(1.1f + static_cast<double>(0.15f) * -1.0f));
     EXPECT_EQ(o.cx, static_cast<float>(0.6f + static_cast<double>(0.15f) * -1.0f));
-    EXPECT_TRUE(w.d().m_bLossRunning);
+    EXPECT_TRUE(w.d().m_state.m_bLossRunning);
     EXPECT_FALSE(w.timers.IsRunning(7));
     ASSERT_EQ(w.timers.Running().size(), 1u);
     EXPECT_EQ(w.timers.Running()[0].id, 4);
@@ -155,7 +155,7 @@ TEST(FieldCreatureNoWeapon, SwitchesBetweenKey0AndKey81)
     EXPECT_EQ(w.ImagesShown(w.at(unit).objectId), expected);
     EXPECT_TRUE(w.at(unit).frames.empty());  // never animates
     EXPECT_EQ(w.at(unit).attackState, 0);
-    EXPECT_EQ(w.d().m_rng, World::Advanced(0));
+    EXPECT_EQ(w.d().m_state.m_rng, World::Advanced(0));
 }
 
 TEST(FieldCreatureNoWeapon, AnEnemyCodeAbove200WalksAndAnimates)
@@ -193,7 +193,7 @@ TEST(FieldCreatureAttack, StartDrawsOneFrameOfBeataction)
         const int unit = w.Place(3, 1, 1, 1);
         w.Place(206, 4, 1, -1);
         w.StepOnly();
-        EXPECT_EQ(w.d().m_rng, World::Advanced(1)) << n;
+        EXPECT_EQ(w.d().m_state.m_rng, World::Advanced(1)) << n;
         EXPECT_EQ(w.at(unit).attackState, 1);
         if (n == 0) {
             EXPECT_TRUE(w.at(unit).frames.empty());
@@ -228,7 +228,7 @@ TEST(FieldCreatureAttack, NoAttackWithoutAttacksLeftAndTheHungryFrame)
     w.StepOnly();  // the frame ends
     w.StepOnly();  // hungry again, no second sound
     EXPECT_EQ(w.at(unit).frames, Frames({{0, 0, 51}}));
-    EXPECT_EQ(w.d().m_rng, World::Advanced(0));
+    EXPECT_EQ(w.d().m_state.m_rng, World::Advanced(0));
     const auto sounds = w.CallsOf("PlaySoundEntry");
     ASSERT_EQ(sounds.size(), 1u);  // the hungry sound plays once until the unit is refilled
     EXPECT_EQ(Int(sounds[0].args[0]), 20000);

@@ -18,10 +18,10 @@ TEST(FieldPoolFindImage, FirstMatchAndTheZeroPair)
     const int32_t first = w.Image(201, 3);
     w.Image(201, 3);
     EXPECT_NE(zero, 0);
-    EXPECT_EQ(FindImage(w.d(), 0, 0), 0);  // (0, 0) is never a picture
-    EXPECT_EQ(FindImage(w.d(), 201, 3), first);
-    EXPECT_EQ(FindImage(w.d(), 3, 201), 0);
-    EXPECT_EQ(FindImage(w.d(), 201, 4), 0);
+    EXPECT_EQ(FindImage(w.d().m_state, 0, 0), 0);  // (0, 0) is never a picture
+    EXPECT_EQ(FindImage(w.d().m_state, 201, 3), first);
+    EXPECT_EQ(FindImage(w.d().m_state, 3, 201), 0);
+    EXPECT_EQ(FindImage(w.d().m_state, 201, 4), 0);
 }
 
 TEST(FieldPoolCreate, AppendsWithItsKindsDefaultPicture)
@@ -113,8 +113,8 @@ TEST(FieldPoolIsCellTaken, OnlyThePlayersUnitsTakeACell)
     const Case cases[] = {{2, 3, true}, {3, 3, false}, {4, 4, false}, {1, 1, false}, {0, 2, true},
                           {5, 0, false}, {6, 0, true}, {-1, 0, true}, {2, 2, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(IsCellTaken(w.d(), c.x, c.y), c.taken) << c.x << "," << c.y;
-    EXPECT_EQ(FirstFreeSlot(w.d()), freed);
+        EXPECT_EQ(IsCellTaken(w.d().m_state, c.x, c.y), c.taken) << c.x << "," << c.y;
+    EXPECT_EQ(FirstFreeSlot(w.d().m_state), freed);
 }
 
 // Ticks in which an object of each timeunit steps, seen through the pictures

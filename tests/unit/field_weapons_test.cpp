@@ -236,7 +236,7 @@ TEST(FieldWeaponsSearch, HitTargetWithinHalfACell)
         t.cx = c.targetCx;
         t.y1 = c.targetY1, t.y2 = c.targetY1 + 1;
         w.pool().push_back(t);
-        EXPECT_EQ(FindHitTarget(w.d(), 0), c.hit ? 1 : -1) << c.what;
+        EXPECT_EQ(FindHitTarget(w.d().m_state, 0), c.hit ? 1 : -1) << c.what;
     }
 }
 
@@ -258,7 +258,7 @@ TEST(FieldWeaponsSearch, SplashVictims)
     put(9999, -1, 2, 2);    // 6: not a creature here
     put(2, -1, 2, 2);       // 7: code 2 counts
     put(201, -1, 2, 2, 1);  // 8: free
-    EXPECT_EQ(CollectSplashVictims(w.d(), 2, 2, 4, 3, 1), (std::vector<int>{0, 3, 5, 7}));
+    EXPECT_EQ(CollectSplashVictims(w.d().m_state, 2, 2, 4, 3, 1), (std::vector<int>{0, 3, 5, 7}));
 }
 
 TEST(FieldWeaponsSearch, CreatureByIdAndOverlap)
@@ -268,13 +268,13 @@ TEST(FieldWeaponsSearch, CreatureByIdAndOverlap)
     o.objectId = 5;
     o.code = 20000;
     w.pool().push_back(o);
-    EXPECT_EQ(FindCreatureById(w.d(), 5), -1);  // a dead creature is not found
+    EXPECT_EQ(FindCreatureById(w.d().m_state, 5), -1);  // a dead creature is not found
     o.code = 12;
     o.isFree = 1;
     w.pool().push_back(o);
     o.isFree = 0;
     w.pool().push_back(o);
-    EXPECT_EQ(FindCreatureById(w.d(), 5), 2);
+    EXPECT_EQ(FindCreatureById(w.d().m_state, 5), 2);
 
     ObjectRecord a, b;
     a.x1 = 1, a.y1 = 1, a.x2 = 2, a.y2 = 2;

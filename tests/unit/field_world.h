@@ -53,27 +53,27 @@ public:
         platform.audio = &audio;
         platform.trace = &trace;
         dlg = std::make_unique<CKivDlg>(platform);
-        dlg->m_bPlaying = true;
-        dlg->m_kinds.reserve(64);  // Kind() hands out references that must stay valid
+        dlg->m_state.m_bPlaying = true;
+        dlg->m_state.m_kinds.reserve(64);  // Kind() hands out references that must stay valid
     }
 
     CKivDlg& d() { return *dlg; }
-    std::vector<ObjectRecord>& pool() { return dlg->m_objects; }
-    ObjectRecord& at(int i) { return dlg->m_objects.at(i); }
+    std::vector<ObjectRecord>& pool() { return dlg->m_state.m_objects; }
+    ObjectRecord& at(int i) { return dlg->m_state.m_objects.at(i); }
 
     // A kind record of the kind table; the test fills in what it needs.
     ObjectRecord& Kind(int32_t code)
     {
         ObjectRecord k;
         k.code = code;
-        dlg->m_kinds.push_back(k);
-        return dlg->m_kinds.back();
+        dlg->m_state.m_kinds.push_back(k);
+        return dlg->m_state.m_kinds.back();
     }
     // Registers picture (group, key); returns its image id.
     int32_t Image(int32_t group, int32_t key)
     {
-        const int32_t id = static_cast<int32_t>(dlg->m_images.size()) + 101;
-        dlg->m_images.push_back({id, key, group});
+        const int32_t id = static_cast<int32_t>(dlg->m_state.m_images.size()) + 101;
+        dlg->m_state.m_images.push_back({id, key, group});
         return id;
     }
     // Creates an object of a kind with its rectangle's lower-left corner at
@@ -81,8 +81,8 @@ public:
     int Place(int32_t code, float x, float y, int32_t side, float w = 1, float h = 1)
     {
         const int32_t id = CreateObjectFromKind(*dlg, code, x, y, 0, x + w, y + h, 0, side);
-        for (size_t i = 0; i < dlg->m_objects.size(); ++i)
-            if (dlg->m_objects[i].objectId == id)
+        for (size_t i = 0; i < dlg->m_state.m_objects.size(); ++i)
+            if (dlg->m_state.m_objects[i].objectId == id)
                 return static_cast<int>(i);
         return -1;
     }

@@ -35,38 +35,38 @@ TEST(FlowBonusItem, FallsFortyFourTimesAndEndsUncollectedInTheFortyFifthTick)
 {
     Rig rig;
     CKivDlg& dlg = rig.dlg;
-    dlg.m_bonusItem.present = false;
+    dlg.m_state.m_bonusItem.present = false;
     // The column and the row are two draws; the picture sits on a whole
     // cell corner, 0.75 wide, its centre 0.375 in.
-    std::mt19937 probe = dlg.m_rng;
+    std::mt19937 probe = dlg.m_state.m_rng;
     PlaceBonusItem(dlg);
-    const float x = dlg.m_bonusItem.cx - 0.375f, y = dlg.m_bonusItem.cy - 0.375f;
+    const float x = dlg.m_state.m_bonusItem.cx - 0.375f, y = dlg.m_state.m_bonusItem.cy - 0.375f;
     probe.discard(2);
-    EXPECT_TRUE(dlg.m_rng == probe);
+    EXPECT_TRUE(dlg.m_state.m_rng == probe);
     const std::string X = std::to_string(int(x)), Y = std::to_string(int(y));
     const std::string rect = X + ", " + Y + ", 2, " + X + ".75, " + Y + ".75, 2, ";
     EXPECT_EQ(rig.Args("AddImageObject").back().substr(0, rect.size()), rect);
 
     // A second placement while it falls places nothing and draws nothing.
     PlaceBonusItem(dlg);
-    EXPECT_TRUE(dlg.m_rng == probe);
+    EXPECT_TRUE(dlg.m_state.m_rng == probe);
     EXPECT_EQ(rig.Args("AddImageObject").size(), 1u);
 
-    dlg.m_bonusItem.cy = 4.375f;
+    dlg.m_state.m_bonusItem.cy = 4.375f;
     int moves = 0;
     for (int tick = 1; tick <= 45; ++tick) {
-        const float cy = dlg.m_bonusItem.cy;
+        const float cy = dlg.m_state.m_bonusItem.cy;
         StepBonusItem(dlg);
-        if (dlg.m_bonusItem.cy != cy)
+        if (dlg.m_state.m_bonusItem.cy != cy)
             ++moves;
-        EXPECT_EQ(dlg.m_bonusItem.present, tick < 45) << tick;
+        EXPECT_EQ(dlg.m_state.m_bonusItem.present, tick < 45) << tick;
     }
     EXPECT_EQ(moves, 44);
-    EXPECT_NEAR(dlg.m_bonusItem.cy, -0.025f, 1e-4);
-    EXPECT_FALSE(dlg.m_bonusItem.shown);
+    EXPECT_NEAR(dlg.m_state.m_bonusItem.cy, -0.025f, 1e-4);
+    EXPECT_FALSE(dlg.m_state.m_bonusItem.shown);
     EXPECT_EQ(rig.Args("RemoveObject").size(), 1u);
     EXPECT_EQ(rig.Args("RotateObject").size(), 44u);
-    EXPECT_NEAR(dlg.m_bonusItem.turned, 0.0f, 0);
+    EXPECT_NEAR(dlg.m_state.m_bonusItem.turned, 0.0f, 0);
 }
 
 TEST(FlowBonusItem, OpeningStandsTheItemUprightAgain)
@@ -76,13 +76,13 @@ TEST(FlowBonusItem, OpeningStandsTheItemUprightAgain)
     PlaceBonusItem(dlg);
     for (int i = 0; i < 3; ++i)
         StepBonusItem(dlg);
-    const float turned = dlg.m_bonusItem.turned;
+    const float turned = dlg.m_state.m_bonusItem.turned;
     EXPECT_NEAR(turned, 3 * 0.4363323129985824, 1e-6);
-    dlg.m_bonusItem.phase = 1;
+    dlg.m_state.m_bonusItem.phase = 1;
     for (int i = 0; i < 14; ++i)
         StepBonusItem(dlg);
-    EXPECT_EQ(dlg.m_bonusItem.phase, 6);
-    EXPECT_EQ(dlg.m_bonusItem.turned, 0.0f);
+    EXPECT_EQ(dlg.m_state.m_bonusItem.phase, 6);
+    EXPECT_EQ(dlg.m_state.m_bonusItem.turned, 0.0f);
     const std::vector<std::string> turns = rig.Args("RotateObject");
     ASSERT_EQ(turns.size(), 4u);
     char back[32];
@@ -94,23 +94,23 @@ TEST(FlowVisitor, FlightShakesOnPhaseOneAndBackOnPhaseTwo)
 {
     Rig rig;
     CKivDlg& dlg = rig.dlg;
-    dlg.m_nVisitorObj = dlg.m_ctrlDraw.AddImageObject(5, 1, 4, 7, 3, 4, 0);
-    dlg.m_nVisitorPhase = 1;
-    dlg.m_fVisitorX1 = 5.0f, dlg.m_fVisitorX2 = 7.0f, dlg.m_fVisitorY1 = 1.0f, dlg.m_fVisitorY2 = 3.0f;
+    dlg.m_state.m_nVisitorObj = dlg.m_ctrlDraw.AddImageObject(5, 1, 4, 7, 3, 4, 0);
+    dlg.m_state.m_nVisitorPhase = 1;
+    dlg.m_state.m_fVisitorX1 = 5.0f, dlg.m_state.m_fVisitorX2 = 7.0f, dlg.m_state.m_fVisitorY1 = 1.0f, dlg.m_state.m_fVisitorY2 = 3.0f;
     std::vector<int> phases, shakes;
     int ticks = 0;
-    while (dlg.m_nVisitorPhase != 0 && ticks < 100) {
+    while (dlg.m_state.m_nVisitorPhase != 0 && ticks < 100) {
         VisitorTick(dlg);
         ++ticks;
-        phases.push_back(dlg.m_nVisitorPhase);
+        phases.push_back(dlg.m_state.m_nVisitorPhase);
         shakes.push_back(dlg.m_ctrlDraw.Scene().panY);
     }
     EXPECT_EQ(ticks, 51);
     EXPECT_EQ((std::vector<int>(phases.begin(), phases.begin() + 5)), (std::vector<int>{2, 3, 4, 1, 2}));
     EXPECT_EQ((std::vector<int>(shakes.begin(), shakes.begin() + 5)), (std::vector<int>{-2, 0, 0, 0, -2}));
     EXPECT_EQ(dlg.m_ctrlDraw.Scene().panY, 0);
-    EXPECT_EQ(dlg.m_fVisitorY1, 1.0f);
-    EXPECT_EQ(dlg.m_fVisitorY2, 3.0f);
+    EXPECT_EQ(dlg.m_state.m_fVisitorY1, 1.0f);
+    EXPECT_EQ(dlg.m_state.m_fVisitorY2, 3.0f);
     EXPECT_EQ(rig.Args("PlaySoundEntry").size(), 13u);  // the wing beat on every phase 1
 }
 
@@ -123,18 +123,18 @@ TEST(FlowVisitor, CancelUndoesOnlyAShiftedView)
     for (const Case& c : cases) {
         Rig rig;
         CKivDlg& dlg = rig.dlg;
-        dlg.m_nVisitorObj = dlg.m_ctrlDraw.AddImageObject(5, 1, 4, 7, 3, 4, 3);
-        dlg.m_nVisitorPhase = 2;
-        dlg.m_nShakeSign = c.sign;
-        dlg.m_bVisitorCursor = true;
+        dlg.m_state.m_nVisitorObj = dlg.m_ctrlDraw.AddImageObject(5, 1, 4, 7, 3, 4, 3);
+        dlg.m_state.m_nVisitorPhase = 2;
+        dlg.m_state.m_nShakeSign = c.sign;
+        dlg.m_state.m_bVisitorCursor = true;
         // The view stands shifted by -2; only a shake sign of -1 says the
         // visitor did it, so only then is it shifted back.
         dlg.m_ctrlDraw.PanView(0, -2);
         CancelVisitor(dlg);
         EXPECT_EQ(dlg.m_ctrlDraw.Scene().panY, c.panAfter) << c.sign;
-        EXPECT_EQ(dlg.m_nShakeSign, c.sign < 0 ? 0 : c.sign);
-        EXPECT_EQ(dlg.m_nVisitorPhase, 0);
-        EXPECT_FALSE(dlg.m_bVisitorCursor);
+        EXPECT_EQ(dlg.m_state.m_nShakeSign, c.sign < 0 ? 0 : c.sign);
+        EXPECT_EQ(dlg.m_state.m_nVisitorPhase, 0);
+        EXPECT_FALSE(dlg.m_state.m_bVisitorCursor);
         EXPECT_EQ(rig.Args("SetCursorFile").back(), "\".\\\\gameresource\\\\cur\\\\cursor3.cur\"");
         EXPECT_EQ(rig.Args("StopSoundEntry").back(), "14");
     }
@@ -144,34 +144,34 @@ TEST(FlowPassEndStep, AboveSixteenOnlyWaitsAndSixteenRepeatsWithoutPanels)
 {
     Rig rig;
     CKivDlg& dlg = rig.dlg;
-    dlg.m_nSeqStep = 17;
+    dlg.m_state.m_nSeqStep = 17;
     const size_t before = rig.run.TraceLines().size();
     EXPECT_EQ(PassEndStep(dlg), 300);
-    EXPECT_EQ(dlg.m_nSeqStep, 17);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 17);
     EXPECT_EQ(rig.run.TraceLines().size(), before);
 
-    dlg.m_nSeqStep = 16;
-    dlg.m_bPlaying = true;
-    ASSERT_TRUE(dlg.m_collectionPanel.slots.empty());
+    dlg.m_state.m_nSeqStep = 16;
+    dlg.m_state.m_bPlaying = true;
+    ASSERT_TRUE(dlg.m_state.m_collectionPanel.slots.empty());
     EXPECT_EQ(PassEndStep(dlg), 300);
-    EXPECT_EQ(dlg.m_nSeqStep, 16);
-    EXPECT_FALSE(dlg.m_bPlaying);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 16);
+    EXPECT_FALSE(dlg.m_state.m_bPlaying);
 }
 
 TEST(FlowPassEndStep, AFailedScrprocWriteAfterTheLastPassSaysSoAndGoesOn)
 {
     Rig rig;
     CKivDlg& dlg = rig.dlg;
-    dlg.m_passes.resize(1);
-    dlg.m_nPassNum = 1;
-    dlg.m_nSeqStep = 1;
-    dlg.m_strIniPath = rig.folder.resources() + "/no/such/folder/test.ini";
+    dlg.m_state.m_passes.resize(1);
+    dlg.m_state.m_nPassNum = 1;
+    dlg.m_state.m_nSeqStep = 1;
+    dlg.m_state.m_strIniPath = rig.folder.resources() + "/no/such/folder/test.ini";
     fixture::WriteFile(rig.folder.resources() + "/no", "a file where a folder should be");
     PassEndStep(dlg);
     EXPECT_EQ(rig.Args("MessageBox"), std::vector<std::string>{"\"失败\""});
-    EXPECT_TRUE(dlg.m_bFinaleRunning);
+    EXPECT_TRUE(dlg.m_state.m_bFinaleRunning);
     EXPECT_TRUE(rig.run.session->Timers().IsRunning(3));
-    EXPECT_EQ(dlg.m_nSeqStep, 1);
+    EXPECT_EQ(dlg.m_state.m_nSeqStep, 1);
 }
 
 TEST(FlowPassEndStep, PendingRewardIsRecordedOnlyBetweenStepOneAndStepEleven)
@@ -184,15 +184,15 @@ TEST(FlowPassEndStep, PendingRewardIsRecordedOnlyBetweenStepOneAndStepEleven)
     for (const Case& c : cases) {
         Rig rig;
         CKivDlg& dlg = rig.dlg;
-        dlg.m_strIniPath = rig.folder.resources() + "/test.ini";
-        dlg.m_passes.resize(2);
-        dlg.m_passes[0].enco = 33;
-        dlg.m_nPassNum = 2;
-        dlg.m_nSeqStep = c.step;
-        dlg.m_bRewardRecorded = c.recorded;
+        dlg.m_state.m_strIniPath = rig.folder.resources() + "/test.ini";
+        dlg.m_state.m_passes.resize(2);
+        dlg.m_state.m_passes[0].enco = 33;
+        dlg.m_state.m_nPassNum = 2;
+        dlg.m_state.m_nSeqStep = c.step;
+        dlg.m_state.m_bRewardRecorded = c.recorded;
         RecordPendingReward(dlg);
         const std::string getanimal =
-            dlg.platform().ini->GetString(dlg.m_strIniPath, "setting", "getanimal", "");
+            dlg.platform().ini->GetString(dlg.m_state.m_strIniPath, "setting", "getanimal", "");
         EXPECT_EQ(getanimal, c.records ? "_33" : "") << "step " << c.step;
     }
 }
@@ -213,29 +213,29 @@ TEST(FlowMoney, RewardsAddAsTheyStandButNeverWrapPastTheLargestAmount)
     for (const Case& c : cases) {
         Rig rig;
         CKivDlg& dlg = rig.dlg;
-        dlg.m_nMoney = c.money;
+        dlg.m_state.m_nMoney = c.money;
         switch (c.earner) {
         case Pulse:
             PlaceBonusItem(dlg);
-            dlg.m_bonusItem.phase = 6;
-            dlg.m_bonusItem.phaseTicks = 9;
+            dlg.m_state.m_bonusItem.phase = 6;
+            dlg.m_state.m_bonusItem.phaseTicks = 9;
             StepBonusItem(dlg);
-            EXPECT_EQ(dlg.m_bonusItem.phase, 7);
+            EXPECT_EQ(dlg.m_state.m_bonusItem.phase, 7);
             break;
         case PassWon:
-            dlg.m_passes.resize(3);
-            dlg.m_nPassNum = 1;
-            dlg.m_nSeqStep = 1;
+            dlg.m_state.m_passes.resize(3);
+            dlg.m_state.m_nPassNum = 1;
+            dlg.m_state.m_nSeqStep = 1;
             PassEndStep(dlg);
-            EXPECT_EQ(dlg.m_nPassNum, 2);
+            EXPECT_EQ(dlg.m_state.m_nPassNum, 2);
             break;
         case Finale:
-            dlg.m_nFinaleFrame = 9;
+            dlg.m_state.m_nFinaleFrame = 9;
             FinaleTick(dlg);
-            EXPECT_EQ(dlg.m_nFinaleFrame, 1);
+            EXPECT_EQ(dlg.m_state.m_nFinaleFrame, 1);
             break;
         }
-        EXPECT_EQ(dlg.m_nMoney, c.after) << "earner " << c.earner << ", money " << c.money;
+        EXPECT_EQ(dlg.m_state.m_nMoney, c.after) << "earner " << c.earner << ", money " << c.money;
     }
 }
 

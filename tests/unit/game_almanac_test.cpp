@@ -29,9 +29,9 @@ std::vector<AlmanacEntry> Entries(const std::vector<int32_t>& seen)
 {
     DataWorld w;
     w.Write("test.ini", kPack);
-    LoadTestIni(*w.dlg, w.dlg->m_strIniPath);
-    w.dlg->m_obtained = {0, 8, 3};
-    return AlmanacEntries(*w.dlg, seen);
+    LoadTestIni(*w.dlg, w.dlg->m_state.m_strIniPath);
+    w.dlg->m_state.m_obtained = {0, 8, 3};
+    return AlmanacEntries(w.dlg->m_state, seen);
 }
 
 TEST(Almanac, ListsOwnedUnitsThenTheRestThenEnemiesInTheOrderPassesSendThem)

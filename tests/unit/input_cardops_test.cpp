@@ -14,7 +14,7 @@
 namespace {
 
 struct InputCardOps : ::testing::Test, fixture::TracedDialog {
-    Panel& panel = dlg.m_collectionPanel;
+    Panel& panel = dlg.m_state.m_collectionPanel;
 
     // Cards 1 wide and 1 high at x = 1, 2, 3 ... on y 1, then a carrier.
     void Make(const std::vector<int32_t>& kinds)
@@ -79,7 +79,7 @@ TEST_F(InputCardOps, SearchesSkipTheCarrierAndScanInTheirOwnDirections)
 TEST_F(InputCardOps, SendCardMakesFourEqualSteps)
 {
     Make({3});
-    dlg.m_images.push_back({12, 0, 3});
+    dlg.m_state.m_images.push_back({12, 0, 3});
     SendCard(dlg, panel, 0, 1.0f, 1.0f, 3.0f, 2.0f);
     const PanelSlot& c = panel.slots[1];
     ASSERT_EQ(c.path.size(), 4u);
@@ -137,7 +137,7 @@ TEST_F(InputCardOps, PanelWithoutCarrierCannotPickOrSend)
 TEST_F(InputCardOps, LockPutsACoverOnceAndReusesIt)
 {
     Make({3});
-    dlg.m_images.push_back({77, 50005, 50000});
+    dlg.m_state.m_images.push_back({77, 50005, 50000});
     ASSERT_TRUE(LockSlot(dlg, panel, 0));
     const int32_t cover = panel.slots[0].cover;
     EXPECT_EQ(panel.slots[0].coverKey, 50005);
@@ -159,7 +159,7 @@ TEST_F(InputCardOps, HideClearsEveryPictureAndForgetsOnRequest)
 {
     Make({3, 8});
     panel.background = dlg.m_ctrlDraw.AddImageObject(0, 0, 2, 6, 5, 2, 4);
-    dlg.m_images.push_back({21, 0, 3});
+    dlg.m_state.m_images.push_back({21, 0, 3});
     ShowPanel(dlg, panel);
     EXPECT_EQ(Image(panel.slots[0].object), 21);
     LockSlot(dlg, panel, 1);
@@ -176,10 +176,10 @@ TEST_F(InputCardOps, HideClearsEveryPictureAndForgetsOnRequest)
 TEST_F(InputCardOps, HoverStopsEverySoundBeforeTheNewCardsOwnAndOnlyOnEntering)
 {
     Make({3, 0});
-    dlg.m_images.push_back({21, 0, 3});
+    dlg.m_state.m_images.push_back({21, 0, 3});
     panel.slots[0].normalImage = 21;
     panel.slots[0].hoverKey = 5;
-    dlg.m_images.push_back({22, 5, 3});
+    dlg.m_state.m_images.push_back({22, 5, 3});
     const std::vector<std::string> sounds = {"StopAllSounds", "PlaySoundEntry"};
 
     UpdateHover(dlg, panel, 1.5f, 1.5f);
@@ -208,20 +208,20 @@ TEST_F(InputCardOps, HoverStopsEverySoundBeforeTheNewCardsOwnAndOnlyOnEntering)
 
 TEST_F(InputCardOps, RefreshKindStatsCopiesAttacksAndFeedPrice)
 {
-    dlg.m_kinds.resize(1);
-    dlg.m_kinds[0].code = 12;
-    dlg.m_kinds[0].beattimes = 8;
-    dlg.m_kinds[0].eatstar = 15;
+    dlg.m_state.m_kinds.resize(1);
+    dlg.m_state.m_kinds[0].code = 12;
+    dlg.m_state.m_kinds[0].beattimes = 8;
+    dlg.m_state.m_kinds[0].eatstar = 15;
     ObjectRecord unit;
     unit.code = 12;
     unit.beattimes = 0;
     unit.eatstar = 1;
     unit.antibeat = 4;
-    EXPECT_TRUE(RefreshKindStats(dlg, 12, unit));
+    EXPECT_TRUE(RefreshKindStats(dlg.m_state, 12, unit));
     EXPECT_EQ(unit.beattimes, 8);
     EXPECT_EQ(unit.eatstar, 15);
     EXPECT_EQ(unit.antibeat, 4);
-    EXPECT_FALSE(RefreshKindStats(dlg, 13, unit));
+    EXPECT_FALSE(RefreshKindStats(dlg.m_state, 13, unit));
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ CKivDlg& Playing(Game& g)
 {
     g.Pictures({3});
     CKivDlg& dlg = g.Open(kIni);
-    g.Press(Centre(dlg.m_collectionPanel.slots[1]));
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[1]));
     g.Ticks(10);
-    g.Press(Centre(dlg.m_collectionPanel.slots[2]));
-    EXPECT_TRUE(dlg.m_bPlaying);
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[2]));
+    EXPECT_TRUE(dlg.m_state.m_bPlaying);
     return dlg;
 }
 
@@ -44,9 +44,9 @@ TEST(InputMouse, PressDuringTheOpeningJumpsToItsLastPictures)
     g.folder.Write("test.ini", "");
     g.run = std::make_unique<fixture::Run>(g.folder);
     CKivDlg& dlg = g.Dialog();
-    dlg.m_nOpeningFrame = 10;
+    dlg.m_state.m_nOpeningFrame = 10;
     g.Session().Press(5, 5);
-    EXPECT_EQ(dlg.m_nOpeningFrame, 47);
+    EXPECT_EQ(dlg.m_state.m_nOpeningFrame, 47);
     const auto sounds = g.run->TraceLines({"StopSoundEntry", "PlaySoundEntry"});
     ASSERT_EQ(sounds.size(), 4u);
     EXPECT_NE(sounds[0].find("\"args\": [4]"), std::string::npos);
@@ -55,7 +55,7 @@ TEST(InputMouse, PressDuringTheOpeningJumpsToItsLastPictures)
     EXPECT_NE(sounds[3].find("\"args\": [20000, 11, true]"), std::string::npos);
 
     g.Session().Press(5, 5);
-    EXPECT_EQ(dlg.m_nOpeningFrame, 47);
+    EXPECT_EQ(dlg.m_state.m_nOpeningFrame, 47);
     EXPECT_EQ(g.run->TraceLines({"PlaySoundEntry"}).size(), 1u);
 }
 
@@ -65,30 +65,30 @@ TEST(InputMouse, EveryPressInsideTheVisitorPaysTwo)
     // Its "hit" picture keeps it on screen; without one it would vanish.
     g.folder.Picture("gameresource/gameimgs/v_70000_70005.png");
     CKivDlg& dlg = Playing(g);
-    dlg.m_nVisitorObj = dlg.m_ctrlDraw.AddImageObject(4, 2, 2, 5, 3, 2, 1);
-    dlg.m_fVisitorX1 = 4, dlg.m_fVisitorY1 = 2, dlg.m_fVisitorX2 = 5, dlg.m_fVisitorY2 = 3;
-    const int32_t money = dlg.m_nMoney;
+    dlg.m_state.m_nVisitorObj = dlg.m_ctrlDraw.AddImageObject(4, 2, 2, 5, 3, 2, 1);
+    dlg.m_state.m_fVisitorX1 = 4, dlg.m_state.m_fVisitorY1 = 2, dlg.m_state.m_fVisitorX2 = 5, dlg.m_state.m_fVisitorY2 = 3;
+    const int32_t money = dlg.m_state.m_nMoney;
 
     g.Press({7.5, 2.5});  // outside: the sound and the cursor, no money
-    EXPECT_EQ(dlg.m_nMoney, money);
+    EXPECT_EQ(dlg.m_state.m_nMoney, money);
     EXPECT_EQ(Count(g, "PlaySoundEntry", "[20000, 13, false]"), 1u);
     EXPECT_EQ(dlg.m_ctrlDraw.Scene().cursorPath, ".\\gameresource\\cur\\cursor2.cur");
-    EXPECT_TRUE(dlg.m_bVisitorCursor);
+    EXPECT_TRUE(dlg.m_state.m_bVisitorCursor);
 
     g.Press({4.5, 2.5});
     g.Press({4.5, 2.5});
-    EXPECT_EQ(dlg.m_nMoney, money + 4);
+    EXPECT_EQ(dlg.m_state.m_nMoney, money + 4);
     EXPECT_EQ(Count(g, "PlaySoundEntry", "[20000, 15, false]"), 2u);
 
     g.Session().Release(4.5, 2.5);
     EXPECT_EQ(dlg.m_ctrlDraw.Scene().cursorPath, ".\\gameresource\\cur\\cursor1.cur");
     g.Move({7.5, 2.5});
     EXPECT_EQ(dlg.m_ctrlDraw.Scene().cursorPath, ".\\gameresource\\cur\\cursor3.cur");
-    EXPECT_FALSE(dlg.m_bVisitorCursor);
+    EXPECT_FALSE(dlg.m_state.m_bVisitorCursor);
     g.Move({4.0, 2.5});  // on its edge: still off it
-    EXPECT_FALSE(dlg.m_bVisitorCursor);
+    EXPECT_FALSE(dlg.m_state.m_bVisitorCursor);
     g.Move({4.1, 2.5});
-    EXPECT_TRUE(dlg.m_bVisitorCursor);
+    EXPECT_TRUE(dlg.m_state.m_bVisitorCursor);
     EXPECT_EQ(dlg.m_ctrlDraw.Scene().cursorPath, ".\\gameresource\\cur\\cursor1.cur");
 }
 
@@ -96,18 +96,18 @@ TEST(InputMouse, HungryUnitIsRefilledEvenWhenTheMoneyFallsShort)
 {
     Game g;
     CKivDlg& dlg = Playing(g);
-    g.Press(Centre(dlg.m_selectionBar.slots[0]));
+    g.Press(Centre(dlg.m_state.m_selectionBar.slots[0]));
     g.Move({2.5, 2.5});
     g.Press({2.5, 2.5});
-    ASSERT_EQ(dlg.m_objects.size(), 1u);
-    ObjectRecord& unit = dlg.m_objects[0];
+    ASSERT_EQ(dlg.m_state.m_objects.size(), 1u);
+    ObjectRecord& unit = dlg.m_state.m_objects[0];
     unit.beattimes = 0;
     unit.eatstar = 5;
     unit.hungryShown = 1;
-    dlg.m_nMoney = 3;
+    dlg.m_state.m_nMoney = 3;
 
     g.Press({2.5, 2.5});
-    EXPECT_EQ(dlg.m_nMoney, 0);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 0);
     EXPECT_EQ(unit.beattimes, 4);
     EXPECT_EQ(unit.hungryShown, 0);
     EXPECT_EQ(Count(g, "PlaySoundEntry", "[20000, 2, false]"), 1u);
@@ -124,12 +124,12 @@ TEST(InputMouse, CannonFiresFromItsZoneUnlessThePressDroppedACard)
     const std::string fire = "[20000, 13, false]";
 
     // Dropping the picked card on the zone places a unit and does not fire.
-    g.Press(Centre(dlg.m_selectionBar.slots[0]));
+    g.Press(Centre(dlg.m_state.m_selectionBar.slots[0]));
     g.Move({0.5, 1.5});
     g.Press({0.5, 1.5});
-    EXPECT_EQ(dlg.m_objects.size(), 1u);
+    EXPECT_EQ(dlg.m_state.m_objects.size(), 1u);
     EXPECT_EQ(Count(g, "PlaySoundEntry", fire), 0u);
-    EXPECT_FALSE(dlg.m_bClickUsed);
+    EXPECT_FALSE(dlg.m_state.m_bClickUsed);
 
     g.Press({0.5, 1.5});
     EXPECT_EQ(Count(g, "PlaySoundEntry", fire), 1u);
@@ -143,17 +143,17 @@ TEST(InputMouse, BonusItemIsCaughtWithinOneUnitOfItsCentre)
 {
     Game g;
     CKivDlg& dlg = Playing(g);
-    dlg.m_bonusItem.present = true;
-    dlg.m_bonusItem.phase = 0;
-    dlg.m_bonusItem.cx = 3.375f, dlg.m_bonusItem.cy = 4.375f;
+    dlg.m_state.m_bonusItem.present = true;
+    dlg.m_state.m_bonusItem.phase = 0;
+    dlg.m_state.m_bonusItem.cx = 3.375f, dlg.m_state.m_bonusItem.cy = 4.375f;
 
     g.Press({3.375, 3.374});
-    EXPECT_EQ(dlg.m_bonusItem.phase, 0);
+    EXPECT_EQ(dlg.m_state.m_bonusItem.phase, 0);
     g.Press({3.375, 3.375});
-    EXPECT_EQ(dlg.m_bonusItem.phase, 1);
-    dlg.m_bonusItem.phase = 3;  // opening: a click changes nothing
+    EXPECT_EQ(dlg.m_state.m_bonusItem.phase, 1);
+    dlg.m_state.m_bonusItem.phase = 3;  // opening: a click changes nothing
     g.Press({3.375, 4.375});
-    EXPECT_EQ(dlg.m_bonusItem.phase, 3);
+    EXPECT_EQ(dlg.m_state.m_bonusItem.phase, 3);
 }
 
 TEST(InputMouse, RightPressWhileACardFliesDoesNothing)
@@ -161,13 +161,13 @@ TEST(InputMouse, RightPressWhileACardFliesDoesNothing)
     Game g;
     g.Pictures({3});
     CKivDlg& dlg = g.Open(kIni);
-    g.Press(Centre(dlg.m_collectionPanel.slots[1]));
-    ASSERT_TRUE(IsPanelBusy(dlg.m_collectionPanel));
+    g.Press(Centre(dlg.m_state.m_collectionPanel.slots[1]));
+    ASSERT_TRUE(IsPanelBusy(dlg.m_state.m_collectionPanel));
     g.Press({3.0, 3.0}, 2);
-    EXPECT_TRUE(IsPanelBusy(dlg.m_collectionPanel));
-    EXPECT_EQ(PickedKind(dlg.m_collectionPanel), 3);
+    EXPECT_TRUE(IsPanelBusy(dlg.m_state.m_collectionPanel));
+    EXPECT_EQ(PickedKind(dlg.m_state.m_collectionPanel), 3);
     g.Ticks(10);
-    EXPECT_EQ(dlg.m_selectionBar.slots[0].kind, 3);
+    EXPECT_EQ(dlg.m_state.m_selectionBar.slots[0].kind, 3);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct PanelOps : ::testing::Test, fixture::TracedDialog {
     // and a carrier, every picture a real object of the scene.
     void MakeBar(int n)
     {
-        Panel& bar = dlg.m_selectionBar;
+        Panel& bar = dlg.m_state.m_selectionBar;
         bar.shown = true;
         for (int k = 0; k <= n; ++k) {
             PanelSlot s;
@@ -40,7 +40,7 @@ struct PanelOps : ::testing::Test, fixture::TracedDialog {
     // A collection panel with the given cards in one row and a carrier.
     void MakeCollection(const std::vector<int32_t>& kinds)
     {
-        Panel& p = dlg.m_collectionPanel;
+        Panel& p = dlg.m_state.m_collectionPanel;
         p.shown = true;
         for (size_t i = 0; i <= kinds.size(); ++i) {
             PanelSlot s;
@@ -68,21 +68,21 @@ TEST(PanelOpsLabels, TextStartsWhereThePriceOfItsLengthIsCentred)
 TEST_F(PanelOps, PriceLabelIsWrittenIntoItsOwnPictureAndShownOnItsLabel)
 {
     MakeBar(8);
-    dlg.m_images.push_back({41, 50007, 50000});
-    dlg.m_selectionBar.slots[1].price = 125;
-    EXPECT_TRUE(DrawPriceLabel(dlg, dlg.m_selectionBar, 1));
+    dlg.m_state.m_images.push_back({41, 50007, 50000});
+    dlg.m_state.m_selectionBar.slots[1].price = 125;
+    EXPECT_TRUE(DrawPriceLabel(dlg, dlg.m_state.m_selectionBar, 1));
     EXPECT_TRUE(rec.Has("DrawTextOnImage(41, \"125\", 255, 0, 0, 40, 53, \"Arial\", 38)"));
-    EXPECT_EQ(Obj(dlg.m_selectionBar.labels[1].object).image, 41);
+    EXPECT_EQ(Obj(dlg.m_state.m_selectionBar.labels[1].object).image, 41);
 
     // No picture of its own: nothing to show, label blank.
-    dlg.m_selectionBar.slots[2].price = 7;
-    EXPECT_FALSE(DrawPriceLabel(dlg, dlg.m_selectionBar, 2));
+    dlg.m_state.m_selectionBar.slots[2].price = 7;
+    EXPECT_FALSE(DrawPriceLabel(dlg, dlg.m_state.m_selectionBar, 2));
     EXPECT_TRUE(rec.Has("DrawTextOnImage(0, \"7\", 255, 0, 0, 59, 53, \"Arial\", 38)"));
-    EXPECT_EQ(Obj(dlg.m_selectionBar.labels[2].object).image, 0);
+    EXPECT_EQ(Obj(dlg.m_state.m_selectionBar.labels[2].object).image, 0);
 
     // Slots beyond the seventh have no label at all.
     const size_t before = rec.calls.size();
-    EXPECT_FALSE(DrawPriceLabel(dlg, dlg.m_selectionBar, 7));
+    EXPECT_FALSE(DrawPriceLabel(dlg, dlg.m_state.m_selectionBar, 7));
     EXPECT_EQ(rec.calls.size(), before);
 }
 
@@ -91,18 +91,18 @@ TEST_F(PanelOps, CostsStopAtZeroAndGainsAddExactly)
     const struct { int32_t money, cost, left; } cases[] = {
         {100, 30, 70}, {50, 50, 0}, {3, 5, 0}, {0, 5, 0}, {10, -5, 15}, {0, INT32_MIN, INT32_MAX}};
     for (const auto& c : cases) {
-        dlg.m_nMoney = c.money;
-        SpendMoney(dlg, c.cost);
-        EXPECT_EQ(dlg.m_nMoney, c.left) << c.money << " - " << c.cost;
+        dlg.m_state.m_nMoney = c.money;
+        SpendMoney(dlg.m_state, c.cost);
+        EXPECT_EQ(dlg.m_state.m_nMoney, c.left) << c.money << " - " << c.cost;
     }
 
     // Gains have no floor: only costs stop at 0.
     const struct { int32_t money, gain, after; } gains[] = {
         {95, 10, 105}, {-50, 2, -48}, {10, -30, -20}, {INT32_MAX - 1, 5, INT32_MAX}, {-5, INT32_MIN, INT32_MIN}};
     for (const auto& c : gains) {
-        dlg.m_nMoney = c.money;
-        EarnMoney(dlg, c.gain);
-        EXPECT_EQ(dlg.m_nMoney, c.after) << c.money << " + " << c.gain;
+        dlg.m_state.m_nMoney = c.money;
+        EarnMoney(dlg.m_state, c.gain);
+        EXPECT_EQ(dlg.m_state.m_nMoney, c.after) << c.money << " + " << c.gain;
     }
 }
 
@@ -119,21 +119,21 @@ TEST_F(PanelOps, MoneyCounterShowsOnlyOnceItExists)
     ShowMoney(dlg, 12005, true);
     EXPECT_TRUE(rec.calls.empty());
 
-    dlg.m_nMoneyImage = 9;
+    dlg.m_state.m_nMoneyImage = 9;
     ShowMoney(dlg, 12005, true);
     const std::vector<std::string> shown = {
-        "SetObjectImage(" + std::to_string(dlg.m_nMoneyObj) + ", 9)",
+        "SetObjectImage(" + std::to_string(dlg.m_state.m_nMoneyObj) + ", 9)",
         "DrawTextOnImage(9, \"12005\", 255, 0, 0, 55, 57, \"Arial\", 24)"};
     EXPECT_EQ(rec.calls, shown);
     rec.calls.clear();
     ShowMoney(dlg, 12005, false);
-    EXPECT_EQ(rec.calls, std::vector<std::string>{"SetObjectImage(" + std::to_string(dlg.m_nMoneyObj) + ", 0)"});
+    EXPECT_EQ(rec.calls, std::vector<std::string>{"SetObjectImage(" + std::to_string(dlg.m_state.m_nMoneyObj) + ", 0)"});
 }
 
 TEST_F(PanelOps, CompactMovesCardsAndTheirPicturesForwardOverGaps)
 {
     MakeBar(4);
-    Panel& bar = dlg.m_selectionBar;
+    Panel& bar = dlg.m_state.m_selectionBar;
     const int32_t kinds[] = {3, 0, 8, 0};
     for (int k = 0; k < 4; ++k) {
         bar.slots[k].kind = kinds[k];
@@ -162,9 +162,9 @@ TEST_F(PanelOps, ChosenCardFliesUpInFourStepsAndTakesTheFirstFreeSlot)
 {
     MakeBar(7);
     MakeCollection({3, 8});
-    dlg.m_images.push_back({21, 0, 3});
-    Panel& panel = dlg.m_collectionPanel;
-    Panel& bar = dlg.m_selectionBar;
+    dlg.m_state.m_images.push_back({21, 0, 3});
+    Panel& panel = dlg.m_state.m_collectionPanel;
+    Panel& bar = dlg.m_state.m_selectionBar;
     bar.slots[0].kind = 5;  // the first slot is taken
     const PanelSlot& card = panel.slots[0];
     SendCard(dlg, panel, 0, card.x, card.y, bar.slots[1].x, bar.slots[1].y);
@@ -197,40 +197,40 @@ TEST_F(PanelOps, CardArrivingAtAFullBarIsDropped)
 {
     MakeBar(7);
     MakeCollection({3});
-    Panel& bar = dlg.m_selectionBar;
+    Panel& bar = dlg.m_state.m_selectionBar;
     for (int k = 0; k < 7; ++k)
         bar.slots[k].kind = 40 + k;
-    SendCard(dlg, dlg.m_collectionPanel, 0, 0, 0, 1, 1);
+    SendCard(dlg, dlg.m_state.m_collectionPanel, 0, 0, 0, 1, 1);
     for (int tick = 0; tick < 10; ++tick)
         StepPanels(dlg);
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(bar.slots[k].kind, 40 + k);
-    EXPECT_EQ(dlg.m_collectionPanel.slots[1].kind, 0);
-    EXPECT_FALSE(IsPanelBusy(dlg.m_collectionPanel));
+    EXPECT_EQ(dlg.m_state.m_collectionPanel.slots[1].kind, 0);
+    EXPECT_FALSE(IsPanelBusy(dlg.m_state.m_collectionPanel));
 }
 
 TEST_F(PanelOps, CardGivenBackUnlocksItsPlaceRefundsItsPriceAndClosesTheGap)
 {
     MakeBar(7);
     MakeCollection({3, 8});
-    dlg.m_images.push_back({31, 50006, 50000});
-    Panel& panel = dlg.m_collectionPanel;
-    Panel& bar = dlg.m_selectionBar;
+    dlg.m_state.m_images.push_back({31, 50006, 50000});
+    Panel& panel = dlg.m_state.m_collectionPanel;
+    Panel& bar = dlg.m_state.m_selectionBar;
     panel.slots[1].locked = 1;
     bar.slots[0].kind = 8, bar.slots[0].price = 80;
     bar.slots[1].kind = 3, bar.slots[1].price = 30;
-    dlg.m_nMoney = 100;
+    dlg.m_state.m_nMoney = 100;
 
     SendCard(dlg, bar, 0, bar.slots[0].x, bar.slots[0].y, panel.slots[1].x, panel.slots[1].y);
     EmptySlot(dlg, bar, 0);
     EXPECT_TRUE(IsPanelBusy(bar));
     for (int tick = 0; tick < 9; ++tick)
         StepPanels(dlg);
-    EXPECT_EQ(dlg.m_nMoney, 100);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 100);
     EXPECT_TRUE(panel.slots[1].locked);
     StepPanels(dlg);
 
-    EXPECT_EQ(dlg.m_nMoney, 180);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 180);
     EXPECT_FALSE(panel.slots[1].locked);
     EXPECT_EQ(bar.slots[0].kind, 3);
     EXPECT_EQ(bar.slots[1].kind, 0);
@@ -245,28 +245,28 @@ TEST_F(PanelOps, GivenBackCardWithNoLockedPlaceStaysWithTheCarrier)
 {
     MakeBar(7);
     MakeCollection({3});
-    dlg.m_selectionBar.slots[0].kind = 9;
-    dlg.m_nMoney = 100;
-    SendCard(dlg, dlg.m_selectionBar, 0, 0, 0, 1, 1);
+    dlg.m_state.m_selectionBar.slots[0].kind = 9;
+    dlg.m_state.m_nMoney = 100;
+    SendCard(dlg, dlg.m_state.m_selectionBar, 0, 0, 0, 1, 1);
     for (int tick = 0; tick < 10; ++tick)
         StepPanels(dlg);
-    EXPECT_EQ(dlg.m_selectionBar.slots[7].kind, 9);
-    EXPECT_EQ(dlg.m_nMoney, 100);
+    EXPECT_EQ(dlg.m_state.m_selectionBar.slots[7].kind, 9);
+    EXPECT_EQ(dlg.m_state.m_nMoney, 100);
 }
 
 TEST_F(PanelOps, PickedCardFollowsThePointerOnlyWhileThePanelIsHidden)
 {
     MakeBar(7);
     MakeCollection({3});
-    Panel& bar = dlg.m_selectionBar;
+    Panel& bar = dlg.m_state.m_selectionBar;
     bar.slots[0].kind = 3;
     PickCard(dlg, bar, 0);
-    dlg.m_fMouseX = 3.0f, dlg.m_fMouseY = 2.0f;
+    dlg.m_state.m_fMouseX = 3.0f, dlg.m_state.m_fMouseY = 2.0f;
 
     StepPanels(dlg);  // collection panel still shown
     EXPECT_FLOAT_EQ(bar.slots[7].x, 0.75f);
 
-    dlg.m_collectionPanel.shown = false;
+    dlg.m_state.m_collectionPanel.shown = false;
     StepPanels(dlg);
     EXPECT_FLOAT_EQ(bar.slots[7].x, 2.625f);
     EXPECT_FLOAT_EQ(bar.slots[7].y, 1.625f);
@@ -278,8 +278,8 @@ TEST_F(PanelOps, PickedCardFollowsThePointerOnlyWhileThePanelIsHidden)
 TEST_F(PanelOps, CoolDownUncoversTheCardInFiveStagesThenFreesIt)
 {
     MakeBar(7);
-    dlg.m_collectionPanel.shown = false;
-    Panel& bar = dlg.m_selectionBar;
+    dlg.m_state.m_collectionPanel.shown = false;
+    Panel& bar = dlg.m_state.m_selectionBar;
     PanelSlot& s = bar.slots[2];
     s.kind = 3;
     s.coolTotal = 3 * 20, s.coolLeft = 12, s.coolStep = s.h / 5;
@@ -307,8 +307,8 @@ TEST_F(PanelOps, CoolDownUncoversTheCardInFiveStagesThenFreesIt)
 TEST_F(PanelOps, CardWithNoCoolTimeStaysLockedUntilTheFieldIsCleared)
 {
     MakeBar(7);
-    dlg.m_collectionPanel.shown = false;
-    Panel& bar = dlg.m_selectionBar;
+    dlg.m_state.m_collectionPanel.shown = false;
+    Panel& bar = dlg.m_state.m_selectionBar;
     bar.slots[0].kind = 3;
     LockSlot(dlg, bar, 0);
     for (int tick = 0; tick < 200; ++tick)
@@ -318,11 +318,11 @@ TEST_F(PanelOps, CardWithNoCoolTimeStaysLockedUntilTheFieldIsCleared)
     ObjectRecord unit;
     unit.objectId = dlg.m_ctrlDraw.AddImageObject(0, 0, 0, 1, 1, 0, 5);
     unit.stepMs = 40, unit.pauseMs = 100, unit.targetId = 3, unit.attackState = 2;
-    dlg.m_objects.push_back(unit);
+    dlg.m_state.m_objects.push_back(unit);
     ClearField(dlg);
     EXPECT_FALSE(bar.slots[0].locked);
     EXPECT_EQ(bar.slots[0].kind, 0);
-    const ObjectRecord& o = dlg.m_objects[0];
+    const ObjectRecord& o = dlg.m_state.m_objects[0];
     EXPECT_EQ(o.isFree, 1);
     EXPECT_EQ(o.stepMs + o.pauseMs + o.targetId + o.attackState, 0);
     EXPECT_EQ(Obj(o.objectId).image, 0);
@@ -330,13 +330,13 @@ TEST_F(PanelOps, CardWithNoCoolTimeStaysLockedUntilTheFieldIsCleared)
 
 TEST_F(PanelOps, FillLaysCardsOutInRowsOfEight)
 {
-    Panel& p = dlg.m_collectionPanel;
+    Panel& p = dlg.m_state.m_collectionPanel;
     p.x = 0, p.y = 0, p.w = 6, p.h = 5;
     MakeCollection(std::vector<int32_t>(9, 1));
     std::vector<int32_t> codes = {0, 3, 5, 6, 7, 8, 9, 10, 11, 12};
-    dlg.m_kinds.resize(1);
-    dlg.m_kinds[0].code = 5;
-    dlg.m_kinds[0].createstar = 75;
+    dlg.m_state.m_kinds.resize(1);
+    dlg.m_state.m_kinds[0].code = 5;
+    dlg.m_state.m_kinds[0].createstar = 75;
     FillPanel(dlg, p, codes);
 
     ASSERT_EQ(p.slots.size(), 11u);
@@ -363,13 +363,13 @@ TEST_F(PanelOps, FillLaysCardsOutInRowsOfEight)
 
 TEST_F(PanelOps, KindPriceAndCoolTimeTakeTheFirstKindOfThatCode)
 {
-    dlg.m_kinds.resize(2);
-    dlg.m_kinds[0].code = 4, dlg.m_kinds[0].createstar = 25, dlg.m_kinds[0].createtime = 7;
-    dlg.m_kinds[1].code = 4, dlg.m_kinds[1].createstar = 99, dlg.m_kinds[1].createtime = 9;
-    EXPECT_EQ(KindPrice(dlg, 4), 25);
-    EXPECT_EQ(KindCoolTime(dlg, 4), 7);
-    EXPECT_EQ(KindPrice(dlg, 5), 60);
-    EXPECT_EQ(KindCoolTime(dlg, 5), 3);
+    dlg.m_state.m_kinds.resize(2);
+    dlg.m_state.m_kinds[0].code = 4, dlg.m_state.m_kinds[0].createstar = 25, dlg.m_state.m_kinds[0].createtime = 7;
+    dlg.m_state.m_kinds[1].code = 4, dlg.m_state.m_kinds[1].createstar = 99, dlg.m_state.m_kinds[1].createtime = 9;
+    EXPECT_EQ(KindPrice(dlg.m_state, 4), 25);
+    EXPECT_EQ(KindCoolTime(dlg.m_state, 4), 7);
+    EXPECT_EQ(KindPrice(dlg.m_state, 5), 60);
+    EXPECT_EQ(KindCoolTime(dlg.m_state, 5), 3);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(RandInt, PinnedDrawsOfAFreshDialogForBothRangesTheGameUses)
     for (int i = 0; i < 5000; ++i) {
         const bool wide = i % 3 != 0;
         const int32_t lo = wide ? 1 : 0, hi = wide ? 100 : 1;
-        got.push_back(RandInt(dlg, lo, hi));
+        got.push_back(RandInt(dlg.m_state, lo, hi));
         ASSERT_GE(got.back(), lo) << "draw " << i;
         ASSERT_LE(got.back(), hi) << "draw " << i;
     }
@@ -38,9 +38,9 @@ TEST(RandInt, FirstDrawsOfAFreshDialog)
     Platform p;
     CKivDlg dlg(p);
     // First outputs of MT19937(5489): 3499211612, 581869302, 3890346734.
-    EXPECT_EQ(RandInt(dlg, 1, 100), 82);  // 3499211612 / 2^32 * 100 = 81.47 -> 1 + 81
-    EXPECT_EQ(RandInt(dlg, 1, 100), 14);  // 581869302 -> 13.5 -> 14
-    EXPECT_EQ(RandInt(dlg, 0, 1), 1);     // 3890346734 -> 1.81 -> 1
+    EXPECT_EQ(RandInt(dlg.m_state, 1, 100), 82);  // 3499211612 / 2^32 * 100 = 81.47 -> 1 + 81
+    EXPECT_EQ(RandInt(dlg.m_state, 1, 100), 14);  // 581869302 -> 13.5 -> 14
+    EXPECT_EQ(RandInt(dlg.m_state, 0, 1), 1);     // 3890346734 -> 1.81 -> 1
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ struct SoundRig {
     std::vector<std::pair<int32_t, int32_t>> Keys() const
     {
         std::vector<std::pair<int32_t, int32_t>> keys;
-        for (const SoundEntry& e : dlg->m_sounds)
+        for (const SoundEntry& e : dlg->m_state.m_sounds)
             keys.emplace_back(e.group, e.key);
         return keys;
     }
@@ -221,8 +221,8 @@ TEST(SoundTable, BrokenFileShowsOneBoxAndPlaysNothingLater)
     CKivDlg& dlg = rig.Start();
 
     EXPECT_EQ(rig.boxes.shown, std::vector<std::string>{"No find Music sound."});
-    ASSERT_EQ(dlg.m_sounds.size(), 2u);
-    EXPECT_EQ(dlg.m_sounds[0].sound, -1);
+    ASSERT_EQ(dlg.m_state.m_sounds.size(), 2u);
+    EXPECT_EQ(dlg.m_state.m_sounds[0].sound, -1);
     EXPECT_EQ(rig.trace.lines[0], "LoadSound \".\\\\gameresource\\\\sound\\\\broken_20000_4.wav\" -> false");
     EXPECT_EQ(rig.trace.lines[1], "MessageBox \"No find Music sound.\" -> null");
 
@@ -260,7 +260,7 @@ TEST(SoundTable, NoDeviceRunsSilentSayingSoOnce)
 
         EXPECT_TRUE(rig.boxes.shown.empty()) << "device object: " << deviceObject;
         EXPECT_EQ(err, std::string(kSilentNotice) + "\n");
-        EXPECT_EQ(dlg.m_sounds.size(), 3u);
+        EXPECT_EQ(dlg.m_state.m_sounds.size(), 3u);
         EXPECT_TRUE(rig.audio.loaded.empty());
         EXPECT_EQ(rig.audio.stopAlls, 0);
     }
@@ -290,7 +290,7 @@ TEST(SoundTable, ReleaseFreesEverySoundAndStopsAll)
     ReleaseSounds(dlg);
     EXPECT_EQ(rig.audio.frees, 2);
     EXPECT_EQ(rig.audio.stopAlls, 1);
-    EXPECT_TRUE(dlg.m_sounds.empty());
+    EXPECT_TRUE(dlg.m_state.m_sounds.empty());
     EXPECT_EQ(dlg.m_pMusic, nullptr);
 }
 
