@@ -15,6 +15,7 @@ then be lost.
 
     tesmar_bot.py --tesmar build/tesmar --resources build/resources [--passes 1-15]
                   [--no-units] [--markdown] [--check] [--limit SECONDS] [--verbose]
+                  [--money N]
 
 --check makes the exit status 1 unless every pass played is won (or, with
 --no-units, lost). The bot is deterministic: the game is, and so is the script.
@@ -45,6 +46,7 @@ MELEE = [16]
 PREMIUM = [4, 6, 5]                   # dearest first: what spare money buys for a shooter's cell
 PREMIUM_MELEE = [7]                   # and for a chomper's
 RESERVE = 150
+UPGRADE_CELLS = 5                     # cells one dear kind may take in an upgraded plan
 
 
 def read_ini(path, notes=None):
@@ -120,7 +122,7 @@ class Campaign:
 
 
 # What each strength plants, column by column of every row (5 is the full plan):
-#   1: a cheap shooter in column 1 only;
+#   1: the cheapest shooter it owns (the sprout) in column 1 only;
 #   2: cheap shooters in columns 1 and 2, no wall;
 #   3: the cheap shooter, its best shooter in column 2 and a wall in column 5;
 #   4: strength 3 and its heaviest unit in column 3;
@@ -149,6 +151,9 @@ def plan(campaign, number, owned, strength=5, money=None):
     heavy = first(HEAVY) or main
     wall = first(WALLS)
     melee = first(MELEE)
+    if strength == 1:
+        # The weakest plan makes do with the cheapest shooter it owns.
+        cheap = min((c for c in CHEAP if c in owned), key=campaign.price, default=cheap)
     if strength <= 2:
         main = cheap
     cells = []
@@ -185,7 +190,9 @@ def upgrade(campaign, cells, owned, money):
     cell changes to the dearest kind of its role it owns that still fits (a
     shooter's cell to any shooter or heavy unit, a chomper's to any melee
     unit; walls stay), the front cells first (column 4, then 3, 2, 1), as long
-    as the plan still fits in seven cards."""
+    as the plan still fits in seven cards. A dear kind goes into at most
+    UPGRADE_CELLS cells: its card cools down between two placements, so a
+    plan that leaned on one card would be slow to put up."""
     def dearest(codes):
         return sorted((c for c in set(codes) if c in owned), key=lambda c: -campaign.price(c))
 
@@ -206,6 +213,8 @@ def upgrade(campaign, cells, owned, money):
                 if campaign.price(better) <= campaign.price(kind):
                     continue
                 trial = cells[:i] + [(better, col, row)] + cells[i + 1:]
+                if sum(1 for k, _, _ in trial if k == better) > UPGRADE_CELLS:
+                    continue
                 if len({k for k, _, _ in trial}) <= 7 and cost(trial) + RESERVE <= money:
                     cells = trial
                     break
@@ -415,7 +424,7 @@ def play_chain(job):
     """One strength over the passes, each starting with what the last one left
     (and the 500 a won pass pays): [(number, won, left, closest, seconds)]."""
     args, campaign, numbers, strength, place_units = job
-    money = int(campaign.setting.get("money", "500") or 500)
+    money = args.money if args.money is not None else int(campaign.setting.get("money", "500") or 500)
     rows = []
     for number in numbers:
         won, left, closest, seconds = play(args, campaign, number, money, place_units, strength)
@@ -540,6 +549,8 @@ def main():
                     help="--ladder: add a line each for the full bot on Easy and on Hard")
     ap.add_argument("--jobs", type=int, default=2, help="strengths played at once (--ladder)")
     ap.add_argument("--write", default="", help="put the ladder table into this markdown file")
+    ap.add_argument("--money", type=int, default=None,
+                    help="money at the start of the first pass played (default: the setting's)")
     ap.add_argument("--markdown", action="store_true")
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--verbose", action="store_true")

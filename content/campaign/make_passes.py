@@ -21,16 +21,24 @@ MARKER = "; --------------------------------------------------------------- pass
 # gap on the first, gap on the last.
 GAP_STAGES = [(5, 11, 10.0, 9.6), (12, 20, 8.6, 8.2), (21, 30, 6.8, 6.4)]
 SPAN_MAX = 200.0
+# The last stage (from LATE_FROM): waves come closer together (LATE_PACE, the
+# ticks between two enemies of a wave) and a pass sends LATE_SCALE times as
+# many, so it lasts as long as before but presses harder.
+LATE_FROM = 21
+LATE_PACE = (3, 8)
+LATE_SCALE = 1.2
 FIRST_COUNT = 9
 
 G, B, W, S, SLUG, RAM, ANT, TOAD = 201, 202, 204, 205, 45, 46, 47, 206
 MOTH, AGRUB, STAG, QUEEN = 203, 207, 208, 209
 
 # The number of enemies and the mean gap between two come from count_of() and
-# gap_of(); scale makes a pass lighter (fewer enemies, wider gaps).
+# gap_of(); scale below 1 makes a pass lighter (fewer enemies, wider gaps),
+# above 1 fuller.
 # mix: kind -> weight; rows: the rows they come in; bosses: sent last, a gap of
-# 2 * gap apart; enco: the kind the pass gives; note: "boss" or "breather" are
-# read by the bot.
+# 2 * gap apart; pace: the least and most ticks between two enemies of a wave
+# ((4, 10) unless given); enco: the kind the pass gives; note: "boss" or "breather"
+# are read by the bot.
 PASSES = [
     dict(mix={G: 1}, enco=8, title="a few grubs to learn the ropes"),
     dict(mix={G: 3, W: 1}, enco=16, title="grubs and the first quick wasps"),
@@ -53,24 +61,27 @@ PASSES = [
          title="breather: the quick ones only"),
     dict(mix={STAG: 2, B: 2, AGRUB: 2, G: 1}, enco=0, title="stag beetles and their great jaws"),
     dict(mix={STAG: 2, RAM: 2, AGRUB: 2, SLUG: 1, W: 1}, enco=4, title="a column of horns and jaws"),
-    dict(mix={W: 3, ANT: 3, MOTH: 3, G: 1}, enco=0, title="the great rush: wings and legs"),
+    dict(mix={W: 2, ANT: 2, MOTH: 3, STAG: 2, AGRUB: 1}, enco=0,
+         title="the great rush: wings and legs, and jaws behind them"),
     dict(mix={AGRUB: 2, STAG: 2, B: 2, S: 1}, rows=[2, 3, 4], enco=0,
          title="three lanes only, packed tight"),
     dict(mix={AGRUB: 2, STAG: 2, B: 2, MOTH: 1}, bosses=[QUEEN], enco=0, note="boss",
          title="boss pass: the hornet queen"),
     dict(mix={AGRUB: 2, STAG: 2, RAM: 2, SLUG: 1, MOTH: 1}, enco=0, title="everything that bites"),
-    dict(mix={MOTH: 4, W: 2, ANT: 2, STAG: 1}, enco=0, title="a moth storm"),
-    dict(mix={AGRUB: 3, STAG: 2, S: 1, B: 1}, bosses=[TOAD], enco=0, title="the toad king again, with iron"),
+    dict(mix={MOTH: 4, W: 1, ANT: 1, STAG: 2, AGRUB: 2, RAM: 1}, enco=0,
+         title="a moth storm with iron and horns behind it"),
+    dict(mix={AGRUB: 3, STAG: 2, RAM: 2, S: 1, B: 1}, bosses=[TOAD], enco=0,
+         title="the toad king again, with iron"),
     dict(mix={STAG: 3, RAM: 2, AGRUB: 2, MOTH: 1}, enco=0, title="horns and jaws in every lane"),
-    dict(mix={AGRUB: 3, STAG: 3, B: 1, SLUG: 1}, rows=[1, 2, 4, 5], enco=0,
+    dict(mix={AGRUB: 3, STAG: 3, RAM: 2, B: 1, SLUG: 1}, rows=[1, 2, 4, 5], enco=0,
          title="four lanes: the middle is left to itself"),
-    dict(mix={AGRUB: 2, STAG: 2, MOTH: 2, W: 1, RAM: 1}, bosses=[QUEEN, TOAD], enco=0,
+    dict(mix={AGRUB: 2, STAG: 2, MOTH: 2, W: 1, RAM: 2}, bosses=[QUEEN, TOAD], enco=0,
          note="boss", title="boss pass: the queen and the king"),
     dict(mix={STAG: 3, AGRUB: 3, RAM: 2, MOTH: 1}, enco=0, title="the long march"),
-    dict(mix={MOTH: 3, STAG: 2, AGRUB: 2, ANT: 2}, enco=0, title="wings over iron"),
+    dict(mix={MOTH: 3, STAG: 2, AGRUB: 2, ANT: 2, RAM: 2}, enco=0, title="wings and horns over iron"),
     dict(mix={STAG: 3, AGRUB: 3, RAM: 2, SLUG: 1}, bosses=[QUEEN, QUEEN], enco=0, note="boss",
          title="boss pass: two hornet queens"),
-    dict(mix={STAG: 3, AGRUB: 3, MOTH: 2, RAM: 1, W: 1}, bosses=[QUEEN, TOAD, QUEEN], enco=0,
+    dict(mix={STAG: 3, AGRUB: 3, MOTH: 2, RAM: 2, W: 1}, bosses=[QUEEN, TOAD, QUEEN], enco=0,
          note="boss", title="boss pass: the last stand"),
 ]
 
@@ -123,10 +134,19 @@ def music_of(number, p):
     return 21 if number >= LATE_MUSIC_FROM else 0
 
 
+def stage_of(number, p):
+    """The pass's table entry with the last stage's pace and numbers added."""
+    p = dict(p)
+    if number >= LATE_FROM:
+        p.setdefault("pace", LATE_PACE)
+        p["scale"] = p.get("scale", 1.0) * LATE_SCALE
+    return p
+
+
 def pass_text(number, p):
     rng = random.Random(number * 7919)
-    p = dict(p)
-    p["count"] = int(round(count_of(number) * p.get("scale", 1.0)))
+    p = stage_of(number, p)
+    p["count"] = enemies_of(number, p)
     p["gap"] = int(round(gap_of(number) / p.get("scale", 1.0)))
     rows = p.get("rows", [1, 2, 3, 4, 5])
     kinds = sorted(p["mix"])
@@ -151,7 +171,7 @@ def pass_text(number, p):
         if i == 0:
             gap = 200
         elif i % size:
-            gap = rng.randint(4, 10)
+            gap = rng.randint(*p.get("pace", (4, 10)))
         else:
             gap = max(10, int(round(p["gap"] * size * rng.uniform(0.8, 1.2))) - 7 * (size - 1))
         entries.append((kind, gap, row))
@@ -166,7 +186,27 @@ def pass_text(number, p):
     return "\n".join(lines) + "\n"
 
 
+def enemies_of(number, p):
+    """Enemies a pass sends before its bosses."""
+    return int(round(count_of(number) * p.get("scale", 1.0)))
+
+
+def uneven_steps():
+    """Passes (other than boss passes) that send more than half as many
+    enemies again as the pass before: the campaign's numbers rise smoothly."""
+    bad = []
+    for number in range(2, len(PASSES) + 1):
+        p = stage_of(number, PASSES[number - 1])
+        before, now = enemies_of(number - 1, stage_of(number - 1, PASSES[number - 2])), enemies_of(number, p)
+        if p.get("note") != "boss" and now > 1.5 * before:
+            bad.append("pass %d sends %d enemies after %d" % (number, now, before))
+    return bad
+
+
 def main():
+    bad = uneven_steps()
+    if bad:
+        raise SystemExit("make_passes: enemy counts jump: " + "; ".join(bad))
     path = sys.argv[1] if len(sys.argv) > 1 else "content/campaign/test.ini"
     with open(path, encoding="utf-8") as f:
         text = f.read()
