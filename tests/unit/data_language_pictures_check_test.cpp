@@ -24,7 +24,8 @@ void CleanPack(const fixture::TempDir& dir)
             placeholder("gameresource/gameimgs/base/b_" + std::to_string(g) + "_" + std::to_string(k) + ".png");
     for (int k = 1; k <= 7; ++k)
         placeholder("gameresource/gameimgs/base/b_71000_" + std::to_string(k) + ".png");
-    placeholder("gameresource/gameimgs/c_201_1.png");
+    for (int k : {1, 101, 102})
+        placeholder("gameresource/gameimgs/c_201_" + std::to_string(k) + ".png");
     placeholder("gameresource/gameimgs/e_20000_2.png");
     for (int k = 2; k <= 10; ++k)
         placeholder("gameresource/proc/xing" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".png");
