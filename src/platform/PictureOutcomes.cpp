@@ -32,6 +32,9 @@ void PictureOutcomes::ReadOnce()
     if (m_read)
         return;
     m_read = true;
+    // A copy killed while writing the file leaves its staged copy; the data
+    // folder's lock means no other copy is writing one now.
+    std::remove(StagedName().c_str());
     std::ifstream in(m_file, std::ios::binary);
     std::string line;
     if (!in || !std::getline(in, line) || line != m_header)
@@ -92,7 +95,7 @@ void PictureOutcomes::Save()
         }
     }
     // Written beside and renamed over, so a reader never meets half a file.
-    const std::string temporary = m_file + ".part" + std::to_string(::getpid());
+    const std::string temporary = StagedName();
     std::FILE* f = std::fopen(temporary.c_str(), "wb");
     if (!f)
         return;

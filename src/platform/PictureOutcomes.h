@@ -50,6 +50,7 @@ private:
         bool asked = false;
     };
     void ReadOnce();  // with m_mutex held
+    std::string StagedName() const { return m_file + ".part"; }
 
     std::string m_file;
     std::string m_header;
