@@ -106,6 +106,12 @@ class Campaign:
                                     "breather": "breather" in note, "note": mark,
                                     "spawns": [(int(s[0]), int(s[1]), int(s[2]), int(s[3])) for s in spawns]})
 
+    def cards_before(self, number):
+        """The collection panel's cards at the start of pass `number`, in order:
+        an empty card for code 0 first unless the pack leaves it out."""
+        blank = [0] if self.setting.get("blankcard", "1").strip() != "0" else []
+        return blank + [c for c in self.obtained_before(number) if c != 0]
+
     def obtained_before(self, number):
         codes = [int(c) for c in self.setting.get("getanimal", "").split("_") if c.strip()]
         for p in self.passes[:number - 1]:
@@ -222,7 +228,7 @@ def upgrade(campaign, cells, owned, money):
 
 
 def card_centre(index):
-    """The collection panel's card `index` (0 is the empty card of the leading 0)."""
+    """The collection panel's card `index`, counted as in `Campaign.cards_before`."""
     x = 0.6 + (index % 8) * 0.625 + 0.3
     y = 3.8333333 - (index // 8) * 0.6666667 + 0.3333333
     return x, y
@@ -256,6 +262,22 @@ def schedule(campaign, cards, cells, money):
 # tried for REPLANT_WINDOW cycles from when it is due, then left alone.
 NO_REPLANT_UP_TO = 2
 REPLANT_WINDOW = 3
+
+
+def write_progress(campaign, data, obtained, number, money):
+    """The campaign's test.ini in the data folder `data` as at the start of pass
+    `number` with the kinds `obtained` and `money`: the progress keys set, the
+    pack's own switches (shovel, blankcard, ...) kept, so the game lays out its
+    panels as a player would see them."""
+    progress = [("getanimal", "".join("_%d" % c for c in obtained if c != 0)), ("lastsel", ""),
+                ("passnum", str(number)), ("scrproc", "0"), ("money", str(money))]
+    set_here = {k for k, _ in progress}
+    sections = []
+    for name, keys in campaign.sections:
+        if name.lower() == "setting":
+            keys = progress + [(k, v) for k, v in keys if k.lower() not in set_here]
+        sections.append((name, keys))
+    write_ini(os.path.join(data, "test.ini"), sections)
 
 
 def make_script(campaign, obtained_list, cards, cells, money, place_units, strength=5):
@@ -371,7 +393,7 @@ def learn_pictures(args, folder):
 
 
 def play(args, campaign, number, money, place_units, strength=5):
-    obtained = [0] + [c for c in campaign.obtained_before(number) if c != 0]
+    obtained = campaign.cards_before(number)
     owned = set(obtained) - {0}
     cards, cells = plan(campaign, number, owned, strength, money)
     if not place_units:
@@ -380,13 +402,7 @@ def play(args, campaign, number, money, place_units, strength=5):
     try:
         data = os.path.join(docs, "Tesmar3DSet")
         os.makedirs(data)
-        sections = []
-        for name, keys in campaign.sections:
-            if name.lower() == "setting":
-                keys = [("getanimal", "".join("_%d" % c for c in obtained[1:])), ("lastsel", ""),
-                        ("passnum", str(number)), ("scrproc", "0"), ("money", str(money))]
-            sections.append((name, keys))
-        write_ini(os.path.join(data, "test.ini"), sections)
+        write_progress(campaign, data, obtained, number, money)
         if getattr(args, "pictures_known", None):
             shutil.copy(args.pictures_known, os.path.join(data, PICTURES_KNOWN))
         script = make_script(campaign, obtained, cards, cells, money, place_units, strength)

@@ -202,6 +202,7 @@ KeyResult ApplyKey(SectionKind section, const std::string& key, const std::strin
             {kShovelKey, progress.shovel, "takes 1 (the shovel is shown) or 0 (it is not)"},
             {kPassSelectKey, progress.passSelect, "takes 1 (a won pass can be chosen again) or 0 (it cannot)"},
             {kEndlessKey, progress.endless, "takes 1 (endless waves after the campaign) or 0 (none)"},
+            {kBlankCardKey, progress.blankCard, "takes 1 (code 0 shows as an empty card) or 0 (it gets no card)"},
         };
         for (const Switch& s : switches) {
             if (strcasecmp(key.c_str(), s.name) != 0)

@@ -36,6 +36,7 @@ struct ProgressTargets {
     bool* endless = nullptr;      // `endless`
     int32_t* maxPass = nullptr;   // `maxpass`, the highest pass reached
     int32_t* endlessBest = nullptr;  // `endlessbest`, the most endless waves cleared
+    bool* blankCard = nullptr;    // `blankcard`
 };
 
 enum class KeyResult {
@@ -55,6 +56,10 @@ constexpr const char* kPassMusicKey = "music";
 // turns on the choice of a won pass and the endless waves.
 constexpr const char* kPassSelectKey = "passselect";
 constexpr const char* kEndlessKey = "endless";
+// `blankcard` (setting section only): 0 gives code 0 (the empty first piece of
+// a getanimal value such as _3_1, or a pass whose enco is 0) no card on the
+// collection panel; 1 or no key keeps the empty card.
+constexpr const char* kBlankCardKey = "blankcard";
 // Progress the game writes when those are on: the highest pass reached and the
 // most endless waves cleared (the key's presence says the campaign was won).
 constexpr const char* kMaxPassKey = "maxpass";

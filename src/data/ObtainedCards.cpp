@@ -4,15 +4,18 @@
 
 #include "game/ObjectRecord.h"
 
-std::vector<int32_t> CardsToShow(const std::vector<ObjectRecord>& kinds, const std::vector<int32_t>& obtained)
+std::vector<int32_t> CardsToShow(const std::vector<ObjectRecord>& kinds, const std::vector<int32_t>& obtained,
+                                 bool blankCard)
 {
     // Sorted kind codes with a flag each: look-ups in log time and memory
     // bounded by the kinds, whatever the list holds.
     std::vector<std::pair<int32_t, bool>> known;
     known.reserve(kinds.size() + 1);
-    known.emplace_back(0, false);
+    if (blankCard)
+        known.emplace_back(0, false);
     for (const ObjectRecord& k : kinds)
-        known.emplace_back(k.code, false);
+        if (blankCard || k.code != 0)
+            known.emplace_back(k.code, false);
     std::sort(known.begin(), known.end());
     known.erase(std::unique(known.begin(), known.end()), known.end());
 

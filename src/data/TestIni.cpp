@@ -22,7 +22,8 @@ void LoadTestIni(GameContext& g, const std::string& path)
     int32_t endlessBest = -1;
     ProgressTargets progress{g.state.m_obtained, g.state.m_nPassNum, g.state.m_nScrProc, g.state.m_nMoney,
                              &g.state.m_shovel.enabled, &g.state.m_passSelect.enabled,
-                             &g.state.m_endless.enabled, &g.state.m_passSelect.maxPass, &endlessBest};
+                             &g.state.m_endless.enabled, &g.state.m_passSelect.maxPass, &endlessBest,
+                             &g.state.m_blankCard};
     std::unordered_set<int32_t> kindCodes;
     for (const IniSection& section : doc.sections) {
         ObjectRecord kind;

@@ -55,7 +55,7 @@ void LayOutCollectionPanel(GameContext& g)
     // Rows of eight from the top left; no lower limit, as the game has none.
     const PanelGrid grid = GridOf(p);
     float cx = grid.x0, cy = grid.y0;
-    const std::vector<int32_t> cards = CardsToShow(g.state.m_kinds, g.state.m_obtained);
+    const std::vector<int32_t> cards = CardsToShow(g.state.m_kinds, g.state.m_obtained, g.state.m_blankCard);
     for (size_t i = 0; i < cards.size(); ++i) {
         if (i > 0 && i % 8 == 0) {
             cy -= grid.ch;

@@ -60,7 +60,7 @@ void RefillCollection(GameContext& g)
 {
     std::vector<int32_t> codes;
     ReadObtainedKinds(g, g.state.m_strIniPath, codes);
-    FillPanel(g, g.state.m_collectionPanel, CardsToShow(g.state.m_kinds, codes));
+    FillPanel(g, g.state.m_collectionPanel, CardsToShow(g.state.m_kinds, codes, g.state.m_blankCard));
     ShowPanel(g, g.state.m_collectionPanel);
 }
 

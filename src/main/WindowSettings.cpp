@@ -26,6 +26,16 @@ void ApplyVolume(const Settings& settings, SdlAudioDevice& audio)
     audio.SetMixVolumes(settings.musicVolume, settings.effectsVolume);
 }
 
+// Both sliders keep their value, apply it at once and tell the trace both.
+void SetVolume(WindowParts& parts, int Settings::*volume, int percent)
+{
+    Settings& settings = parts.side.settings;
+    settings.*volume = std::clamp(percent, 0, 100);
+    ApplyVolume(settings, parts.audio);
+    KeepSettings(parts);
+    parts.record("WindowVolumes", {int64_t{settings.musicVolume}, int64_t{settings.effectsVolume}});
+}
+
 }  // namespace
 
 void ApplySettingsAtStart(WindowSide& side, GameWindow& window, SdlAudioDevice& audio)
@@ -86,20 +96,12 @@ void NextDifficultySetting(WindowParts& parts)
 
 void SetMusicVolume(WindowParts& parts, int percent)
 {
-    Settings& settings = parts.side.settings;
-    settings.musicVolume = std::clamp(percent, 0, 100);
-    ApplyVolume(settings, parts.audio);
-    KeepSettings(parts);
-    parts.record("WindowVolumes", {int64_t{settings.musicVolume}, int64_t{settings.effectsVolume}});
+    SetVolume(parts, &Settings::musicVolume, percent);
 }
 
 void SetEffectsVolume(WindowParts& parts, int percent)
 {
-    Settings& settings = parts.side.settings;
-    settings.effectsVolume = std::clamp(percent, 0, 100);
-    ApplyVolume(settings, parts.audio);
-    KeepSettings(parts);
-    parts.record("WindowVolumes", {int64_t{settings.musicVolume}, int64_t{settings.effectsVolume}});
+    SetVolume(parts, &Settings::effectsVolume, percent);
 }
 
 void StepInterfaceScale(WindowParts& parts, bool larger)

@@ -1,6 +1,7 @@
 // test.ini through the reader, its index and the key table the game and
 // --check share, all in memory (fuzz_datacheck takes the same bytes through
 // the whole check on a folder).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -29,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<int32_t> obtained;
     int32_t passNum = 0, scrProc = 0, money = 0;
+    bool blankCard = true;
     ProgressTargets progress{obtained, passNum, scrProc, money};
+    progress.blankCard = &blankCard;
     std::vector<ObjectRecord> kinds;
     for (const IniSection& s : doc.sections) {
         ObjectRecord kind;
@@ -46,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (sk == SectionKind::Kind)
             kinds.push_back(std::move(kind));
     }
-    const std::vector<int32_t> cards = CardsToShow(kinds, obtained);
+    const std::vector<int32_t> cards = CardsToShow(kinds, obtained, blankCard);
     FUZZ_CHECK(cards.size() <= kinds.size() + 1, "one card per kind at most");
+    FUZZ_CHECK(blankCard || std::find(cards.begin(), cards.end(), 0) == cards.end(), "no card for code 0 when left out");
     FUZZ_CHECK(std::set<int32_t>(cards.begin(), cards.end()).size() == cards.size(), "no card twice");
     return 0;
 }

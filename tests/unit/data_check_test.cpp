@@ -261,9 +261,9 @@ TEST(DataCheck, APassMusicKeyIsAWholeNumberWithItsSound)
     EXPECT_EQ(run.output.find("test.ini:6:"), std::string::npos) << run.output;
 }
 
-// The switches of pass select and endless play read as the shovel's does;
-// switched on, their pictures are asked for.
-TEST(DataCheck, ThePassSelectAndEndlessSwitchesTakeOnlyZeroOrOne)
+// The switches of pass select, endless play and the blank card read as the
+// shovel's does; switched on, the first two ask for their pictures.
+TEST(DataCheck, TheModeSwitchesTakeOnlyZeroOrOne)
 {
     const struct Case {
         const char* key;
@@ -272,6 +272,7 @@ TEST(DataCheck, ThePassSelectAndEndlessSwitchesTakeOnlyZeroOrOne)
     } cases[] = {
         {"passselect", "2", "takes 1 (a won pass can be chosen again) or 0 (it cannot)"},
         {"endless", "on", "takes 1 (endless waves after the campaign) or 0 (none)"},
+        {"blankcard", "no", "takes 1 (code 0 shows as an empty card) or 0 (it gets no card)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -86,8 +86,9 @@ TEST(Difficulty, TheHeadlessRunnerTakesItOnItsCommandLine)
             argv.push_back(const_cast<char*>(a));
         EXPECT_EQ(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), cl, error), c.ok);
         EXPECT_EQ(error, c.error);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(cl.difficulty, c.difficulty);
+        }
     }
 }
 
