@@ -171,21 +171,16 @@ class Bench:
 
     def prepare_pass(self, docs, campaign, number):
         """A documents folder whose progress is at pass `number` with the kinds the earlier passes
-        give; returns the cards and the placements (kind, column, row, when in s) of the full bot."""
-        obtained = [0] + [c for c in campaign.obtained_before(number) if c != 0]
+        give; returns the collection panel's cards, the cards to take and the placements (kind,
+        column, row, when in s) of the full bot."""
+        obtained = campaign.obtained_before(number)
         cards, cells = tesmar_bot.plan(campaign, number, set(obtained) - {0}, 5, PACE_MONEY)
         data = os.path.join(docs, "Tesmar3DSet")
         os.makedirs(data)
-        sections = []
-        for name, keys in campaign.sections:
-            if name.lower() == "setting":
-                keys = [("getanimal", "".join("_%d" % c for c in obtained[1:])), ("lastsel", ""),
-                        ("passnum", str(number)), ("scrproc", "0"), ("money", str(PACE_MONEY))]
-            sections.append((name, keys))
-        tesmar_bot.write_ini(os.path.join(data, "test.ini"), sections)
+        panel = tesmar_bot.write_progress(data, campaign, obtained, number, PACE_MONEY)
         when = tesmar_bot.schedule(campaign, cards, cells, PACE_MONEY)
         placed = [(k, c, r, w * tesmar_bot.CYCLE_MS / 1000) for (k, c, r), w in zip(cells, when) if w is not None]
-        return obtained, cards, placed
+        return panel, cards, placed
 
     def start_busiest_pass(self, p, obtained, cards, placed):
         """From the first frame to the pass under way, its cards chosen and the bot's first
