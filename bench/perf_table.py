@@ -171,15 +171,16 @@ class Bench:
 
     def prepare_pass(self, docs, campaign, number):
         """A documents folder whose progress is at pass `number` with the kinds the earlier passes
-        give; returns the cards and the placements (kind, column, row, when in s) of the full bot."""
-        obtained = campaign.cards_before(number)
+        give; returns the collection panel's cards, the cards to take and the placements (kind,
+        column, row, when in s) of the full bot."""
+        obtained = campaign.obtained_before(number)
         cards, cells = tesmar_bot.plan(campaign, number, set(obtained) - {0}, 5, PACE_MONEY)
         data = os.path.join(docs, "Tesmar3DSet")
         os.makedirs(data)
-        tesmar_bot.write_progress(campaign, data, obtained, number, PACE_MONEY)
+        panel = tesmar_bot.write_progress(data, campaign, obtained, number, PACE_MONEY)
         when = tesmar_bot.schedule(campaign, cards, cells, PACE_MONEY)
         placed = [(k, c, r, w * tesmar_bot.CYCLE_MS / 1000) for (k, c, r), w in zip(cells, when) if w is not None]
-        return obtained, cards, placed
+        return panel, cards, placed
 
     def start_busiest_pass(self, p, obtained, cards, placed):
         """From the first frame to the pass under way, its cards chosen and the bot's first

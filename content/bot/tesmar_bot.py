@@ -106,12 +106,6 @@ class Campaign:
                                     "breather": "breather" in note, "note": mark,
                                     "spawns": [(int(s[0]), int(s[1]), int(s[2]), int(s[3])) for s in spawns]})
 
-    def cards_before(self, number):
-        """The collection panel's cards at the start of pass `number`, in order:
-        an empty card for code 0 first unless the pack leaves it out."""
-        blank = [0] if self.setting.get("blankcard", "1").strip() != "0" else []
-        return blank + [c for c in self.obtained_before(number) if c != 0]
-
     def obtained_before(self, number):
         codes = [int(c) for c in self.setting.get("getanimal", "").split("_") if c.strip()]
         for p in self.passes[:number - 1]:
@@ -228,7 +222,7 @@ def upgrade(campaign, cells, owned, money):
 
 
 def card_centre(index):
-    """The collection panel's card `index`, counted as in `Campaign.cards_before`."""
+    """The centre of the collection panel's card `index` (rows of eight from the top left)."""
     x = 0.6 + (index % 8) * 0.625 + 0.3
     y = 3.8333333 - (index // 8) * 0.6666667 + 0.3333333
     return x, y
@@ -264,26 +258,11 @@ NO_REPLANT_UP_TO = 2
 REPLANT_WINDOW = 3
 
 
-def write_progress(campaign, data, obtained, number, money):
-    """The campaign's test.ini in the data folder `data` as at the start of pass
-    `number` with the kinds `obtained` and `money`: the progress keys set, the
-    pack's own switches (shovel, blankcard, ...) kept, so the game lays out its
-    panels as a player would see them."""
-    progress = [("getanimal", "".join("_%d" % c for c in obtained if c != 0)), ("lastsel", ""),
-                ("passnum", str(number)), ("scrproc", "0"), ("money", str(money))]
-    set_here = {k for k, _ in progress}
-    sections = []
-    for name, keys in campaign.sections:
-        if name.lower() == "setting":
-            keys = progress + [(k, v) for k, v in keys if k.lower() not in set_here]
-        sections.append((name, keys))
-    write_ini(os.path.join(data, "test.ini"), sections)
-
-
-def make_script(campaign, obtained_list, cards, cells, money, place_units, strength=5):
+def make_script(campaign, panel, cards, cells, money, place_units, strength=5):
+    """`panel`: the collection panel's cards in order (see panel_cards)."""
     lines = ["wait %d" % OPENING_MS]
     for card in cards:
-        x, y = card_centre(obtained_list.index(card))
+        x, y = card_centre(panel.index(card))
         lines += ["press %.4f %.4f" % (x, y), "wait %d" % CHOOSE_MS]
     lines += ["press %.2f %.2f" % START_BUTTON, "state"]
     slot_of = {kind: i for i, kind in enumerate(cards)}
@@ -392,9 +371,41 @@ def learn_pictures(args, folder):
     return known if os.path.exists(known) else None
 
 
+def write_progress(data, campaign, obtained, number, money):
+    """The data folder's test.ini: the pack's, with the progress a player has
+    at the start of pass `number` holding the kinds `obtained` (codes; a 0
+    among them is left out) and `money`; the setting's other keys (the pack's
+    switches) stay. Returns the collection panel's cards in order, as the
+    game lays them out from that progress (see panel_cards)."""
+    progress = {"getanimal": "".join("_%d" % c for c in obtained if c != 0), "lastsel": "",
+                "passnum": str(number), "scrproc": "0", "money": str(money)}
+    sections = []
+    for name, keys in campaign.sections:
+        if name.lower() == "setting":
+            keys = list(progress.items()) + [(k, v) for k, v in keys if k.lower() not in progress]
+        sections.append((name, keys))
+    write_ini(os.path.join(data, "test.ini"), sections)
+    return panel_cards(campaign, progress["getanimal"])
+
+
+def panel_cards(campaign, getanimal):
+    """The collection panel's cards for a "getanimal" value, as the game shows
+    them: each piece between two "_" is a code (an empty piece, such as the
+    one before a leading "_", is 0), each code once where it first comes,
+    only codes that name a kind, and 0 (a blank card) unless the pack's
+    setting says blankcard=0."""
+    blank = campaign.setting.get("blankcard", "1").strip() != "0"
+    cards = []
+    for piece in getanimal.split("_"):
+        code = int(piece) if piece.strip() else 0
+        if code in cards or (code != 0 and code not in campaign.kinds) or (code == 0 and not blank):
+            continue
+        cards.append(code)
+    return cards
+
+
 def play(args, campaign, number, money, place_units, strength=5):
-    obtained = campaign.cards_before(number)
-    owned = set(obtained) - {0}
+    owned = {c for c in campaign.obtained_before(number) if c != 0}
     cards, cells = plan(campaign, number, owned, strength, money)
     if not place_units:
         cards, cells = cards[:1], []
@@ -402,10 +413,10 @@ def play(args, campaign, number, money, place_units, strength=5):
     try:
         data = os.path.join(docs, "Tesmar3DSet")
         os.makedirs(data)
-        write_progress(campaign, data, obtained, number, money)
+        panel = write_progress(data, campaign, campaign.obtained_before(number), number, money)
         if getattr(args, "pictures_known", None):
             shutil.copy(args.pictures_known, os.path.join(data, PICTURES_KNOWN))
-        script = make_script(campaign, obtained, cards, cells, money, place_units, strength)
+        script = make_script(campaign, panel, cards, cells, money, place_units, strength)
         states = run_states(args, docs, script, number)
         if args.verbose:
             show(states, number)

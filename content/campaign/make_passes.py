@@ -23,10 +23,16 @@ GAP_STAGES = [(5, 11, 10.0, 9.6), (12, 20, 8.6, 8.2), (21, 30, 6.8, 6.4)]
 SPAN_MAX = 200.0
 # The last stage (from LATE_FROM): waves come closer together (LATE_PACE, the
 # ticks between two enemies of a wave) and a pass sends LATE_SCALE times as
-# many, so it lasts as long as before but presses harder.
+# many, and LATE_RAMP more on each pass after the first of the stage, so it
+# lasts as long as before but presses harder. Its first enemy comes LATE_LEAD
+# ticks after the start (200 before it): the first waves reach the lawn while
+# the defence is still being put up, which only a plan that puts up many cards
+# side by side outlasts.
 LATE_FROM = 21
 LATE_PACE = (3, 8)
 LATE_SCALE = 1.2
+LATE_RAMP = 0.01
+LATE_LEAD = 40
 FIRST_COUNT = 9
 
 G, B, W, S, SLUG, RAM, ANT, TOAD = 201, 202, 204, 205, 45, 46, 47, 206
@@ -37,7 +43,9 @@ MOTH, AGRUB, STAG, QUEEN = 203, 207, 208, 209
 # above 1 fuller.
 # mix: kind -> weight; rows: the rows they come in; bosses: sent last, a gap of
 # 2 * gap apart; pace: the least and most ticks between two enemies of a wave
-# ((4, 10) unless given); enco: the kind the pass gives; note: "boss" or "breather"
+# ((4, 10) unless given); lead: the ticks before the first enemy (200 unless
+# given); press: the share of a wave that keeps to the wave's own row (0.5
+# unless given); enco: the kind the pass gives; note: "boss" or "breather"
 # are read by the bot.
 PASSES = [
     dict(mix={G: 1}, enco=8, title="a few grubs to learn the ropes"),
@@ -68,18 +76,20 @@ PASSES = [
     dict(mix={AGRUB: 2, STAG: 2, B: 2, MOTH: 1}, bosses=[QUEEN], enco=0, note="boss",
          title="boss pass: the hornet queen"),
     dict(mix={AGRUB: 2, STAG: 2, RAM: 2, SLUG: 1, MOTH: 1}, enco=0, title="everything that bites"),
-    dict(mix={MOTH: 4, W: 1, ANT: 1, STAG: 2, AGRUB: 2, RAM: 1}, enco=0,
-         title="a moth storm with iron and horns behind it"),
+    dict(mix={MOTH: 4, W: 1, ANT: 3, STAG: 2, AGRUB: 2, RAM: 1}, enco=0, lead=100,
+         title="a moth and ant storm with iron and horns behind it"),
     dict(mix={AGRUB: 3, STAG: 2, RAM: 2, S: 1, B: 1}, bosses=[TOAD], enco=0,
          title="the toad king again, with iron"),
     dict(mix={STAG: 3, RAM: 2, AGRUB: 2, MOTH: 1}, enco=0, title="horns and jaws in every lane"),
-    dict(mix={AGRUB: 3, STAG: 3, RAM: 2, B: 1, SLUG: 1}, rows=[1, 2, 4, 5], enco=0,
-         title="four lanes: the middle is left to itself"),
+    dict(mix={AGRUB: 3, STAG: 3, RAM: 2, B: 1, SLUG: 1}, enco=0,
+         title="slugs spit from behind a wall of iron and horns"),
     dict(mix={AGRUB: 2, STAG: 2, MOTH: 2, W: 1, RAM: 2}, bosses=[QUEEN, TOAD], enco=0,
-         note="boss", title="boss pass: the queen and the king"),
+         lead=20, pace=(2, 6), scale=1.2, note="boss", title="boss pass: the queen and the king"),
     dict(mix={STAG: 3, AGRUB: 3, RAM: 2, MOTH: 1}, enco=0, title="the long march"),
-    dict(mix={MOTH: 3, STAG: 2, AGRUB: 2, ANT: 2, RAM: 2}, enco=0, title="wings and horns over iron"),
+    dict(mix={MOTH: 3, STAG: 2, AGRUB: 2, ANT: 2, RAM: 2}, enco=0, lead=0, pace=(2, 6), scale=1.2,
+         title="wings and horns over iron, from the first second, packed tight"),
     dict(mix={STAG: 3, AGRUB: 3, RAM: 2, SLUG: 1}, bosses=[QUEEN, QUEEN], enco=0, note="boss",
+         lead=20, pace=(2, 6), scale=1.2,
          title="boss pass: two hornet queens"),
     dict(mix={STAG: 3, AGRUB: 3, MOTH: 2, RAM: 2, W: 1}, bosses=[QUEEN, TOAD, QUEEN], enco=0,
          note="boss", title="boss pass: the last stand"),
@@ -134,12 +144,24 @@ def music_of(number, p):
     return 21 if number >= LATE_MUSIC_FROM else 0
 
 
+# The pass-end banner names the next pass with the frame picture k(N + 1)
+# (k02.png to k18.png come with every pack, for passes 1 to 17); from pass
+# OWN_BANNER_FROM on a pass names its own picture (banner=N + 1), which the
+# content tools draw with the pass's number.
+OWN_BANNER_FROM = 18
+
+
+def banner_of(number):
+    return number + 1 if number >= OWN_BANNER_FROM else 0
+
+
 def stage_of(number, p):
     """The pass's table entry with the last stage's pace and numbers added."""
     p = dict(p)
     if number >= LATE_FROM:
         p.setdefault("pace", LATE_PACE)
-        p["scale"] = p.get("scale", 1.0) * LATE_SCALE
+        p.setdefault("lead", LATE_LEAD)
+        p["scale"] = p.get("scale", 1.0) * (LATE_SCALE + LATE_RAMP * (number - LATE_FROM))
     return p
 
 
@@ -163,13 +185,13 @@ def pass_text(number, p):
         kind = kinds[0] if i == 0 else rng.choices(kinds, weights)[0]
         if i % size == 0:
             wave_row = rng.choice(rows)
-        if i % size and rng.random() < 0.5:
+        if i % size and rng.random() < p.get("press", 0.5):
             row = wave_row
         else:
             row = rng.choice([r for r in rows if r != last_row] or rows)
         last_row = row
         if i == 0:
-            gap = 200
+            gap = p.get("lead", 200)
         elif i % size:
             gap = rng.randint(*p.get("pace", (4, 10)))
         else:
@@ -183,6 +205,8 @@ def pass_text(number, p):
     music = music_of(number, p)
     if music:
         lines.append("music=%d" % music)
+    if banner_of(number):
+        lines.append("banner=%d" % banner_of(number))
     return "\n".join(lines) + "\n"
 
 
@@ -221,7 +245,9 @@ def main():
            "; player wins with the pass (0: none). A pass titled \"boss pass\" ends with",
            "; bosses; a \"breather\" is meant to be easier than the pass before it.",
            "; music: the key of the sound of group 20000 looped during the pass (none:",
-           "; the shared play music, key 6).",
+           "; the shared play music, key 6). banner: the number K of the picture",
+           "; gameresource/proc/kK.png that names the pass before it starts (none:",
+           "; k<pass number + 1>, which the pack has up to pass 17).",
            ""]
     for n, p in enumerate(PASSES, 1):
         out.append(pass_text(n, p))

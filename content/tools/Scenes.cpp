@@ -1,9 +1,14 @@
 // The full-window pictures: the play background with its field, the picture
 // beside the executable, the opening, the finale and the failure sequence;
-// the 37 frame pictures of the pass-end banner; the cannon and its seed.
+// the 37 frame pictures of the pass-end banner and the captions the passes' banner
+// keys add; the cannon and its seed.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "Pack.h"
@@ -176,6 +181,40 @@ Canvas Caption(const std::string& text, const std::string& sub)
     return c;
 }
 
+// The passes whose banner key names a k picture past k18, by that number: the
+// pass each one names (the first, if two share one). Read from the campaign's
+// test.ini the pack is made from.
+std::map<int, int> BannersPastTheFixedOnes(const std::string& campaign)
+{
+    std::map<int, int> banners;
+    std::ifstream in(campaign);
+    int pass = 0;
+    std::string line;
+    auto lower = [](std::string s) {
+        for (char& ch : s)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return s;
+    };
+    while (std::getline(in, line)) {
+        line.erase(0, line.find_first_not_of(" \t"));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line.front() == '[') {
+            const std::string name = lower(line.substr(1, line.size() > 2 ? line.size() - 2 : 0));
+            pass = name.rfind("pass", 0) == 0 ? std::atoi(name.c_str() + 4) : 0;
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (pass < 1 || eq == std::string::npos || lower(line.substr(0, eq)) != "banner")
+            continue;
+        const int k = std::atoi(line.c_str() + eq + 1);
+        if (k > 18)
+            banners.emplace(k, pass);
+    }
+    return banners;
+}
+
 Canvas Sparkle(int set, int i)
 {
     Canvas c(448, 384);
@@ -251,6 +290,12 @@ void MakeFramePictures(Pack& pack)
     for (int k = 3; k <= 18; ++k)
         pack.Png(Caption("Pass " + std::to_string(k - 1), "Choose cards, then Let's go!"),
                  "gameresource/proc/k" + Two(k) + ".png");
+    // Passes past 17 name their own k picture (their banner key), which the
+    // game adds to the list.
+    if (!pack.Source().empty())
+        for (const auto& [k, pass] : BannersPastTheFixedOnes(pack.Source() + "/campaign/test.ini"))
+            pack.Png(Caption("Pass " + std::to_string(pass), "Choose cards, then Let's go!"),
+                     "gameresource/proc/k" + Two(k) + ".png");
     for (int set = 1; set <= 2; ++set)
         for (int i = 1; i <= 5; ++i)
             pack.Png(Sparkle(set, i), "gameresource/proc/gs_" + std::to_string(set) + "_" + std::to_string(i) + ".png");

@@ -168,6 +168,14 @@ private:
                         Error(DescribePlace(where, "takes the key of a sound of group 20000, a whole number "
                                                    "from 1; \"" + key.value + "\" keeps the shared play music"));
                 }
+                if (sk == SectionKind::Pass && Lower(key.name) == kPassBannerKey) {
+                    if (pass.banner > 0)
+                        m_passBanners.push_back({pass.banner, where});
+                    else
+                        Error(DescribePlace(where, "takes the number of a picture gameresource/proc/k<number>.png, "
+                                                   "a whole number from 1; \"" + key.value +
+                                                   "\" keeps the picture the pass number gives"));
+                }
                 CheckValue(sk, key, where);
             }
             pass.spawns.assign(newestLast.rbegin(), newestLast.rend());
@@ -261,7 +269,8 @@ private:
         const bool fraction = sk == SectionKind::Kind && kindFloats.count(name);
         const bool number = fraction || (sk == SectionKind::Kind && kindInts.count(name)) ||
                             (sk == SectionKind::Setting && settingInts.count(name)) ||
-                            (sk == SectionKind::Pass && (name == "enco" || name == kPassMusicKey));
+                            (sk == SectionKind::Pass &&
+                             (name == "enco" || name == kPassMusicKey || name == kPassBannerKey));
         if (!number || WholeNumber(key.value, fraction))
             return;
         std::ostringstream reads;
@@ -304,6 +313,11 @@ private:
         for (const std::string& path : FramePicturePaths())
             if (!m_files.FileExists(path))
                 Warn({m_files.NativePath(path), 0, "", ""}, "missing frame picture; its place in the result screens stays blank");
+        // A banner above the fixed k pictures adds its own picture to the list.
+        for (const auto& [k, where] : m_passBanners)
+            if (k > kFixedBannerPictures && !m_files.FileExists(BannerPicturePath(k)))
+                Warn(where, "no picture " + m_files.NativePath(BannerPicturePath(k)) +
+                                "; the banner naming this pass stays blank");
     }
 
     // The first kind section of a code, through an index made once all kinds
@@ -551,6 +565,7 @@ private:
     std::vector<KindInfo> m_kinds;
     std::vector<std::pair<PassRecord, KeyPlace>> m_passes;
     std::vector<std::pair<int32_t, KeyPlace>> m_passMusic;  // each pass's music key and its place
+    std::vector<std::pair<int32_t, KeyPlace>> m_passBanners;  // each pass's banner key and its place
     std::vector<SpawnInfo> m_spawns;
     std::set<std::pair<int32_t, int32_t>> m_pictures;
     std::set<int32_t> m_cards;

@@ -230,13 +230,19 @@ KeyResult ApplyKey(SectionKind section, const std::string& key, const std::strin
     const bool spawnKey = !key.empty() && (key[0] == 'g' || key[0] == 'G');
     const bool encoKey = strcasecmp(key.c_str(), "enco") == 0;
     const bool musicKey = strcasecmp(key.c_str(), kPassMusicKey) == 0;
-    if (!spawnKey && !encoKey && !musicKey)
+    const bool bannerKey = strcasecmp(key.c_str(), kPassBannerKey) == 0;
+    if (!spawnKey && !encoKey && !musicKey && !bannerKey)
         return KeyResult::NoRow;
     if (section != SectionKind::Pass)
         return KeyResult::WrongSection;
     if (musicKey) {
         // A key below 1 leaves the shared play music: the check names it.
         pass.music = std::max<int32_t>(0, ReadInt(value));
+        return KeyResult::Applied;
+    }
+    if (bannerKey) {
+        // Likewise a number below 1 leaves the picture the pass number gives.
+        pass.banner = std::max<int32_t>(0, ReadInt(value));
         return KeyResult::Applied;
     }
     if (spawnKey)
@@ -263,6 +269,7 @@ const std::vector<std::string>& KeyTableRows()
         v.push_back("g...");
         v.push_back("enco");
         v.push_back(kPassMusicKey);
+        v.push_back(kPassBannerKey);
         return v;
     }();
     return names;

@@ -42,7 +42,7 @@ struct ProgressTargets {
 enum class KeyResult {
     Applied,
     NoRow,          // matches no row: ignored
-    WrongSection,   // a g..., "enco" or "music" key outside a pass section: ignored
+    WrongSection,   // a g..., "enco", "music" or "banner" key outside a pass section: ignored
 };
 
 // `shovel` (setting section only): 1 shows the shovel beside the selection
@@ -52,6 +52,11 @@ constexpr const char* kShovelKey = "shovel";
 // while the pass is played instead of the shared play music; a value below 1
 // keeps the shared play music.
 constexpr const char* kPassMusicKey = "music";
+// `banner` (pass sections only): the number K of the frame picture kK.png
+// (k01.png, ...) that names the pass when the pass before it is won, in place
+// of the one its number gives; numbers above 18 add their pictures to the
+// frame-picture list. A value below 1 keeps the picture its number gives.
+constexpr const char* kPassBannerKey = "banner";
 // `passselect` and `endless` (setting section only), read the same way: 1
 // turns on the choice of a won pass and the endless waves.
 constexpr const char* kPassSelectKey = "passselect";

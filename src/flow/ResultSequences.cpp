@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ImageSets.h"
 #include "data/ObtainedCards.h"
 #include "data/Progress.h"
 #include "field/Money.h"
@@ -188,7 +189,7 @@ int PassEndStep(GameContext& g)
         g.state.m_nSeqStep = 15;
         return 300;
     case 15:
-        ShowBannerFrame(g, g.state.m_nPassNum + 9);
+        ShowBannerFrame(g, PassBannerFrame(g.state.m_passes, g.state.m_nPassNum));
         g.state.m_nSeqStep = 16;
         return 2000;
     case 16:

@@ -86,6 +86,7 @@ struct PassRecord {
     std::vector<SpawnEntry> spawns;  // last-in-file first; taken from the end
     int32_t enco = 0;
     int32_t music = 0;   // key of the loop played in this pass; 0: the shared play music
+    int32_t banner = 0;  // number of the k picture that names this pass before it; 0: its pass number's
     bool operator==(const PassRecord&) const = default;
 };
 

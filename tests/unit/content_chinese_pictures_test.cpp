@@ -45,7 +45,8 @@ std::vector<Lettered> LetteredPictures()
         {"gameresource/proc/k02.png", "Next up"},
         {"bk.jpg", "TESMAR / defend the garden"},
     };
-    for (int k = 3; k <= 18; ++k)
+    // k03 to k18 come with every pack; the campaign's later passes name k19 to k31.
+    for (int k = 3; k <= 31; ++k)
         pictures.push_back({"gameresource/proc/k" + Two(k) + ".png", "Pass N / Choose cards, then Let's go!"});
     for (int i = 7; i <= 10; ++i)
         pictures.push_back({"gameresource/proc/xing" + Two(i) + ".png", "Pass cleared!"});

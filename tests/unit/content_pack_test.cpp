@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ImageSets.h"
 #include "platform/IniFile.h"
 #include "platform/NullAudio.h"
 #include "support/Fixture.h"
@@ -163,6 +164,43 @@ TEST(ContentPack, MusicLoopsJoinTheirStartWithoutAClick)
     }
 }
 
+// The banner at the end of a won pass names the next one: every pass from the
+// second on, past the fixed pictures too, by a caption of its own that the
+// pack holds in both languages.
+TEST(ContentPack, EveryPassAfterTheFirstIsNamedByItsOwnCaption)
+{
+    FileSystem files(kPack);
+    IniService ini(files);
+    const IniDocument doc = ini.Load("test.ini");
+    ASSERT_TRUE(doc.loaded);
+    std::vector<PassRecord> passes;
+    for (const IniSection& s : doc.sections) {
+        if (s.name.rfind("pass", 0) != 0)
+            continue;
+        PassRecord pass;
+        if (const IniKey* banner = s.FindKey("banner"))
+            pass.banner = std::stoi(banner->value);
+        passes.push_back(pass);
+    }
+    ASSERT_GE(passes.size(), 30u);
+    const std::vector<std::string> frames = FramePicturePaths(passes);
+    EXPECT_GT(frames.size(), 37u) << "no pass names a caption past k18.png";
+    for (int32_t n = 2; n <= static_cast<int32_t>(passes.size()); ++n) {
+        const int32_t frame = PassBannerFrame(passes, n);
+        ASSERT_GE(frame, 0) << "pass " << n;
+        ASSERT_LT(frame, static_cast<int32_t>(frames.size())) << "pass " << n << " is named by no picture";
+        // k(N + 1) names pass N, the fixed ones and the pack's own alike.
+        EXPECT_EQ(frames[static_cast<size_t>(frame)], BannerPicturePath(n + 1)) << "pass " << n;
+        const std::string rel = "gameresource/proc/k" + Two(n + 1) + ".png";
+        for (const std::string& path : {kPack + "/" + rel, kPack + "/lang/zh/" + rel}) {
+            SDL_Surface* s = IMG_Load(path.c_str());
+            EXPECT_NE(s, nullptr) << path << ": " << IMG_GetError();
+            if (s)
+                SDL_FreeSurface(s);
+        }
+    }
+}
+
 TEST(ContentPack, EveryKindHasItsCardAndCardSoundAndEveryRewardIsAKind)
 {
     FileSystem files(kPack);
@@ -193,8 +231,6 @@ TEST(ContentPack, EveryKindHasItsCardAndCardSoundAndEveryRewardIsAKind)
     }
     EXPECT_GE(kinds, 27);  // fifteen or more units and twelve or more enemies
     EXPECT_GE(passes, 30);
-    // The banner has pass-number pictures up to pass 17 only: later passes show
-    // the frame the fixed frame list holds at that place (a known gap).
     EXPECT_EQ(ini.GetString("test.ini", "setting", "passnum"), "1");
     EXPECT_EQ(ini.GetString("test.ini", "setting", "money"), "500");
 }

@@ -261,6 +261,42 @@ TEST(DataCheck, APassMusicKeyIsAWholeNumberWithItsSound)
     EXPECT_EQ(run.output.find("test.ini:6:"), std::string::npos) << run.output;
 }
 
+// A pass's banner: a number below 1 is an error that names its line, a
+// picture past k18 that is missing a warning at the key, one of k01 to k18 or
+// one that is there nothing at all, and the key outside a pass section is read
+// nowhere.
+TEST(DataCheck, APassBannerKeyNamesAPictureThatIsThere)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "test.ini",
+                       "[c201]\nnormal=1_100\ndestroy=2_100\n"  // 1-3
+                       "[pass1]\ng1=201_10_1_7\nbanner=5\n"      // 4-6   one of the fixed pictures
+                       "[pass2]\ng1=201_10_1_7\nbanner=0\n"      // 7-9
+                       "[pass3]\ng1=201_10_1_7\nbanner=x\n"      // 10-12
+                       "[pass4]\ng1=201_10_1_7\nbanner=20\n"     // 13-15 k20.png is there
+                       "[pass5]\ng1=201_10_1_7\nbanner=21\n"     // 16-18 k21.png is not
+                       "[setting]\nbanner=20\n");                // 19-20
+    Pictures(dir, {"c_201_1.png", "e_20000_2.png"});
+    fixture::WriteFile(dir / "gameresource/proc/k20.png", "p");
+    const CheckRun run(dir);
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const char* line :
+         {"test.ini:9: [pass2] banner: takes the number of a picture gameresource/proc/k<number>.png, a whole number "
+          "from 1; \"0\" keeps the picture the pass number gives",
+          "test.ini:12: [pass3] banner: takes the number of a picture gameresource/proc/k<number>.png, a whole number "
+          "from 1; \"x\" keeps the picture the pass number gives",
+          "test.ini:12: [pass3] banner: warning: expects a whole number; \"x\" is not one and reads as 0",
+          "test.ini:20: [setting] banner: warning: read only in pass sections; ignored here"})
+        EXPECT_TRUE(run.Has(line)) << "missing: " << line << "\n--- output:\n" << run.output;
+    const std::string missing = "test.ini:18: [pass5] banner: warning: no picture ";
+    const size_t at = run.output.find(missing);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const std::string rest = run.output.substr(at + missing.size(), run.output.find('\n', at) - at - missing.size());
+    EXPECT_NE(rest.find("k21.png; the banner naming this pass stays blank"), std::string::npos) << rest;
+    for (const char* quiet : {"test.ini:6:", "test.ini:15:", "k20.png"})
+        EXPECT_EQ(run.output.find(quiet), std::string::npos) << quiet << "\n" << run.output;
+}
+
 // The switches of pass select, endless play and the blank card read as the
 // shovel's does; switched on, the first two ask for their pictures.
 TEST(DataCheck, TheModeSwitchesTakeOnlyZeroOrOne)
