@@ -48,9 +48,7 @@ PARTS = {
     "MoneyState": ("game/MoneyState.h", ["field"], [
         ("app/Opening.cpp", "the dialog's start-up sets the starting amount"),
     ]),
-    "PanelsState": ("game/PanelsState.h", ["field"], [
-        ("app/CKivDlg.cpp", "the dialog ties each panel to the state it belongs to"),
-    ]),
+    "PanelsState": ("game/PanelsState.h", ["field"], []),
     "ProgressState": ("game/ProgressState.h", ["data"], [
         ("app/Opening.cpp", "the dialog's start-up chooses the data folder"),
     ]),
