@@ -191,17 +191,17 @@ void SpendPlacedCard(GameContext& g, Panel& bar, int32_t kind)
     ShowMoney(g, g.state.m_nMoney, true);
 }
 
-int32_t KindCoolTime(const GameState& state, int32_t kind)
+int32_t KindCoolTime(const TablesState& tables, int32_t kind)
 {
-    for (const ObjectRecord& k : state.m_kinds)
+    for (const ObjectRecord& k : tables.m_kinds)
         if (k.code == kind)
             return k.createtime;
     return 3;
 }
 
-bool RefreshKindStats(const GameState& state, int32_t kind, ObjectRecord& unit)
+bool RefreshKindStats(const TablesState& tables, int32_t kind, ObjectRecord& unit)
 {
-    for (const ObjectRecord& k : state.m_kinds)
+    for (const ObjectRecord& k : tables.m_kinds)
         if (k.code == kind) {
             unit.beattimes = k.beattimes;
             unit.eatstar = k.eatstar;

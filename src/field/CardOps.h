@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 struct GameContext;
-struct GameState;
+struct TablesState;
 struct Panel;
 struct ObjectRecord;
 struct SlotPos { int index = -1; float x = 0, y = 0; };
@@ -18,5 +18,6 @@ void UpdateHover(GameContext& g, Panel& p, float x, float y);
 // A unit was just placed from the bar's card of `kind`: the card cools down,
 // locked, and its price is paid.
 void SpendPlacedCard(GameContext& g, Panel& bar, int32_t kind);
-int32_t KindCoolTime(const GameState& state, int32_t kind);
-bool RefreshKindStats(const GameState& state, int32_t kind, ObjectRecord& unit);
+// The kind tables are all they read.
+int32_t KindCoolTime(const TablesState& tables, int32_t kind);
+bool RefreshKindStats(const TablesState& tables, int32_t kind, ObjectRecord& unit);
