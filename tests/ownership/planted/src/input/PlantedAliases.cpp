@@ -11,6 +11,12 @@ void Nudge(CannonState& cannon, const SeedState& seed)
     (void)angle;
 }
 
+void Lift(Panel& panel)
+{
+    PanelSlot& top = panel.slots[0];
+    top.y += 1;
+}
+
 void PlantedAliases(GameContext& g, int i)
 {
     Panel& p = g.state.m_collectionPanel;
