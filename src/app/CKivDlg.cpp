@@ -20,10 +20,6 @@ CKivDlg::CKivDlg(const Platform& platform)
 {
     // The loss starts in the middle of a creature's step.
     m_context.hooks.passLost = OnPassLost;
-    m_state.m_selectionBar.owner = &m_state;
-    m_state.m_collectionPanel.owner = &m_state;
-    m_state.m_selectionBar.hoverIndex = -1;
-    m_state.m_collectionPanel.hoverIndex = -1;
     m_ctrlDraw.Attach(m_platform.images, m_platform.files, m_platform.trace);
 }
 

@@ -1,10 +1,10 @@
 #include "flow/SpawnSchedule.h"
 
+#include "field/Arrivals.h"
 #include "field/ObjectPool.h"
 #include "flow/Endless.h"
 #include "game/GameContext.h"
 #include "game/Ids.h"
-#include "game/PoolScans.h"
 
 // One less in 32 bits, wrapping like the game's integers: a row or column read
 // from the data may be the lowest int32, and plain subtraction would overflow.
@@ -19,14 +19,12 @@ static void Arrive(GameContext& g, int32_t objectId)
 {
     if (g.state.m_difficulty == Difficulty::Normal && !g.state.m_endless.running)
         return;
-    const int j = scan::FindLiveById(g.state.m_objects, objectId);
-    if (j < 0)
-        return;
-    ObjectRecord& o = g.state.m_objects[static_cast<size_t>(j)];
-    int8_t hp = ScaledHitPoints(g.state.m_difficulty, o.antibeat);
-    if (g.state.m_endless.running)
-        hp = EndlessHitPoints(hp, g.state.m_endless.wave);
-    o.antibeat = hp;
+    StrengthenArrival(g.state, objectId, [&g](int8_t packHp) {
+        int8_t hp = ScaledHitPoints(g.state.m_difficulty, packHp);
+        if (g.state.m_endless.running)
+            hp = EndlessHitPoints(hp, g.state.m_endless.wave);
+        return hp;
+    });
 }
 
 void RunSpawnSchedule(GameContext& g)

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-struct GameState;
-
 struct PanelSlot {
     uint8_t carrier = 0;      // 1 = the picture that flies between panels or follows the pointer
     float x = 0, y = 0, w = 0, h = 0;
@@ -31,7 +29,6 @@ struct PanelSlot {
 };
 
 struct Panel {
-    GameState* owner = nullptr;  // the state the panel belongs to
     bool shown = false;
     float x = 0, y = 0, w = 0, h = 0;
     int32_t backgroundGroup = 0;

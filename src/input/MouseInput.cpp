@@ -7,8 +7,10 @@
 
 #include "field/BonusItem.h"
 #include "field/Cannon.h"
+#include "field/CardOps.h"
 #include "field/Money.h"
 #include "field/ObjectPool.h"
+#include "field/Refill.h"
 #include "field/Panels.h"
 #include "field/Shovel.h"
 #include "flow/Endless.h"
@@ -20,7 +22,6 @@
 #include "game/GameContext.h"
 #include "game/Ids.h"
 #include "game/Panel.h"
-#include "input/CardOps.h"
 #include "sound/SoundTable.h"
 
 namespace {
@@ -167,35 +168,8 @@ PressRefusal DropPickedCard(GameContext& g)
         return {};
     CreateObjectFromKind(g, p, static_cast<float>(col), static_cast<float>(row), 0.0f,
                          static_cast<float>(col + 1), static_cast<float>(row + 1), 0.0f, 1);
-    const int i = FindCardByKind(bar, p);
-    if (i < 0)
-        return {};
-    PanelSlot& s = bar.slots[i];
-    s.coolTotal = static_cast<int32_t>(static_cast<int64_t>(KindCoolTime(g.state, p)) * 20);
-    s.coolLeft = s.coolTotal / 5;
-    s.coolStep = s.h / 5;
-    LockSlot(g, bar, i);
-    SpendMoney(g.state, s.price);
-    ShowMoney(g, g.state.m_nMoney, true);
+    SpendPlacedCard(g, bar, p);
     return {};
-}
-
-// A click on a hungry unit feeds it, whether or not the money covers it.
-bool RefillAt(GameContext& g, double x, double y)
-{
-    for (ObjectRecord& o : g.state.m_objects) {
-        if (o.isFree != 0 || !(o.x1 < x && x < o.x2 && o.y1 < y && y < o.y2))
-            continue;
-        if (o.beattimes > 0 || o.eatstar <= 0)
-            return false;
-        RefreshKindStats(g.state, o.code, o);
-        SpendMoney(g.state, o.eatstar);
-        ShowMoney(g, g.state.m_nMoney, true);
-        o.hungryShown = 0;
-        PlaySoundEntry(g.sound, sound::kGameGroup, sound::kRefill, false);
-        return true;
-    }
-    return false;
 }
 
 PressRefusal PressOnField(GameContext& g, double x, double y)

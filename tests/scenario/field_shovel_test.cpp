@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "field/CardOps.h"
 #include "field/ObjectPool.h"
 #include "field/Panels.h"
-#include "input/CardOps.h"
 #include "scenario/pass_game.h"
 
 namespace {

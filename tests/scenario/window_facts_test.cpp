@@ -3,8 +3,8 @@
 // come; and why the game refused a press, as the game itself says it.
 #include <gtest/gtest.h>
 
+#include "field/CardOps.h"
 #include "field/Panels.h"
-#include "input/CardOps.h"
 #include "input/PressRefusal.h"
 #include "main/GameFacts.h"
 #include "platform/Files.h"

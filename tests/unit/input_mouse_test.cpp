@@ -3,8 +3,8 @@
 // bonus item.
 #include <gtest/gtest.h>
 
+#include "field/CardOps.h"
 #include "field/Panels.h"
-#include "input/CardOps.h"
 #include "scenario/pass_game.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/CKivDlg.h"
+#include "field/CardOps.h"
 #include "field/Money.h"
 #include "field/Panels.h"
-#include "input/CardOps.h"
 #include "platform/Trace.h"
 #include "support/TraceRecorder.h"
 

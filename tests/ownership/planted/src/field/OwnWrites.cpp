@@ -7,3 +7,11 @@ void OwnWrites(GameContext& g)
     g.state.m_objects.clear();
     g.state.m_nSeqStep = 1;  // flow's: reported
 }
+
+void OwnAliases(GameContext& g)
+{
+    Panel& bar = g.state.m_selectionBar;
+    bar.shown = true;
+    auto& pass = g.state.m_curPass;
+    pass.spawns.clear();  // flow's: reported
+}
