@@ -114,19 +114,22 @@ class Bench:
         subprocess.run(["xdotool", "mousemove", str(px), str(py), "click", "1"], check=False)
 
     def start_times(self, runs=3):
+        """A later start, the way a player meets it: the documents folder already holds what
+        an earlier start left (its picture outcomes)."""
         game, bare = [], []
-        for _ in range(runs):
-            with tempfile.TemporaryDirectory() as docs:
+        with tempfile.TemporaryDirectory() as docs:
+            self.load_once(docs)
+            for _ in range(runs):
                 t0 = time.monotonic()
                 p = self.game(docs)
                 ok = wait_for_line(p, p.stderr, "first frame")
                 game.append((time.monotonic() - t0) * 1000 if ok else float("nan"))
                 stop(p)
-            t0 = time.monotonic()
-            b = self.bare("start")
-            ok = wait_for_line(b, b.stdout, "first-frame")
-            bare.append((time.monotonic() - t0) * 1000 if ok else float("nan"))
-            stop(b)
+                t0 = time.monotonic()
+                b = self.bare("start")
+                ok = wait_for_line(b, b.stdout, "first-frame")
+                bare.append((time.monotonic() - t0) * 1000 if ok else float("nan"))
+                stop(b)
         return statistics.median(game), statistics.median(bare)
 
     def play(self):
@@ -269,24 +272,31 @@ class Bench:
             return float("nan")
         return read(game.stdout), read(bare.stdout)
 
+    def load_once(self, docs):
+        """One headless run through the opening and the loading step (virtual clock); its
+        wall time in ms."""
+        t0 = time.monotonic()
+        subprocess.run([self.exe("tesmar"), "--headless", "--resources", self.resources, "--documents", docs,
+                        "--script", "-"], input=b"wait 11000\n", env=self.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        return (time.monotonic() - t0) * 1000
+
+    def help_once(self):
+        t0 = time.monotonic()
+        subprocess.run([self.exe("tesmar"), "--help"], stdout=subprocess.DEVNULL)
+        return (time.monotonic() - t0) * 1000
+
     def load_times(self, runs=5):
-        game, anchor = [], []
-        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as script:
-            script.write("wait 11000\n")    # the opening and the loading step, on the virtual clock
-        try:
-            for _ in range(runs):
-                with tempfile.TemporaryDirectory() as docs:
-                    t0 = time.monotonic()
-                    subprocess.run([self.exe("tesmar"), "--headless", "--resources", self.resources, "--documents",
-                                    docs, "--script", script.name], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-                    game.append((time.monotonic() - t0) * 1000)
-                t0 = time.monotonic()
-                subprocess.run([self.exe("tesmar"), "--help"], stdout=subprocess.DEVNULL)
-                anchor.append((time.monotonic() - t0) * 1000)
-        finally:
-            os.unlink(script.name)
-        return statistics.median(game), statistics.median(anchor)
+        """Medians of a first start (a new documents folder), of a later start (the folder an
+        earlier start left, with its picture outcomes) and of `tesmar --help`, taken in turn."""
+        first, later, anchor = [], [], []
+        for _ in range(runs):
+            with tempfile.TemporaryDirectory() as docs:
+                first.append(self.load_once(docs))
+                anchor.append(self.help_once())
+                later.append(self.load_once(docs))
+                anchor.append(self.help_once())
+        return statistics.median(first), statistics.median(later), statistics.median(anchor)
 
     def tick(self):
         """The main tick's rows, from the tick benchmarks (see bench/README.md)."""
@@ -375,13 +385,16 @@ def main():
                 f"{max(firsts) / gm:.2f}x the median", "<= 2x median", max(firsts) <= 2 * gm)
     if "start" in only:
         game, bare = b.start_times()
-        row("Start -> first frame", f"{game:.0f} ms", f"bare loop {bare:.0f} ms", f"{game - bare:+.0f} ms",
-            "< 150 ms over the bare loop", game - bare < 150)
+        row("Start -> first frame (a later start)", f"{game:.0f} ms", f"bare loop {bare:.0f} ms",
+            f"{game - bare:+.0f} ms", "< 10 ms over the bare loop", game - bare < 10)
     if "load" in only:
-        game, anchor = b.load_times()
-        row("Content load (start to the pass set-up done, headless)", f"{game:.0f} ms",
-            f"tesmar --help {anchor:.0f} ms", f"{game - anchor:+.0f} ms", "< 150 ms over tesmar --help",
-            game - anchor < 150)
+        first, later, anchor = b.load_times()
+        row("Content load, a later start (start to the pass set-up done, headless)", f"{later:.0f} ms",
+            f"tesmar --help {anchor:.0f} ms", f"{later - anchor:+.0f} ms", "< 80 ms over tesmar --help",
+            later - anchor < 80)
+        row("Content load, a first start (no picture outcomes kept yet)", f"{first:.0f} ms",
+            f"tesmar --help {anchor:.0f} ms", f"{first - anchor:+.0f} ms", "< 150 ms over tesmar --help",
+            first - anchor < 150)
     if play_rows:
         row("Peak memory in play", f"{memory:.0f} MB", f"bare loop {bare_memory:.0f} MB",
             f"{memory - bare_memory:+.0f} MB", "<= bare loop + 40 MB", memory <= bare_memory + 40)
@@ -391,12 +404,12 @@ def main():
             t, plain = ticks.get(f"BM_MainTick/{n}"), ticks.get(f"BM_MainTickPlainScans/{n}")
             if t is None:
                 continue
-            goal = "<= 500 µs, near-linear" if n == 5000 else "near-linear"
-            met = t <= 500 if n == 5000 else True
+            goal = "<= 250 µs, near-linear" if n == 5000 else "near-linear"
+            met = t <= 250 if n == 5000 else True
             row(f"One main tick, {n} live objects", f"{t:.1f} µs",
                 f"plain scans {plain:.1f} µs" if plain else "-", f"{t / plain:.2f}x" if plain else "-", goal, met)
     elif "tick" in only:
-        row("One main tick, 50 / 500 / 5,000 live objects", "not measured", "-", "-", "5,000 objects <= 0.5 ms", False)
+        row("One main tick, 50 / 500 / 5,000 live objects", "not measured", "-", "-", "5,000 objects <= 0.25 ms", False)
 
     header = ("Measure", "Tesmar", "Anchor in the same run", "Ratio", "Goal", "Met")
     lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]

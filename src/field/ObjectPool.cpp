@@ -129,12 +129,17 @@ void StepObjects(GameContext& g)
     // the pass are appended and get their first visit in this same pass. No
     // reference into the pool is held across a step, because a step that
     // fires may grow the pool.
+    // A pack whose kinds state no roles is told by the code alone, without a
+    // call per slot.
+    const KindRoles& roles = g.state.m_kindRoles;
+    const bool byCodeOnly = roles.Empty();
     for (size_t i = 0; i < g.state.m_objects.size(); ++i) {
         ObjectRecord& o = g.state.m_objects[i];
         if (o.isFree == 1)
             continue;
         const int index = static_cast<int>(i);
-        if (g.state.m_kindRoles.IsCreature(o.code, IsCreatureCode(o.code))) {
+        const bool byCode = code::IsSteppedCreature(o.code);
+        if (byCodeOnly ? byCode : roles.IsCreature(o.code, byCode)) {
             if (PaceStep(o))
                 CreatureStep(g, index);
         } else if (o.code == code::kShot) {

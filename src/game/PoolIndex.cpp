@@ -102,6 +102,32 @@ bool IsWeaponCode(int32_t code)
     return code == code::kShot || code == code::kEffect;
 }
 
+// The cells of an entry across (columns, and a creature's centre column)
+// and up (rows), each from the fields the searches read that way.
+template <class Entry>
+void PlaceAcross(Entry& e, const ObjectRecord& o)
+{
+    // Only creatures are looked for by their sides (reach, blocking, explosions,
+    // strikes); everything else is looked for by its centre alone (hits), so a
+    // shot is filed by the column of its centre and files again only when its
+    // centre crosses into the next column.
+    const bool creature = code::IsBelowShots(o.code);
+    const float left = creature ? std::min({o.x1, o.x2, o.cx}) : o.cx;
+    const float right = creature ? std::max({o.x1, o.x2, o.cx}) : o.cx;
+    const int col0 = Column(left);
+    e.col0 = static_cast<uint8_t>(col0);
+    e.col1 = static_cast<uint8_t>(std::max(col0, ColumnBelow(right)));
+    e.centre = creature ? static_cast<uint8_t>(CentreColumn(o.cx)) : 0;
+}
+
+template <class Entry>
+void PlaceUp(Entry& e, const ObjectRecord& o)
+{
+    const int row0 = Row(std::min(o.y1, o.y2));
+    e.row0 = static_cast<uint8_t>(row0);
+    e.row1 = static_cast<uint8_t>(std::max(row0, RowBelow(std::max(o.y1, o.y2))));
+}
+
 }  // namespace
 
 int PoolIndex::FindGrid(const ObjectRecord& o) const
@@ -145,19 +171,8 @@ PoolIndex::Entry PoolIndex::EntryOf(const ObjectRecord& o, int g)
         e.odd = true;
         return e;
     }
-    // Only creatures are looked for by their sides (reach, blocking, explosions,
-    // strikes); everything else is looked for by its centre alone (hits), so a
-    // shot is filed by the column of its centre and files again only when its
-    // centre crosses into the next column.
-    const bool creature = code::IsBelowShots(o.code);
-    const float left = creature ? std::min({o.x1, o.x2, o.cx}) : o.cx;
-    const float right = creature ? std::max({o.x1, o.x2, o.cx}) : o.cx;
-    const int col0 = Column(left), row0 = Row(std::min(o.y1, o.y2));
-    e.col0 = static_cast<uint8_t>(col0);
-    e.col1 = static_cast<uint8_t>(std::max(col0, ColumnBelow(right)));
-    e.row0 = static_cast<uint8_t>(row0);
-    e.row1 = static_cast<uint8_t>(std::max(row0, RowBelow(std::max(o.y1, o.y2))));
-    e.centre = creature ? static_cast<uint8_t>(CentreColumn(o.cx)) : 0;
+    PlaceAcross(e, o);
+    PlaceUp(e, o);
     return e;
 }
 
@@ -171,9 +186,60 @@ PoolIndex::Place PoolIndex::PlaceOf(const ObjectRecord& o)
     return Place::Of(o);
 }
 
-bool PoolIndex::SameFields(const Seen& s, const ObjectRecord& o)
+namespace {
+
+// Whether n bytes (whole words) are the same at a and b, read a word at a
+// time and compared at once: Begin asks it of every slot at every pass.
+template <size_t n>
+bool SameWords(const void* a, const void* b)
 {
-    return Seen::Same(s, o);
+    static_assert(n % 4 == 0);
+    const auto* p = static_cast<const unsigned char*>(a);
+    const auto* q = static_cast<const unsigned char*>(b);
+    uint64_t differ = 0;
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p + k, 8);
+        std::memcpy(&y, q + k, 8);
+        differ |= x ^ y;
+    }
+    for (; k < n; k += 4) {
+        uint32_t x, y;
+        std::memcpy(&x, p + k, 4);
+        std::memcpy(&y, q + k, 4);
+        differ |= x ^ y;
+    }
+    return differ == 0;
+}
+
+}  // namespace
+
+// The fields seen but isFree lie in two runs of whole words, in the record
+// (code to friend_, then ownerId to cy) and in the copy, which follows the
+// order of the record's field table (isFree comes before ownerId there).
+// Each run is compared as one block.
+static_assert(std::is_standard_layout_v<ObjectRecord>);
+static_assert(offsetof(ObjectRecord, code) == 0 && offsetof(ObjectRecord, objectId) == 4 &&
+                  offsetof(ObjectRecord, friend_) == 8 && offsetof(ObjectRecord, ownerId) == 12 &&
+                  offsetof(ObjectRecord, x1) == 16 && offsetof(ObjectRecord, y1) == 20 &&
+                  offsetof(ObjectRecord, x2) == 24 && offsetof(ObjectRecord, y2) == 28 &&
+                  offsetof(ObjectRecord, cx) == 32 && offsetof(ObjectRecord, cy) == 36,
+              "code to cy are the record's first ten fields, one after another");
+
+// Inlined into Begin's look over every slot: a call would cost as much again.
+[[gnu::always_inline]] inline bool PoolIndex::SameFields(const Seen& s, const ObjectRecord& o)
+{
+    static_assert(std::is_standard_layout_v<Seen> && sizeof(Seen) == 44);
+    static_assert(offsetof(Seen, code) == 0 && offsetof(Seen, objectId) == 4 && offsetof(Seen, friend_) == 8 &&
+                      offsetof(Seen, isFree) == 12 && offsetof(Seen, ownerId) == 16 && offsetof(Seen, x1) == 20 &&
+                      offsetof(Seen, y1) == 24 && offsetof(Seen, x2) == 28 && offsetof(Seen, y2) == 32 &&
+                      offsetof(Seen, cx) == 36 && offsetof(Seen, cy) == 40,
+                  "the copy holds code to friend_, isFree, then ownerId to cy");
+    // Bits, not values: a NaN or a change between 0 and -0 counts as a change.
+    const auto* copy = reinterpret_cast<const unsigned char*>(&s);
+    const auto* record = reinterpret_cast<const unsigned char*>(&o);
+    return SameWords<12>(copy, record) && SameWords<28>(copy + 16, record + 12) && s.isFree == o.isFree;
 }
 
 std::vector<int>& PoolIndex::SlotsByKey::At(int32_t key)
@@ -316,6 +382,42 @@ void PoolIndex::Update(const Pool& pool, int i)
 {
     const ObjectRecord& o = pool[static_cast<size_t>(i)];
     const size_t at = static_cast<size_t>(i);
+    // Most reports are of a filed object that only moved (or did not change):
+    // only the cells of the way it moved (across, up) are worked out again,
+    // and only the fields that moved are copied; the rest of its entry stays.
+    if (at < m_entries.size() && m_entries[at].grid >= 0 && !m_entries[at].odd) {
+        Entry& old = m_entries[at];
+        Seen& seen = m_seen[at];
+        using fields::SameBits;
+        const bool across = !(SameBits(seen.x1, o.x1) && SameBits(seen.x2, o.x2) && SameBits(seen.cx, o.cx));
+        const bool up = !(SameBits(seen.y1, o.y1) && SameBits(seen.y2, o.y2));
+        const bool filedApart = (across && (std::isnan(o.x1) || std::isnan(o.x2) || std::isnan(o.cx))) ||
+                                (up && (std::isnan(o.y1) || std::isnan(o.y2)));
+        if (seen.code == o.code && seen.objectId == o.objectId && seen.friend_ == o.friend_ &&
+            seen.isFree == o.isFree && seen.ownerId == o.ownerId && !filedApart) {
+            Entry e = old;
+            if (across) {
+                PlaceAcross(e, o);
+                Grid& grid = m_grids[static_cast<size_t>(e.grid)];
+                if (grid.creatures) {
+                    const double cx = o.cx;
+                    grid.halfWidth = std::max({grid.halfWidth, std::fabs(cx - o.x1), std::fabs(cx - o.x2)});
+                }
+            }
+            if (up)
+                PlaceUp(e, o);
+            Place& place = m_places[at];
+            seen.x1 = place.x1 = o.x1, seen.y1 = place.y1 = o.y1, seen.x2 = place.x2 = o.x2;
+            seen.y2 = place.y2 = o.y2, seen.cx = place.cx = o.cx, seen.cy = place.cy = o.cy;
+            if (SameCells(e, old))
+                return;
+            const Entry was = old;
+            Unfile(was, i, &e);
+            File(e, i, &was);
+            old = e;
+            return;
+        }
+    }
     // An entry is made from the fields seen alone (a side once given a grid
     // keeps it), so the same fields make the same entry.
     if (at < m_seen.size() && SameFields(m_seen[at], o))
@@ -522,10 +624,7 @@ bool PoolIndex::AnyInReach(const Pool& pool, int a) const
     // cells in pool order is not needed.
     auto test = [&](int j) { return scan::IsAttackTarget(att, a, m_places[static_cast<size_t>(j)], j); };
     const uint32_t span = ((2u << box.col1) - 1) & ~((1u << box.col0) - 1);
-    auto any = [&](const SlotSet& cell) {
-        m_gathered.assign(1, &cell);
-        return SlotSet::WalkUnion(m_gathered, test);
-    };
+    auto any = [&](const SlotSet& cell) { return cell.Walk(test); };
     for (const Grid& grid : m_grids) {
         if (!grid.creatures || grid.side == att.friend_)
             continue;

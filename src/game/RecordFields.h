@@ -14,7 +14,9 @@
 // state dump walk (TESMAR_RECORD_TABLE), and the small copies that the pool
 // index keeps of a record (TESMAR_RECORD_VIEW), so a field is added once.
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
 #include <type_traits>
@@ -50,11 +52,23 @@ template <class T, class A>
 inline constexpr bool kIsList<std::vector<T, A>> = true;
 
 // Bits, not values: a NaN or a change between 0 and -0 counts as a change.
+// A field of a word or less is compared as a whole number: the compiler
+// calls the library's memcmp even for four bytes, and the pool index
+// compares ten fields of every slot at each pass.
 template <class T>
 bool SameBits(const T& a, const T& b)
 {
     static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    if constexpr (sizeof(T) == 1)
+        return std::bit_cast<uint8_t>(a) == std::bit_cast<uint8_t>(b);
+    else if constexpr (sizeof(T) == 2)
+        return std::bit_cast<uint16_t>(a) == std::bit_cast<uint16_t>(b);
+    else if constexpr (sizeof(T) == 4)
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    else if constexpr (sizeof(T) == 8)
+        return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+    else
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace fields

@@ -4,7 +4,25 @@
 
 #include <iostream>
 
+#include "main/PictureOutcomesFile.h"
 #include "platform/Files.h"
+#include "platform/PictureOutcomes.h"
+
+namespace {
+
+// Taking the lock makes this game the only one that may write in the folder,
+// so what a game killed while writing left staged is stale from now on. It
+// goes at once: a run that never shows a picture never reads the picture
+// outcomes, and would leave it for good.
+FolderLock::Result TakeAndTidy(FolderLock& lock, const std::string& folder)
+{
+    const FolderLock::Result taken = lock.Take(folder);
+    if (taken == FolderLock::Result::Taken)
+        PictureOutcomes::RemoveStaged(PictureOutcomesIn(folder));
+    return taken;
+}
+
+}  // namespace
 
 std::string GameDataFolder(const std::string& resourcesDir, const std::string& documentsDir)
 {
@@ -23,7 +41,7 @@ bool LockForRun(FolderLock& lock, const std::string& resourcesDir, const std::op
     if (!documentsDir)
         return true;
     const std::string folder = GameDataFolder(resourcesDir, *documentsDir);
-    if (lock.Take(folder) != FolderLock::Result::Busy)
+    if (TakeAndTidy(lock, folder) != FolderLock::Result::Busy)
         return true;  // a folder that cannot be locked cannot be written either; the game says so
     err << "tesmar: " << AlreadyRunningText(folder) << '\n';
     return false;
@@ -34,7 +52,7 @@ bool LockWindow(FolderLock& lock, const std::string& resourcesDir, const std::op
     if (!documentsDir)
         return true;
     const std::string folder = GameDataFolder(resourcesDir, *documentsDir);
-    if (lock.Take(folder) != FolderLock::Result::Busy)
+    if (TakeAndTidy(lock, folder) != FolderLock::Result::Busy)
         return true;
     const std::string text = AlreadyRunningText(folder);
     std::cerr << "tesmar: " << text << '\n';

@@ -13,5 +13,10 @@ std::string PictureOutcomesFile(const std::string& resourcesDir, const std::opti
     const std::filesystem::path absolute = std::filesystem::absolute(*documentsDir, ec);
     if (ec)
         return {};
-    return GameDataFolder(resourcesDir, absolute.string()) + "/pictures.cache";
+    return PictureOutcomesIn(GameDataFolder(resourcesDir, absolute.string()));
+}
+
+std::string PictureOutcomesIn(const std::string& dataFolder)
+{
+    return dataFolder + "/pictures.cache";
 }

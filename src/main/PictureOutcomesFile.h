@@ -5,3 +5,6 @@
 // The file of the data folder where the picture decoder keeps what each
 // picture gave (platform/PictureOutcomes.h); empty without a documents folder.
 std::string PictureOutcomesFile(const std::string& resourcesDir, const std::optional<std::string>& documentsDir);
+
+// The same file in a data folder given as a native path.
+std::string PictureOutcomesIn(const std::string& dataFolder);

@@ -27,14 +27,16 @@ std::optional<PictureOutcomes::Identity> PictureOutcomes::Identify(const std::st
     return id;
 }
 
+void PictureOutcomes::RemoveStaged(const std::string& file)
+{
+    std::remove(StagedName(file).c_str());
+}
+
 void PictureOutcomes::ReadOnce()
 {
     if (m_read)
         return;
     m_read = true;
-    // A copy killed while writing the file leaves its staged copy; the data
-    // folder's lock means no other copy is writing one now.
-    std::remove(StagedName().c_str());
     std::ifstream in(m_file, std::ios::binary);
     std::string line;
     if (!in || !std::getline(in, line) || line != m_header)
@@ -95,7 +97,7 @@ void PictureOutcomes::Save()
         }
     }
     // Written beside and renamed over, so a reader never meets half a file.
-    const std::string temporary = StagedName();
+    const std::string temporary = StagedName(m_file);
     std::FILE* f = std::fopen(temporary.c_str(), "wb");
     if (!f)
         return;

@@ -42,6 +42,9 @@ public:
     // them was decoded anew; a write that fails leaves them to be learnt
     // again next time.
     void Save();
+    // Removes the staged copy a game killed while writing `file` left. Only
+    // for the holder of the data folder's lock: no other game can be writing it.
+    static void RemoveStaged(const std::string& file);
 
 private:
     struct Entry {
@@ -50,7 +53,7 @@ private:
         bool asked = false;
     };
     void ReadOnce();  // with m_mutex held
-    std::string StagedName() const { return m_file + ".part"; }
+    static std::string StagedName(const std::string& file) { return file + ".part"; }
 
     std::string m_file;
     std::string m_header;

@@ -279,6 +279,10 @@ TEST(OneGamePerFolder, AHeadlessRunOrAResetOnAHeldFolderRefusesWithStatus2)
     game.Write("test.ini", "[setting]\npassnum=1\n");
     FolderLock held;  // this process is the game that runs
     ASSERT_EQ(held.Take(GameDataFolder(game.resources(), game.documents())), FolderLock::Result::Taken);
+    // The staged picture outcomes of a game killed while writing them: this
+    // pack shows no picture, so only the start that takes the lock removes it.
+    const std::string staged = game.dataDir() + "/pictures.cache.part";
+    fixture::WriteFile(staged, "tesmar picture outcomes 1 half written");
     const std::string err = game.dir / "err.txt";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{Tesmar(), "--headless", "--resources", game.resources(), "--documents",
@@ -291,12 +295,14 @@ TEST(OneGamePerFolder, AHeadlessRunOrAResetOnAHeldFolderRefusesWithStatus2)
         EXPECT_EQ(e.status, 2);
         EXPECT_NE(e.err.find("already running with the data folder " + game.dataDir()), std::string::npos) << e.err;
         EXPECT_FALSE(fixture::Exists(game.dataDir() + "/test.ini"));  // nothing copied, nothing reset
+        EXPECT_TRUE(fixture::Exists(staged));  // perhaps the holder's own, being written
     }
     held = FolderLock();
     const Exit free = Reap(Spawn({Tesmar(), "--headless", "--resources", game.resources(), "--documents",
                                   game.documents()}, err), err, 60);
     EXPECT_EQ(free.status, 0) << free.err;
     EXPECT_TRUE(fixture::Exists(game.dataDir() + "/test.ini"));
+    EXPECT_FALSE(fixture::Exists(staged));
 }
 
 // SDL turns SIGTERM into a quit event nobody reads without a window; the
