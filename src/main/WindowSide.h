@@ -75,9 +75,21 @@ struct WindowSide {
     void Notify(const std::string& text);
     // Drops the signs and notices whose time is up.
     void Expire(uint64_t now);
-    bool Fading() const { return !flashes.empty() || !notices.empty(); }
-    // A tooltip is still to come or to go: frames go on being drawn.
-    bool TooltipDue(uint64_t now) const { return now - pointerMovedAt <= uint64_t(kTooltipLastsMs + 16); }
+    // A red sign fades frame by frame, and the open almanac walks its kinds:
+    // while either shows, the window draws every frame.
+    bool Animating() const { return !flashes.empty() || menu.Showing() == PauseMenu::Screen::Almanac; }
+    // The next moment the overlay changes by itself, with nothing moving in
+    // the scene: a tooltip comes or goes, a notice goes. The window sleeps
+    // until then rather than drawing the same frame again and again.
+    std::optional<uint64_t> NextOverlayChange(uint64_t now) const;
+    // What the overlay holds that is not drawn from the game or the clock:
+    // a notice or a sign added since the last frame asks for a new one.
+    struct Shown {
+        size_t notices = 0, flashes = 0;
+        uint64_t newest = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Showing() const;
 };
 
 // The window's parts, handed together to the pieces of the loop.

@@ -223,6 +223,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     uint64_t lastFrame = 0;
     FrameTimes frameTimes;
     uint64_t drawnVersion = ~uint64_t{0};
+    WindowSide::Shown drawnOverlay;
     bool picturesAhead = false;
     PassReadAhead passAhead;
     ViewMapping lastMapping;
@@ -239,9 +240,12 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         }
         if (wait < 0 || wait > kLongestWaitMs)
             wait = kLongestWaitMs;
-        if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || side.Fading() ||
-            side.TooltipDue(SDL_GetTicks64()))
-            wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(lastFrame + kFrameMs - SDL_GetTicks64())));
+        const uint64_t ticks = SDL_GetTicks64();
+        if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || side.Animating() ||
+            side.Showing() != drawnOverlay)
+            wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(lastFrame + kFrameMs - ticks)));
+        else if (const std::optional<uint64_t> at = side.NextOverlayChange(lastFrame))
+            wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(std::max(*at, lastFrame + kFrameMs) - ticks)));
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
             // The game clock catches up first: an input reaches the game at
@@ -302,11 +306,14 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
 
         const uint64_t now = SDL_GetTicks64();
         side.Expire(now);
-        if ((dirty || side.Fading() || side.TooltipDue(now) || side.shotWanted) && now - lastFrame >= kFrameMs) {
+        const std::optional<uint64_t> overlayChange = side.NextOverlayChange(lastFrame);
+        const bool overlayDue = (overlayChange && now >= *overlayChange) || side.Showing() != drawnOverlay;
+        if ((dirty || side.Animating() || overlayDue || side.shotWanted) && now - lastFrame >= kFrameMs) {
             const uint64_t shownBefore = window.Renderer().FirstShowings();
             window.Renderer().ShowOwnPicture(BannerShownAsItself(dlg));
             window.Renderer().Draw(scene);
             drawnVersion = scene.shownVersion;
+            drawnOverlay = side.Showing();
             ViewTransform overlayView = window.Renderer().View();
             overlayView.textScale = InterfaceScale(side.settings);
             overlay.Draw(overlayView, mapping.drawableWidth, mapping.drawableHeight, BuildOverlay(parts, now));
