@@ -1,7 +1,9 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -39,13 +41,21 @@ std::string FoldedName(std::string_view name)
     return s;
 }
 
+bool Blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Every line of every read goes through here: a plain loop, where
+// find_first_not_of searches the set of blanks once a character.
 std::string_view Trim(std::string_view s)
 {
-    const auto begin = s.find_first_not_of(" \t\r\n");
-    if (begin == std::string_view::npos)
-        return {};
-    const auto end = s.find_last_not_of(" \t\r\n");
-    return s.substr(begin, end - begin + 1);
+    size_t begin = 0, end = s.size();
+    while (begin < end && Blank(s[begin]))
+        ++begin;
+    while (end > begin && Blank(s[end - 1]))
+        --end;
+    return s.substr(begin, end - begin);
 }
 
 // A file saved by a Windows editor may begin with a UTF-8 byte order mark;
@@ -111,15 +121,29 @@ void ForEachLine(std::string_view text, Take&& take)
 }
 
 // Positions 0..n-1 ordered by name, equal names in file order; `name(i)`
-// gives the i-th name.
+// gives the i-th name. The names are folded once into one buffer and sorted
+// as plain bytes with the position breaking ties: the order CompareNames and
+// a stable sort give, without folding both names at every comparison.
 template <typename Name>
 std::vector<uint32_t> SortedByName(size_t n, Name&& name)
 {
+    std::string folded;
+    std::vector<std::pair<size_t, size_t>> spans(n);
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view v = name(static_cast<uint32_t>(i));
+        spans[i] = {folded.size(), v.size()};
+        for (char c : v)
+            folded.push_back(Fold(c));
+    }
+    const std::string_view all(folded);
+    auto key = [&](uint32_t i) { return all.substr(spans[i].first, spans[i].second); };
     std::vector<uint32_t> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = static_cast<uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](uint32_t a, uint32_t b) { return CompareNames(name(a), name(b)) < 0; });
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const int c = key(a).compare(key(b));
+        return c != 0 ? c < 0 : a < b;
+    });
     return order;
 }
 
@@ -196,7 +220,11 @@ size_t CountEntries(std::string_view text, size_t stopAbove)
 IniDocument IniDocument::Parse(std::string_view text)
 {
     IniDocument doc;
-    if (CountEntries(text, kMaxIniEntries) > kMaxIniEntries) {
+    // Every section or key takes a line of at least two characters and its
+    // line ending, so a text shorter than this cannot hold too many and needs
+    // no count first.
+    constexpr size_t kCountAbove = 3 * kMaxIniEntries;
+    if (text.size() >= kCountAbove && CountEntries(text, kMaxIniEntries) > kMaxIniEntries) {
         doc.refused = "more than " + std::to_string(kMaxIniEntries) +
                       " sections and keys, far more than any game holds; the file was not read";
         return doc;
