@@ -139,8 +139,9 @@ TEST(DataTestIniReading, AKeyTakesTheRowItNamesInAnyCaseAndNoOther)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return s;
     };
-    std::vector<std::string> keys = {"", "x", "zzzz", "MoVeTyPe", std::string("beat\0x", 6), std::string("\0beat", 5),
-                                     "be\xC3\xA4t", "speed ", " speed"};
+    std::vector<std::string> keys = {
+        "",       "x",     "zzzz", "MoVeTyPe", std::string("beat\0x", 6), std::string("\0beat", 5), "be\xC3\xA4t",
+        "speed ", " speed"};
     for (const std::string& name : named) {
         keys.push_back(name);
         keys.push_back(upper(name));

@@ -283,8 +283,8 @@ TEST(PlatformIni, TheShortestTextOfOneEntryTooManyIsRefused)
 // unsigned value; the first of a name in file order is the one found.
 TEST(PlatformIni, KeysDifferingInCaseOrHighBytesAreFoundAsAScanFindsThem)
 {
-    const std::vector<std::string> names = {"b", "B", "\xC3\xA4", "a", "\xC3\x84", "A_", "a", "ab", "Ab", "~", "_",
-                                            "[x", "zz", "Z", "\x7F", "\xFF", "aB"};
+    const std::vector<std::string> names = {"b", "B", "\xC3\xA4", "a",  "\xC3\x84", "A_",   "a",    "ab", "Ab",
+                                            "~", "_", "[x",       "zz", "Z",        "\x7F", "\xFF", "aB"};
     std::string text = "[s]\n";
     for (size_t i = 0; i < names.size(); ++i)
         text += names[i] + "=" + std::to_string(i) + "\n";
