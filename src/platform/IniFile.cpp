@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -123,27 +124,41 @@ void ForEachLine(std::string_view text, Take&& take)
 // Positions 0..n-1 ordered by name, equal names in file order; `name(i)`
 // gives the i-th name. The names are folded once into one buffer and sorted
 // as plain bytes with the position breaking ties: the order CompareNames and
-// a stable sort give, without folding both names at every comparison.
+// a stable sort give. Most names differ in their first eight bytes, so those
+// are compared first as one number.
 template <typename Name>
 std::vector<uint32_t> SortedByName(size_t n, Name&& name)
 {
+    struct Item {
+        uint64_t prefix;  // the first eight folded bytes, big-endian, zeros after the end
+        uint32_t at, size, index;
+    };
+    std::vector<Item> items(n);
+    size_t total = 0;
+    for (size_t i = 0; i < n; ++i)
+        total += name(static_cast<uint32_t>(i)).size();
     std::string folded;
-    std::vector<std::pair<size_t, size_t>> spans(n);
+    folded.reserve(total);
     for (size_t i = 0; i < n; ++i) {
         const std::string_view v = name(static_cast<uint32_t>(i));
-        spans[i] = {folded.size(), v.size()};
+        uint64_t prefix = 0;
+        for (size_t k = 0; k < 8; ++k)
+            prefix = (prefix << 8) | (k < v.size() ? static_cast<unsigned char>(Fold(v[k])) : 0u);
+        items[i] = {prefix, static_cast<uint32_t>(folded.size()), static_cast<uint32_t>(v.size()),
+                    static_cast<uint32_t>(i)};
         for (char c : v)
             folded.push_back(Fold(c));
     }
     const std::string_view all(folded);
-    auto key = [&](uint32_t i) { return all.substr(spans[i].first, spans[i].second); };
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int c = all.substr(a.at, a.size).compare(all.substr(b.at, b.size));
+        return c != 0 ? c < 0 : a.index < b.index;
+    });
     std::vector<uint32_t> order(n);
     for (size_t i = 0; i < n; ++i)
-        order[i] = static_cast<uint32_t>(i);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        const int c = key(a).compare(key(b));
-        return c != 0 ? c < 0 : a < b;
-    });
+        order[i] = items[i].index;
     return order;
 }
 
