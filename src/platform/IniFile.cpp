@@ -323,6 +323,9 @@ std::string IniService::GetString(const std::string& gamePath, const std::string
     if (!m_files.ReadWhole(gamePath, text))
         return def;
     const std::string_view all(text);
+    // Only a text long enough to hold too many entries needs them counted
+    // (see Parse); any other is read up to the value and no further.
+    const bool counting = all.size() >= 3 * kMaxIniEntries;
     bool anySection = false, inSection = false, found = false;
     size_t entries = 0;
     std::string_view value;
@@ -333,14 +336,14 @@ std::string IniService::GetString(const std::string& gamePath, const std::string
             ++entries;
             anySection = true;
             inSection = SameName(name, section);
-        } else if (anySection && KeyLine(line, k, v)) {
+        } else if (anySection && (counting || (inSection && !found)) && KeyLine(line, k, v)) {
             ++entries;
             if (inSection && !found && SameName(k, key)) {
                 found = true;
                 value = v;
             }
         }
-        return entries <= kMaxIniEntries;
+        return counting ? entries <= kMaxIniEntries : !found;
     });
     // A file the document would refuse gives nothing here either.
     if (!found || entries > kMaxIniEntries)

@@ -322,6 +322,30 @@ TEST(PlatformIni, KeysDifferingInCaseOrHighBytesAreFoundAsAScanFindsThem)
     EXPECT_EQ(s->FindKey("\xC3"), nullptr);
 }
 
+// One value is read by a scan that stops at it; it must be what the document
+// holds, and nothing from a file the document refuses, wherever the value is.
+TEST(PlatformIni, OneValueIsWhatTheDocumentHolds)
+{
+    IniFolder f;
+    const std::string text = std::string(kSample) + "[A2]\nmovetype=2\nspeed=4\nMOVETYPE=3\n[s1]\ng2=late\n";
+    f.Put(text);
+    const IniDocument doc = IniDocument::Parse(text);
+    for (const char* section : {"setting", "A2", "a2", "s1", "none"})
+        for (const char* key : {"passnum", "money", "getanimal", "movetype", "normal", "speed", "g1", "g2", "x"}) {
+            const IniSection* s = doc.Find(section);
+            const IniKey* k = s ? s->FindKey(key) : nullptr;
+            EXPECT_EQ(f.ini.GetString(".\\test.ini", section, key, "?"), k ? k->value : "?") << section << "/" << key;
+        }
+    std::string refused = "[setting]\npassnum=4\n";
+    for (size_t i = 1; i < kMaxIniEntries; ++i)
+        refused += "a=\n";
+    f.Put(refused);
+    EXPECT_EQ(f.ini.GetString(".\\test.ini", "setting", "passnum", "?"), "?");
+    refused.erase(refused.size() - 3);
+    f.Put(refused);
+    EXPECT_EQ(f.ini.GetString(".\\test.ini", "setting", "passnum", "?"), "4");
+}
+
 TEST(PlatformIni, ParseRemembersTheLineOfEverySectionAndKey)
 {
     const IniDocument doc = IniDocument::Parse(kSample);
