@@ -77,9 +77,9 @@ def stop(proc):
 
 
 class Bench:
-    def __init__(self, build, seconds):
+    def __init__(self, build, seconds, resources=None):
         self.build = os.path.abspath(build)
-        self.resources = os.path.join(self.build, "resources")
+        self.resources = os.path.abspath(resources) if resources else os.path.join(self.build, "resources")
         self.seconds = seconds
         self.env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         self.background = os.path.join(self.resources, "gameresource", "proc", "bk1.jpg")
@@ -319,6 +319,8 @@ def main():
     ap.add_argument("--build", required=True)
     ap.add_argument("--seconds", type=float, default=3.0)
     ap.add_argument("--out")
+    ap.add_argument("--resources", help="the content pack the game rows play (default: the build's own); "
+                                        "e.g. a copy with some files swapped, to measure without them")
     ap.add_argument("--only", default="play,fps,pace,start,load,tick",
                     help="groups of rows to measure, comma-separated (play: CPU and memory in play; "
                          "pace: frame intervals in a pass)")
@@ -328,7 +330,7 @@ def main():
         sys.exit("perf_table.py: no X display (run it through xvfb-run, as make bench does)")
     if not shutil.which("xdotool"):
         sys.exit("perf_table.py: xdotool is missing (make deps installs it)")
-    b = Bench(a.build, a.seconds)
+    b = Bench(a.build, a.seconds, a.resources)
     geometry = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True).stdout.split()
     b.screen = (int(geometry[0]), int(geometry[1])) if len(geometry) == 2 else (1920, 1080)
 

@@ -2,11 +2,12 @@
 
 #include "app/CKivDlg.h"
 
-CKivDlg& CKivApp::InitInstance()
+CKivDlg& CKivApp::InitInstance(const std::function<void(CKivDlg&)>& sceneReady)
 {
     m_dlg = std::make_unique<CKivDlg>(m_platform);
     m_closed = false;
-    m_dlg->OnInitDialog();
+    CKivDlg& dlg = *m_dlg;
+    m_dlg->OnInitDialog(sceneReady ? [&sceneReady, &dlg]() { sceneReady(dlg); } : std::function<void()>{});
     return *m_dlg;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/Platform.h"
@@ -10,7 +11,9 @@ class CKivApp {
 public:
     explicit CKivApp(const Platform& platform) : m_platform(platform) {}
     // Makes the dialog and opens it; the caller then runs events into it.
-    CKivDlg& InitInstance();
+    // `sceneReady` is called once the scene is set up, before the sounds load
+    // (see CKivDlg::OnInitDialog).
+    CKivDlg& InitInstance(const std::function<void(CKivDlg&)>& sceneReady = {});
     CKivDlg* Dialog() { return m_dlg.get(); }
     void ExitInstance();  // closes the dialog (the closing order) once
 

@@ -5,6 +5,7 @@
 // folders; this class holds the state and wires the events to them.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,10 @@ public:
     CKivDlg& operator=(const CKivDlg&) = delete;
 
     // Window messages and events (the wiring of the dialog).
-    bool OnInitDialog();
+    // `sceneReady`, when given, is called once the view and the backdrop are
+    // set, before the sounds load: nothing after it changes what is drawn
+    // until the first timer, so a window can show its first frame there.
+    bool OnInitDialog(const std::function<void()>& sceneReady = {});
     void OnDestroy();
     void OnTimer(int id);
     // True when the message was swallowed or handed on without the dialog's

@@ -112,7 +112,7 @@ void FitView(CTesmarctrl1& ctrl)
 
 }  // namespace
 
-bool CKivDlg::OnInitDialog()
+bool CKivDlg::OnInitDialog(const std::function<void()>& sceneReady)
 {
     PrepareDataFolder(*this);
     FitView(m_ctrlDraw);
@@ -148,6 +148,8 @@ bool CKivDlg::OnInitDialog()
     m_state.m_nVisitorObj = m_state.m_nVisitorImage = m_state.m_nVisitorPhase = 0;
     m_state.m_nAimLineObj = 0;
 
+    if (sceneReady)
+        sceneReady();
     StartMusic(m_soundTable);
     LoadSounds(m_soundTable);
 

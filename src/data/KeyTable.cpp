@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <strings.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/TestIni.h"
 
@@ -139,6 +141,39 @@ const Row kRows[] = {
 #undef FLOAT_ROW
 #undef LIST_ROW
 
+void FoldAscii(std::string& s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+}
+
+// The row a key names, as the scan of kRows top to bottom with strcasecmp
+// finds it (the names are ASCII, so folding ASCII letters is the same test).
+// Every key of every section is looked up at each start, most of them spawn
+// keys that no row takes: one search of a sorted table instead of a
+// comparison with every row.
+const Row* FindRow(const std::string& key)
+{
+    static const std::vector<std::pair<std::string, const Row*>> byName = [] {
+        std::vector<std::pair<std::string, const Row*>> v;
+        for (const Row& row : kRows) {
+            std::string name = row.name;
+            FoldAscii(name);
+            v.emplace_back(std::move(name), &row);
+        }
+        // Equal names keep their table order, so the first row of a name wins.
+        std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return v;
+    }();
+    // Built from c_str(), as strcasecmp reads the key: up to a NUL byte.
+    std::string folded(key.c_str());
+    FoldAscii(folded);
+    const auto it = std::lower_bound(byName.begin(), byName.end(), folded,
+                                     [](const auto& entry, const std::string& k) { return entry.first < k; });
+    return it != byName.end() && it->first == folded ? it->second : nullptr;
+}
+
 void SpawnList(const std::string& value, PassRecord& pass, const KeyPlace& where)
 {
     const size_t count = CountPieces(value, '_');
@@ -222,11 +257,10 @@ KeyResult ApplyKey(SectionKind section, const std::string& key, const std::strin
                 return KeyResult::Applied;
             }
     }
-    for (const Row& row : kRows)
-        if (strcasecmp(key.c_str(), row.name) == 0) {
-            row.apply(value, kind, progress, where);
-            return KeyResult::Applied;
-        }
+    if (const Row* row = FindRow(key)) {
+        row->apply(value, kind, progress, where);
+        return KeyResult::Applied;
+    }
     const bool spawnKey = !key.empty() && (key[0] == 'g' || key[0] == 'G');
     const bool encoKey = strcasecmp(key.c_str(), "enco") == 0;
     const bool musicKey = strcasecmp(key.c_str(), kPassMusicKey) == 0;

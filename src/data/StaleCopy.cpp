@@ -61,6 +61,13 @@ std::optional<std::string> CheckStaleCopy(const FileSystem& files, const std::st
     const std::string pack = files.NativePath(packGamePath), copy = files.NativePath(copyGamePath);
     if (std::filesystem::equivalent(pack, copy, ec) || !files.FileExists(copyGamePath))
         return std::nullopt;
+    // Most starts find the copy as the pack wrote it: the same bytes give the
+    // same sections, so there is nothing to parse. (Any read that fails is
+    // left to the documents below, which say what they say of it.)
+    std::string packBytes, copyBytes;
+    if (files.FileSize(packGamePath) == files.FileSize(copyGamePath) && files.ReadWhole(packGamePath, packBytes) &&
+        files.ReadWhole(copyGamePath, copyBytes) && packBytes == copyBytes)
+        return std::nullopt;
     IniService ini(files);
     const IniDocument packDoc = ini.Load(packGamePath);
     const IniDocument copyDoc = ini.Load(copyGamePath);

@@ -182,7 +182,16 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                          DifficultyName(side.settings.difficulty) + " to the headless command.";
     clock.SetSpeed(side.settings.speed);
     CKivApp app(platform);
-    CKivDlg& dlg = app.InitInstance();
+    // The first frame, the backdrop, shows as soon as the scene holds it: the
+    // sounds load after it, and nothing drawn changes until the first timer.
+    // A message box of the start-up then stands over the backdrop, not over
+    // an empty window.
+    CKivDlg& dlg = app.InitInstance([&window](CKivDlg& opened) {
+        window.Renderer().Draw(opened.m_ctrlDraw.Scene());
+        SDL_RenderPresent(window.Sdl());
+        if (SDL_getenv("TESMAR_SAY_FIRST_FRAME"))  // for the start-up benchmark
+            std::cerr << "tesmar: first frame" << std::endl;
+    });
     dlg.m_state.m_difficulty = side.settings.difficulty;
     GameOverlay overlay(window.Sdl());
     std::unique_ptr<SessionRecorder> recorder;
@@ -330,8 +339,6 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             if (!picturesAhead) {
                 // The pictures of play are decoded in the background while the opening runs.
                 picturesAhead = true;
-                if (SDL_getenv("TESMAR_SAY_FIRST_FRAME"))  // for the start-up benchmark
-                    std::cerr << "tesmar: first frame" << std::endl;
                 pictures.Prefetch(PictureFilesToLoad(files));
             }
         }

@@ -174,8 +174,12 @@ void ListFilesIn(const std::string& gameFolder, const std::string& nativeFolder,
         const std::string name = entry.path().filename().string();
         if (name.empty() || name[0] == '.')
             continue;
+        // The listing says what most entries are (a file), with no call for
+        // each of the pack's hundreds of pictures; a link, or a file system
+        // that does not say, is looked up. Only folders need stat's answer.
+        std::error_code typeEc;
         struct stat st;
-        const bool isDir = ::stat(entry.path().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        const bool isDir = entry.is_directory(typeEc) && ::stat(entry.path().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         entries.push_back({name, isDir, isDir ? std::pair<uint64_t, uint64_t>(st.st_dev, st.st_ino)
                                                : std::pair<uint64_t, uint64_t>()});
     }

@@ -1,7 +1,10 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -39,13 +42,21 @@ std::string FoldedName(std::string_view name)
     return s;
 }
 
+bool Blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Every line of every read goes through here: a plain loop, where
+// find_first_not_of searches the set of blanks once a character.
 std::string_view Trim(std::string_view s)
 {
-    const auto begin = s.find_first_not_of(" \t\r\n");
-    if (begin == std::string_view::npos)
-        return {};
-    const auto end = s.find_last_not_of(" \t\r\n");
-    return s.substr(begin, end - begin + 1);
+    size_t begin = 0, end = s.size();
+    while (begin < end && Blank(s[begin]))
+        ++begin;
+    while (end > begin && Blank(s[end - 1]))
+        --end;
+    return s.substr(begin, end - begin);
 }
 
 // A file saved by a Windows editor may begin with a UTF-8 byte order mark;
@@ -111,15 +122,43 @@ void ForEachLine(std::string_view text, Take&& take)
 }
 
 // Positions 0..n-1 ordered by name, equal names in file order; `name(i)`
-// gives the i-th name.
+// gives the i-th name. The names are folded once into one buffer and sorted
+// as plain bytes with the position breaking ties: the order CompareNames and
+// a stable sort give. Most names differ in their first eight bytes, so those
+// are compared first as one number.
 template <typename Name>
 std::vector<uint32_t> SortedByName(size_t n, Name&& name)
 {
+    struct Item {
+        uint64_t prefix;  // the first eight folded bytes, big-endian, zeros after the end
+        uint32_t at, size, index;
+    };
+    std::vector<Item> items(n);
+    size_t total = 0;
+    for (size_t i = 0; i < n; ++i)
+        total += name(static_cast<uint32_t>(i)).size();
+    std::string folded;
+    folded.reserve(total);
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view v = name(static_cast<uint32_t>(i));
+        uint64_t prefix = 0;
+        for (size_t k = 0; k < 8; ++k)
+            prefix = (prefix << 8) | (k < v.size() ? static_cast<unsigned char>(Fold(v[k])) : 0u);
+        items[i] = {prefix, static_cast<uint32_t>(folded.size()), static_cast<uint32_t>(v.size()),
+                    static_cast<uint32_t>(i)};
+        for (char c : v)
+            folded.push_back(Fold(c));
+    }
+    const std::string_view all(folded);
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int c = all.substr(a.at, a.size).compare(all.substr(b.at, b.size));
+        return c != 0 ? c < 0 : a.index < b.index;
+    });
     std::vector<uint32_t> order(n);
     for (size_t i = 0; i < n; ++i)
-        order[i] = static_cast<uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](uint32_t a, uint32_t b) { return CompareNames(name(a), name(b)) < 0; });
+        order[i] = items[i].index;
     return order;
 }
 
@@ -196,7 +235,11 @@ size_t CountEntries(std::string_view text, size_t stopAbove)
 IniDocument IniDocument::Parse(std::string_view text)
 {
     IniDocument doc;
-    if (CountEntries(text, kMaxIniEntries) > kMaxIniEntries) {
+    // Every section or key takes a line of at least two characters and its
+    // line ending, so a text shorter than this cannot hold too many and needs
+    // no count first.
+    constexpr size_t kCountAbove = 3 * kMaxIniEntries;
+    if (text.size() >= kCountAbove && CountEntries(text, kMaxIniEntries) > kMaxIniEntries) {
         doc.refused = "more than " + std::to_string(kMaxIniEntries) +
                       " sections and keys, far more than any game holds; the file was not read";
         return doc;
@@ -280,6 +323,9 @@ std::string IniService::GetString(const std::string& gamePath, const std::string
     if (!m_files.ReadWhole(gamePath, text))
         return def;
     const std::string_view all(text);
+    // Only a text long enough to hold too many entries needs them counted
+    // (see Parse); any other is read up to the value and no further.
+    const bool counting = all.size() >= 3 * kMaxIniEntries;
     bool anySection = false, inSection = false, found = false;
     size_t entries = 0;
     std::string_view value;
@@ -290,14 +336,14 @@ std::string IniService::GetString(const std::string& gamePath, const std::string
             ++entries;
             anySection = true;
             inSection = SameName(name, section);
-        } else if (anySection && KeyLine(line, k, v)) {
+        } else if (anySection && (counting || (inSection && !found)) && KeyLine(line, k, v)) {
             ++entries;
             if (inSection && !found && SameName(k, key)) {
                 found = true;
                 value = v;
             }
         }
-        return entries <= kMaxIniEntries;
+        return counting ? entries <= kMaxIniEntries : !found;
     });
     // A file the document would refuse gives nothing here either.
     if (!found || entries > kMaxIniEntries)

@@ -199,8 +199,13 @@ std::string PictureProblem(std::string_view head, uint64_t fileSize, PictureHead
     return kNotAPicture;
 }
 
-std::string SoundProblem(std::string_view b, uint64_t fileSize, SoundHeader* header)
+namespace {
+
+// `walkedOff`: the walk of the chunks came to the end of the bytes before any
+// data chunk, in a file that goes on; more of its start could say otherwise.
+std::string SoundVerdict(std::string_view b, uint64_t fileSize, SoundHeader* header, bool& walkedOff)
 {
+    walkedOff = false;
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
         return "not a RIFF/WAVE file";
     SoundHeader h;
@@ -229,9 +234,11 @@ std::string SoundProblem(std::string_view b, uint64_t fileSize, SoundHeader* hea
         }
         at = body + size + (size & 1);
     }
-    if (!haveData)
-        return b.size() < fileSize ? "no wave data found in the first " + std::to_string(b.size()) + " bytes"
-                                   : "a wave file with no data";
+    if (!haveData) {
+        walkedOff = b.size() < fileSize;
+        return walkedOff ? "no wave data found in the first " + std::to_string(b.size()) + " bytes"
+                         : "a wave file with no data";
+    }
     const WaveFormat* format = FindWaveFormat(h.format);
     if (!format)
         return "wave encoding " + std::to_string(h.format) + ", which the mixer does not play";
@@ -258,6 +265,14 @@ std::string SoundProblem(std::string_view b, uint64_t fileSize, SoundHeader* hea
     if (header)
         *header = h;
     return {};
+}
+
+}  // namespace
+
+std::string SoundProblem(std::string_view b, uint64_t fileSize, SoundHeader* header)
+{
+    bool walkedOff = false;
+    return SoundVerdict(b, fileSize, header, walkedOff);
 }
 
 std::string ReadHead(const std::string& nativePath, size_t limit, std::string& head, uint64_t& fileSize)
@@ -298,11 +313,22 @@ std::string PictureFileProblem(const std::string& nativePath, PictureHeader* hea
 
 std::string SoundFileProblem(const std::string& nativePath, SoundHeader* header)
 {
+    // Every sound of the pack is checked at each start, and a wave file's
+    // chunks before its data take a few dozen bytes: its first bytes are read,
+    // and its whole head only when the walk runs off them. A data chunk found
+    // in the first bytes gives the verdict the whole head gives, since every
+    // byte the walk reads lies before that chunk's body.
     std::string head;
     uint64_t size = 0;
-    if (std::string problem = ReadHead(nativePath, kHeadBytes, head, size); !problem.empty())
+    if (std::string problem = ReadHead(nativePath, kSoundStartBytes, head, size); !problem.empty())
         return problem;
-    return SoundProblem(head, size, header);
+    bool walkedOff = false;
+    std::string problem = SoundVerdict(head, size, header, walkedOff);
+    if (!walkedOff || head.size() >= kHeadBytes)
+        return problem;
+    if (problem = ReadHead(nativePath, kHeadBytes, head, size); !problem.empty())
+        return problem;
+    return SoundVerdict(head, size, header, walkedOff);
 }
 
 }  // namespace media

@@ -28,6 +28,9 @@ constexpr uint32_t kMixerRate = 44100;
 // How much of a file's start is read for its header. The chunks a wave file
 // needs and a JPEG's size stand well inside it in any file a tool writes.
 constexpr size_t kHeadBytes = 1 << 20;
+// How much of a sound is read first: its chunks before the data, in any file
+// a tool writes; the rest of the head is read only when they go on beyond.
+constexpr size_t kSoundStartBytes = 4096;
 
 // What PictureProblem says of bytes that start no picture of those kinds.
 inline constexpr const char* kNotAPicture = "not a PNG, JPEG, BMP or cursor file";

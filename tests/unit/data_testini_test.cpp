@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
+#include <strings.h>
+
+#include <string>
+#include <vector>
 
 #include "data/KeyTable.h"
 #include "data/TestIni.h"
@@ -120,6 +125,38 @@ TEST(DataTestIniReading, ScalarKeys)
     EXPECT_EQ(KeyRun(SectionKind::Pass, "enco", "13").pass.enco, 13);
     EXPECT_EQ(KeyRun(SectionKind::Kind, "enco", "13").result, KeyResult::WrongSection);
     EXPECT_EQ(KeyRun(SectionKind::Kind, "beatacton", "1_2").result, KeyResult::NoRow);
+}
+
+// The rows are found by a search of a sorted table; a key must take a row
+// exactly when a case-blind comparison with the row's name, read up to a NUL
+// as the C library reads it, says it names that row.
+TEST(DataTestIniReading, AKeyTakesTheRowItNamesInAnyCaseAndNoOther)
+{
+    const std::vector<std::string>& rows = KeyTableRows();
+    const std::vector<std::string> named(rows.begin(), rows.end() - 4);  // less "g...", enco, music, banner
+    auto upper = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::vector<std::string> keys = {
+        "",       "x",     "zzzz", "MoVeTyPe", std::string("beat\0x", 6), std::string("\0beat", 5), "be\xC3\xA4t",
+        "speed ", " speed"};
+    for (const std::string& name : named) {
+        keys.push_back(name);
+        keys.push_back(upper(name));
+        keys.push_back(upper(name.substr(0, 1)) + name.substr(1));
+        keys.push_back(name + "x");
+        keys.push_back(name.substr(0, name.size() - 1));
+    }
+    for (const std::string& key : keys) {
+        bool found = false;
+        for (const std::string& name : named)
+            found = found || strcasecmp(key.c_str(), name.c_str()) == 0;
+        const KeyRun run(SectionKind::Kind, key, "1_2_3");
+        const bool taken = run.result == KeyResult::Applied || !run.error.empty();
+        EXPECT_EQ(taken, found) << '"' << key << '"';
+    }
 }
 
 TEST(DataTestIniReading, ListValuesAndTheirErrors)

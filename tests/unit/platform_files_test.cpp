@@ -126,6 +126,22 @@ TEST(PlatformFiles, ListFilesGoesDepthFirstInNameOrderSkippingDotNames)
     EXPECT_TRUE(none.empty());
 }
 
+// The listing's own word on an entry's type is taken for plain files; a link
+// is listed as what it leads to, and a broken one as a file, as before.
+TEST(PlatformFiles, LinksAreListedAsWhatTheyLeadTo)
+{
+    fixture::TempDir dir;
+    fixture::WriteFile(dir / "pics/a.png", "x");
+    fixture::WriteFile(dir / "other/x.png", "x");
+    std::filesystem::create_symlink("a.png", dir / "pics/l.png");
+    std::filesystem::create_directory_symlink("../other", dir / "pics/d");
+    std::filesystem::create_symlink("nowhere.png", dir / "pics/z.png");
+    const FileSystem files(dir.path());
+    Paths out;
+    files.ListFiles(".\\pics", out);
+    EXPECT_EQ(out, (Paths{".\\pics\\a.png", ".\\pics\\d\\x.png", ".\\pics\\l.png", ".\\pics\\z.png"}));
+}
+
 TEST(PlatformFiles, FoldersAreMadeWithTheirParentsAndCopiesReplaceTheTarget)
 {
     fixture::TempDir dir;

@@ -149,6 +149,47 @@ TEST(HostileMedia, EachIsRefusedByItsHeaderAndNoDecoderLoadsIt)
     }
 }
 
+// A sound's first bytes are read before its whole head; whatever lies before
+// its data, the file's verdict and header are those of its whole head.
+TEST(HostileMedia, ASoundReadByItsFirstBytesGetsTheVerdictOfItsWholeHead)
+{
+    auto withChunkFirst = [](uint32_t chunkBytes, uint32_t dataBytes) {
+        const std::string plain = Wave(1, 2, 22050, 16, dataBytes);
+        Bytes w;
+        w.s(plain.substr(0, 12)).s("LIST").le32(chunkBytes);
+        w.b.append(chunkBytes, 'x');
+        w.s(plain.substr(12));
+        return w.b;
+    };
+    const uint32_t start = uint32_t(media::kSoundStartBytes);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"data at once", Wave(1, 2, 22050, 16, 100000)},
+        {"a short file", Wave(1, 1, 8000, 8, 100)},
+        {"data just inside the first bytes", withChunkFirst(start - 12 - 8 - 24 - 8, 5000)},
+        {"its header across their end", withChunkFirst(start - 12 - 8 - 24 - 4, 5000)},
+        {"the format across their end", withChunkFirst(start - 12 - 8 - 10, 5000)},
+        {"data a little beyond", withChunkFirst(10000, 5000)},
+        {"data beyond the whole head", withChunkFirst(uint32_t(media::kHeadBytes), 5000)},
+        {"no data anywhere", withChunkFirst(20000, 0).substr(0, 12 + 8 + 20000 + 24)},
+        {"an odd data chunk past the first bytes", withChunkFirst(6000, 7) + "?"},
+    };
+    fixture::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / "s.wav";
+        fixture::WriteFile(path, c.bytes);
+        media::SoundHeader whole, read;
+        const std::string expected =
+            media::SoundProblem(std::string_view(c.bytes).substr(0, media::kHeadBytes), c.bytes.size(), &whole);
+        EXPECT_EQ(media::SoundFileProblem(path, &read), expected);
+        EXPECT_EQ(std::tie(read.format, read.channels, read.rate, read.byteRate, read.bits, read.dataBytes),
+                  std::tie(whole.format, whole.channels, whole.rate, whole.byteRate, whole.bits, whole.dataBytes));
+    }
+}
+
 TEST(HostileMedia, FilesWithinTheLimitsPassWithTheirSizes)
 {
     fixture::TempDir dir;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -257,6 +258,92 @@ TEST(PlatformIni, AFileOfMoreEntriesThanAnyGameHoldsIsRefusedWithAReason)
     EXPECT_TRUE(read.refused.empty());
     ASSERT_EQ(read.sections.size(), 1u);
     EXPECT_EQ(read.sections[0].keys.size(), 1u);
+}
+
+// A text too short to hold more entries than the most is not counted first;
+// the shortest text that holds one too many (a header and keys of two
+// characters, the last line without its ending) must still be counted and
+// refused.
+TEST(PlatformIni, TheShortestTextOfOneEntryTooManyIsRefused)
+{
+    std::string text = "[]\n";
+    text.reserve(3 * kMaxIniEntries + 8);
+    for (size_t i = 1; i < kMaxIniEntries; ++i)
+        text += "a=\n";
+    text += "a=";
+    ASSERT_EQ(text.size(), 3 * kMaxIniEntries + 2);
+    const IniDocument refused = IniDocument::Parse(text);
+    EXPECT_FALSE(refused.loaded);
+    EXPECT_NE(refused.refused.find("more than 1000000 sections and keys"), std::string::npos) << refused.refused;
+    text.erase(text.size() - 3);  // the last key less: exactly the most
+    EXPECT_TRUE(IniDocument::Parse(text).loaded);
+}
+
+// Names are ordered with ASCII letters folded and every other byte as an
+// unsigned value; the first of a name in file order is the one found.
+TEST(PlatformIni, KeysDifferingInCaseOrHighBytesAreFoundAsAScanFindsThem)
+{
+    const std::vector<std::string> names = {"b", "B", "\xC3\xA4", "a",  "\xC3\x84", "A_",   "a",    "ab", "Ab",
+                                            "~", "_", "[x",       "zz", "Z",        "\x7F", "\xFF", "aB"};
+    std::string text = "[s]\n";
+    for (size_t i = 0; i < names.size(); ++i)
+        text += names[i] + "=" + std::to_string(i) + "\n";
+    const IniDocument doc = IniDocument::Parse(text);
+    const IniSection* s = doc.Find("S");
+    ASSERT_NE(s, nullptr);
+    auto same = [](const std::string& x, const std::string& y) {
+        if (x.size() != y.size())
+            return false;
+        for (size_t i = 0; i < x.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(x[i])) != std::tolower(static_cast<unsigned char>(y[i])))
+                return false;
+        return true;
+    };
+    std::vector<std::string> kept;
+    for (const std::string& n : names) {
+        bool seen = false;
+        for (const std::string& k : kept)
+            seen = seen || same(k, n);
+        if (!seen)
+            kept.push_back(n);
+    }
+    ASSERT_EQ(s->keys.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(s->keys[i].name, kept[i]);
+    for (const std::string& n : names) {
+        size_t first = 0;
+        while (!same(names[first], n))
+            ++first;
+        const IniKey* k = s->FindKey(n);
+        ASSERT_NE(k, nullptr) << n;
+        EXPECT_EQ(k->value, std::to_string(first)) << n;
+    }
+    EXPECT_EQ(s->FindKey("c"), nullptr);
+    EXPECT_EQ(s->FindKey("\xC3"), nullptr);
+}
+
+// One value is read by a scan that stops at it; it must be what the document
+// holds, and nothing from a file the document refuses, wherever the value is.
+TEST(PlatformIni, OneValueIsWhatTheDocumentHolds)
+{
+    IniFolder f;
+    const std::string text = std::string(kSample) + "[A2]\nmovetype=2\nspeed=4\nMOVETYPE=3\n[s1]\ng2=late\n";
+    f.Put(text);
+    const IniDocument doc = IniDocument::Parse(text);
+    for (const char* section : {"setting", "A2", "a2", "s1", "none"})
+        for (const char* key : {"passnum", "money", "getanimal", "movetype", "normal", "speed", "g1", "g2", "x"}) {
+            const IniSection* s = doc.Find(section);
+            const IniKey* k = s ? s->FindKey(key) : nullptr;
+            EXPECT_EQ(f.ini.GetString(".\\test.ini", section, key, "?"), k ? k->value : "?") << section << "/" << key;
+        }
+    std::string refused = "[setting]\npassnum=4\n";
+    for (size_t i = 1; i < kMaxIniEntries; ++i)
+        refused += "a=\n";
+    f.Put(refused);
+    EXPECT_EQ(f.ini.GetString(".\\test.ini", "setting", "passnum", "?"), "?");
+    refused.erase(refused.size() - 3);
+    f.Put(refused);
+    EXPECT_EQ(f.ini.GetString(".\\test.ini", "setting", "passnum", "?"), "4");
 }
 
 TEST(PlatformIni, ParseRemembersTheLineOfEverySectionAndKey)
