@@ -610,7 +610,10 @@ void PoolIndex::Gather(const Grid& grid, const Box& box) const
         m_gathered.push_back(&grid.odd);
 }
 
-void PoolIndex::GatherCentres(const Grid& grid, double lo, double hi, int row0, int row1) const
+// Inlined into each search: most hit searches of a shot gather nothing, and
+// a call would cost as much as the looking.
+[[gnu::always_inline]] inline void PoolIndex::GatherCentres(const Grid& grid, double lo, double hi, int row0,
+                                                            int row1) const
 {
     if (!grid.creatures) {
         // Everything but creatures is filed by its centre in the unit cells.
@@ -707,10 +710,14 @@ int PoolIndex::FindHitTarget(const Pool& pool, int i) const
     if (!Finite(w.cx) || !Finite(w.cy))
         return scan::FindHitTarget(pool, i);
     const double reach = Widened(0.5);
+    const double lo = w.cx - reach, hi = w.cx + reach;
+    const int row0 = RowBelow(w.cy), row1 = Row(w.cy);
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.side != w.friend_)
-            GatherCentres(grid, w.cx - reach, w.cx + reach, RowBelow(w.cy), Row(w.cy));
+            GatherCentres(grid, lo, hi, row0, row1);
+    if (m_gathered.empty())
+        return -1;  // most shots: no one of another side near
     return FirstGathered([&](int j) { return scan::IsHitTarget(w, i, m_places[static_cast<size_t>(j)], j); });
 }
 
