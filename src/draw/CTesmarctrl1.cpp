@@ -165,8 +165,14 @@ bool CTesmarctrl1::SetObjectImage(int32_t object, int32_t image)
         else if (before)
             Shown();
     }
-    TRACE("SetObjectImage", B(found), I(object), I(image));
+    if (m_trace) [[unlikely]]
+        TraceObjectImage(found, object, image);
     return found;
+}
+
+[[gnu::noinline]] void CTesmarctrl1::TraceObjectImage(bool found, int32_t object, int32_t image)
+{
+    TRACE("SetObjectImage", B(found), I(object), I(image));
 }
 
 bool CTesmarctrl1::SetObjectRect(int32_t object, float x1, float y1, float z1, float x2, float y2, float z2)
@@ -188,8 +194,15 @@ bool CTesmarctrl1::SetObjectRect(int32_t object, float x1, float y1, float z1, f
                 Shown();
         }
     }
-    TRACE("SetObjectRect", B(found), I(object), F(x1), F(y1), F(z1), F(x2), F(y2), F(z2));
+    if (m_trace) [[unlikely]]
+        TraceObjectRect(found, object, x1, y1, z1, x2, y2, z2);
     return found;
+}
+
+[[gnu::noinline]] void CTesmarctrl1::TraceObjectRect(bool found, int32_t object, float x1, float y1, float z1, float x2,
+                                                     float y2, float z2)
+{
+    TRACE("SetObjectRect", B(found), I(object), F(x1), F(y1), F(z1), F(x2), F(y2), F(z2));
 }
 
 void CTesmarctrl1::RefreshView()

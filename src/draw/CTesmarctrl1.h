@@ -67,6 +67,11 @@ private:
         ++m_scene.orderVersion;
         ++m_scene.shownVersion;
     }
+    // The trace records of the two calls the steps make for most objects at
+    // every tick, kept out of them: without a call on their way they save no
+    // registers when nothing traces.
+    void TraceObjectImage(bool found, int32_t object, int32_t image);
+    void TraceObjectRect(bool found, int32_t object, float x1, float y1, float z1, float x2, float y2, float z2);
     static bool Same(const SceneText& a, const SceneText& b)
     {
         return a.text == b.text && a.red == b.red && a.green == b.green && a.blue == b.blue && a.x == b.x &&

@@ -10,7 +10,13 @@
 
 void PushFramesReversed(PairList& frames, const PairList& source)
 {
-    frames.insert(frames.end(), source.rbegin(), source.rend());
+    // One element at a time: the lists are a few frames long and the frame
+    // stack keeps its room from one refill to the next, so each append is a
+    // store, where a range insert through reverse iterators costs as much
+    // again. This runs for most creatures at every tick.
+    const PairEntry* const first = source.data();
+    for (const PairEntry* in = first + source.size(); in != first;)
+        frames.push_back(*--in);
 }
 
 static float Moved(float coordinate, double delta)

@@ -378,6 +378,46 @@ void PoolIndex::Unfile(const Entry& e, int i, const Entry* now)
         }
 }
 
+// Most reports of a tick are of a flying shot that only moved across. It is
+// filed by the column of its centre alone, in the rows it already has: only
+// that column is worked out again, and it files again only when that changed.
+bool PoolIndex::MoveShotAcross(const ObjectRecord& o, int i)
+{
+    const size_t at = static_cast<size_t>(i);
+    Entry& e = m_entries[at];
+    Seen& seen = m_seen[at];
+    using fields::SameBits;
+    if (e.grid < 0 || e.odd || code::IsBelowShots(o.code) || seen.code != o.code || seen.objectId != o.objectId ||
+        seen.friend_ != o.friend_ || seen.isFree != o.isFree || seen.ownerId != o.ownerId || !SameBits(seen.y1, o.y1) ||
+        !SameBits(seen.y2, o.y2) || std::isnan(o.x1) || std::isnan(o.x2) || std::isnan(o.cx))
+        return false;
+    Place& place = m_places[at];
+    seen.x1 = place.x1 = o.x1, seen.x2 = place.x2 = o.x2;
+    seen.cx = place.cx = o.cx, seen.cy = place.cy = o.cy;
+    // Not a creature: its entry spans the one column of its centre.
+    const int col = Column(o.cx);
+    if (col != e.col0)
+        MoveShotToColumn(e, i, col);
+    return true;
+}
+
+// Kept out of MoveShotAcross, which then needs no registers saved for the
+// two times in three that the shot stays in its column.
+[[gnu::noinline]] void PoolIndex::MoveShotToColumn(Entry& e, int i, int col)
+{
+    Grid& grid = m_grids[static_cast<size_t>(e.grid)];
+    for (int r = e.row0; r <= e.row1; ++r) {
+        const size_t row = static_cast<size_t>(r);
+        SlotSet& from = grid.cells[row * kColumns + e.col0];
+        from.Erase(i);
+        if (from.Empty())
+            grid.filled[row] &= static_cast<uint16_t>(~(1u << e.col0));
+        grid.cells[row * kColumns + static_cast<size_t>(col)].Insert(i);
+        grid.filled[row] |= static_cast<uint16_t>(1u << col);
+    }
+    e.col0 = e.col1 = static_cast<uint8_t>(col);
+}
+
 void PoolIndex::Update(const Pool& pool, int i)
 {
     const ObjectRecord& o = pool[static_cast<size_t>(i)];
@@ -481,6 +521,8 @@ void PoolIndex::Touch(const Pool& pool, int i)
 {
     if (!m_inForce)
         return;
+    if (static_cast<size_t>(i) < m_entries.size() && MoveShotAcross(pool[static_cast<size_t>(i)], i))
+        return;
     // Slots appended since the last report are filed in order.
     for (int k = static_cast<int>(m_entries.size()); k < i; ++k)
         Update(pool, k);
@@ -568,7 +610,10 @@ void PoolIndex::Gather(const Grid& grid, const Box& box) const
         m_gathered.push_back(&grid.odd);
 }
 
-void PoolIndex::GatherCentres(const Grid& grid, double lo, double hi, int row0, int row1) const
+// Inlined into each search: most hit searches of a shot gather nothing, and
+// a call would cost as much as the looking.
+[[gnu::always_inline]] inline void PoolIndex::GatherCentres(const Grid& grid, double lo, double hi, int row0,
+                                                            int row1) const
 {
     if (!grid.creatures) {
         // Everything but creatures is filed by its centre in the unit cells.
@@ -665,10 +710,14 @@ int PoolIndex::FindHitTarget(const Pool& pool, int i) const
     if (!Finite(w.cx) || !Finite(w.cy))
         return scan::FindHitTarget(pool, i);
     const double reach = Widened(0.5);
+    const double lo = w.cx - reach, hi = w.cx + reach;
+    const int row0 = RowBelow(w.cy), row1 = Row(w.cy);
     m_gathered.clear();
     for (const Grid& grid : m_grids)
         if (grid.side != w.friend_)
-            GatherCentres(grid, w.cx - reach, w.cx + reach, RowBelow(w.cy), Row(w.cy));
+            GatherCentres(grid, lo, hi, row0, row1);
+    if (m_gathered.empty())
+        return -1;  // most shots: no one of another side near
     return FirstGathered([&](int j) { return scan::IsHitTarget(w, i, m_places[static_cast<size_t>(j)], j); });
 }
 

@@ -160,6 +160,10 @@ private:
     void File(const Entry& e, int i, const Entry* was = nullptr);
     void Unfile(const Entry& e, int i, const Entry* now = nullptr);
     void Update(const Pool& pool, int i);
+    // Update's way for a filed shot or effect that only moved across; false
+    // when the report is of anything else.
+    bool MoveShotAcross(const ObjectRecord& o, int i);
+    void MoveShotToColumn(Entry& e, int i, int col);
     bool SameFiling(const Pool& pool) const;
     // Adds the cells of the box in the grid (and its odd ones) to the sets
     // the next search walks.

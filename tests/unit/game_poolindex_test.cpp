@@ -172,6 +172,18 @@ struct Maker {
             (&o.x1)[Int(0, 4)] = std::numeric_limits<float>::quiet_NaN();
     }
 
+    // Across only, as a shot flies: by steps that now and then end on a
+    // column's edge, into a new column or not, and now and then into a NaN.
+    void Slide(ObjectRecord& o)
+    {
+        const float dx = Pick({0.3f, -0.3f, 0.05f, 1.0f, 0.0f});
+        o.x1 += dx, o.x2 += dx, o.cx += dx;
+        if (Int(0, 4) == 0)
+            o.cx = std::floor(o.cx);
+        if (Int(0, 150) == 0)
+            (&o.x1)[Pick({0, 2, 4})] = std::numeric_limits<float>::quiet_NaN();
+    }
+
     ObjectRecord Object(int ids)
     {
         ObjectRecord o;
@@ -206,8 +218,9 @@ TEST(FieldPoolIndex, RandomPoolsAnswerAsTheScansWhileTheyChange)
             for (int k = 0; k < n / 4; ++k) {
                 const int i = make.Int(0, static_cast<int>(pool.size()) - 1);
                 ObjectRecord& o = pool[i];
-                switch (make.Int(0, 6)) {
+                switch (make.Int(0, 7)) {
                 case 0: make.Place(o); break;
+                case 6: make.Slide(o); break;
                 case 1: o.isFree = static_cast<uint8_t>(o.isFree == 0 ? 1 : 0); break;
                 case 2: o.code = make.Pick({3, 10000, 20000, 9999}); break;
                 case 3: o.ownerId = make.Int(0, n); break;
