@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 #include "platform/AheadLoader.h"
+#include "platform/MediaHeaders.h"
 #include "platform/SoundOutcomes.h"
 #include "platform/sdl/SoundPrefetch.h"
 
@@ -34,6 +36,15 @@ ReadySound MakeReady(const std::string& path, SoundOutcomes* outcomes, uint64_t 
         if (const auto identity = PictureOutcomes::Identify(path))
             known = outcomes->Known(path, *identity);
     if (!known) {
+        // A long file is converted whole only to learn its outcome (a first
+        // start): one at a time, so the helpers never hold several at once.
+        static std::mutex oneLongAtATime;
+        media::SoundHeader header;
+        const bool looksLong = media::SoundFileProblem(path, &header).empty() && header.byteRate > 0 &&
+                               header.dataBytes / header.byteRate >= SdlAudioDevice::kStreamAboveSeconds;
+        std::unique_lock<std::mutex> one(oneLongAtATime, std::defer_lock);
+        if (looksLong)
+            one.lock();
         Mix_Chunk* chunk = LoadAndKeepOutcome(path, outcomes);
         if (!chunk)
             return ready;
