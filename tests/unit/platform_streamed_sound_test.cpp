@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -31,6 +32,22 @@ void WriteWave16(const std::string& path, int ms, uint32_t rate)
     for (uint32_t i = 0; i < samples; ++i)
         u16(uint16_t((i * 37) % 4000));
     fixture::WriteFile(path, b);
+}
+
+// What the mixer converts: SDL_LoadWAV's samples and format.
+void ExpectTheSamplesSdlReads(const std::string& path, const SourcePcm& pcm)
+{
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes), nullptr);
+    std::vector<Uint8> read(bytes + 16);
+    EXPECT_EQ(pcm.Read(0, read.data(), Uint32(read.size())), bytes);
+    EXPECT_TRUE(std::equal(samples, samples + bytes, read.begin()));
+    EXPECT_EQ(pcm.spec.format, spec.format);
+    EXPECT_EQ(pcm.spec.channels, spec.channels);
+    EXPECT_EQ(pcm.spec.freq, spec.freq);
+    SDL_FreeWAV(samples);
 }
 
 std::vector<Uint8> Take(StreamVoice& voice, size_t bytes)
@@ -63,6 +80,7 @@ TEST(StreamedSound, APassGivesTheMixersLengthAndALoopRepeatsIt)
         Mix_FreeChunk(chunk);
         const auto pcm = ReadSourcePcm(path);
         ASSERT_NE(pcm, nullptr);
+        ExpectTheSamplesSdlReads(path, *pcm);
 
         StreamVoice once(0, pcm, pass, false, out);
         ASSERT_TRUE(once.Ok());
@@ -83,6 +101,26 @@ TEST(StreamedSound, APassGivesTheMixersLengthAndALoopRepeatsIt)
         EXPECT_TRUE(std::equal(first.begin(), first.end(), two.begin() + pass)) << "the second pass the same";
     }
     EXPECT_EQ(ReadSourcePcm(dir / "missing.wav"), nullptr);
+    fixture::WriteWave(dir / "eight.wav", 300);  // 8-bit, as the pack's effects
+    const auto eight = ReadSourcePcm(dir / "eight.wav");
+    ASSERT_NE(eight, nullptr);
+    ExpectTheSamplesSdlReads(dir / "eight.wav", *eight);
+
+    // A file cut short while it plays: the rest of the pass is silence, of the same length.
+    const std::string cut = dir / "cut.wav";
+    WriteWave16(cut, 700, 22050);
+    Mix_Chunk* chunk = Mix_LoadWAV(cut.c_str());
+    ASSERT_NE(chunk, nullptr);
+    const uint32_t pass = chunk->alen;
+    Mix_FreeChunk(chunk);
+    const auto pcm = ReadSourcePcm(cut);
+    ASSERT_NE(pcm, nullptr);
+    fixture::WriteFile(cut, fixture::ReadFile(cut).substr(0, 1000));
+    StreamVoice voice(0, pcm, pass, false, out);
+    const std::vector<Uint8> given = Take(voice, size_t(pass) + 4096);
+    EXPECT_EQ(voice.Given(), pass);
+    EXPECT_TRUE(voice.Finished());
+    EXPECT_TRUE(std::all_of(given.begin() + pass / 2, given.end(), [](Uint8 b) { return b == 0; }));
 }
 
 // SDL's silent driver for the window's device, for this test only.

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/MediaHeaders.h"
 
 namespace {
@@ -21,9 +24,87 @@ void StreamEffect(int /*channel*/, void* stream, int len, void* udata)
 
 SourcePcm::~SourcePcm()
 {
-    if (data)
-        SDL_FreeWAV(data);
+    if (decoded)
+        SDL_FreeWAV(decoded);
+    if (fd >= 0)
+        ::close(fd);
 }
+
+Uint32 SourcePcm::Read(Uint32 at, Uint8* out, Uint32 length) const
+{
+    if (at >= bytes)
+        return 0;
+    length = std::min(length, bytes - at);
+    if (decoded) {
+        std::memcpy(out, decoded + at, length);
+        return length;
+    }
+    Uint32 got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, out + got, length - got, off_t(dataOffset + at + got));
+        if (n <= 0)
+            break;  // cut short since it was looked at: it ends here
+        got += Uint32(n);
+    }
+    return got;
+}
+
+namespace {
+
+uint32_t Le32(const std::string& b, size_t at)
+{
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+
+uint16_t Le16(const std::string& b, size_t at)
+{
+    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
+}
+
+// Where a plain PCM (8 or 16 bits) or 32-bit float file's samples lie, as
+// SDL_LoadWAV would hand them out (whole frames of the data chunk the file
+// holds); false for anything else, which SDL decodes instead.
+bool FindPlainSamples(const std::string& head, uint64_t fileSize, SDL_AudioSpec& spec, size_t& offset,
+                      Uint32& bytes)
+{
+    uint16_t format = 0, channels = 0, bits = 0;
+    uint32_t rate = 0;
+    for (size_t at = 12; at + 8 <= head.size();) {
+        const uint32_t size = Le32(head, at + 4);
+        const size_t body = at + 8;
+        if (head.compare(at, 4, "fmt ") == 0 && size >= 16 && body + 16 <= head.size()) {
+            format = Le16(head, body);
+            channels = Le16(head, body + 2);
+            rate = Le32(head, body + 4);
+            bits = Le16(head, body + 14);
+            if (format == 0xFFFE && size >= 26 && body + 26 <= head.size())
+                format = Le16(head, body + 24);
+        } else if (head.compare(at, 4, "data") == 0) {
+            if (format == 1 && bits == 8)
+                spec.format = AUDIO_U8;
+            else if (format == 1 && bits == 16)
+                spec.format = AUDIO_S16LSB;
+            else if (format == 3 && bits == 32)
+                spec.format = AUDIO_F32LSB;
+            else
+                return false;
+            if (channels == 0 || rate == 0 || body > fileSize)
+                return false;
+            const uint64_t frame = uint64_t(channels) * (bits / 8);
+            const uint64_t held = std::min<uint64_t>(size, fileSize - body);
+            spec.channels = Uint8(channels);
+            spec.freq = int(rate);
+            offset = body;
+            bytes = Uint32(held - held % frame);
+            return bytes > 0;
+        }
+        at = body + size + (size & 1);
+    }
+    return false;
+}
+
+}  // namespace
 
 std::shared_ptr<const SourcePcm> ReadSourcePcm(const std::string& nativePath)
 {
@@ -31,7 +112,21 @@ std::shared_ptr<const SourcePcm> ReadSourcePcm(const std::string& nativePath)
     if (!media::SoundFileProblem(nativePath).empty())
         return nullptr;
     auto pcm = std::make_shared<SourcePcm>();
-    if (!SDL_LoadWAV(nativePath.c_str(), &pcm->spec, &pcm->data, &pcm->bytes))
+    std::string head;
+    uint64_t fileSize = 0;
+    size_t offset = 0;
+    Uint32 bytes = 0;
+    if (media::ReadHead(nativePath, 1 << 16, head, fileSize).empty() &&
+        FindPlainSamples(head, fileSize, pcm->spec, offset, bytes)) {
+        pcm->fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (pcm->fd >= 0) {
+            pcm->dataOffset = offset;
+            pcm->bytes = bytes;
+            return pcm;
+        }
+    }
+    pcm->spec = SDL_AudioSpec{};
+    if (!SDL_LoadWAV(nativePath.c_str(), &pcm->spec, &pcm->decoded, &pcm->bytes))
         return nullptr;
     return pcm;
 }
@@ -43,6 +138,7 @@ StreamVoice::StreamVoice(int handle, std::shared_ptr<const SourcePcm> pcm, uint3
 {
     if (!m_pcm || passBytes == 0 || out.FrameBytes() <= 0)
         return;
+    m_piece = std::make_unique<Uint8[]>(kFeedBytes);
     m_stream = SDL_NewAudioStream(m_pcm->spec.format, m_pcm->spec.channels, m_pcm->spec.freq, out.format,
                                   Uint8(out.channels), out.frequency);
 }
@@ -80,8 +176,11 @@ void StreamVoice::Fill(Uint8* out, int len)
             got = 0;
         if (got == 0) {
             if (m_fed < m_pcm->bytes) {
-                const uint32_t piece = std::min(kFeedBytes, m_pcm->bytes - m_fed);
-                if (SDL_AudioStreamPut(m_stream, m_pcm->data + m_fed, int(piece)) == 0) {
+                // Whole frames only: the stream takes nothing else.
+                const uint32_t frame = uint32_t(m_pcm->spec.channels) * (SDL_AUDIO_BITSIZE(m_pcm->spec.format) / 8);
+                uint32_t piece = frame ? m_pcm->Read(m_fed, m_piece.get(), kFeedBytes / frame * frame) : 0;
+                piece -= frame ? piece % frame : 0;
+                if (piece > 0 && SDL_AudioStreamPut(m_stream, m_piece.get(), int(piece)) == 0) {
                     m_fed += piece;
                     continue;
                 }

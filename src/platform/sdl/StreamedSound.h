@@ -17,15 +17,24 @@
 
 struct Mix_Chunk;
 
-// The file's samples as SDL reads a wave file (what the mixer converts).
+// The file's samples as SDL reads a wave file (what the mixer converts). A
+// plain PCM or float file is not held in memory: a voice reads it in order a
+// piece at a time (a file cut short while it plays just ends early), so a long
+// loop costs no memory while it waits or plays. Other encodings are decoded
+// by SDL into memory.
 struct SourcePcm {
     SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
     Uint32 bytes = 0;
     SourcePcm() = default;
     SourcePcm(const SourcePcm&) = delete;
     SourcePcm& operator=(const SourcePcm&) = delete;
     ~SourcePcm();
+    // Copies up to `length` bytes of the samples from `at` into `out`; how many.
+    Uint32 Read(Uint32 at, Uint8* out, Uint32 length) const;
+
+    Uint8* decoded = nullptr;  // SDL_LoadWAV's buffer, or
+    int fd = -1;               // the file, its samples from
+    uint64_t dataOffset = 0;
 };
 // Null when our header reader or SDL refuses the file. Safe on any thread.
 std::shared_ptr<const SourcePcm> ReadSourcePcm(const std::string& nativePath);
@@ -67,7 +76,8 @@ private:
     bool m_loop;
     Uint8 m_silence;
     SDL_AudioStream* m_stream = nullptr;
-    uint32_t m_fed = 0;        // source bytes put into the stream this pass
+    std::unique_ptr<Uint8[]> m_piece;  // what is read from the file before it goes in
+    uint32_t m_fed = 0;                // source bytes put into the stream this pass
     uint32_t m_passGiven = 0;  // bytes given this pass
     bool m_flushed = false;
     std::atomic<bool> m_finished{false};
