@@ -65,8 +65,7 @@ uint16_t Le16(const std::string& b, size_t at)
 // Where a plain PCM (8 or 16 bits) or 32-bit float file's samples lie, as
 // SDL_LoadWAV would hand them out (whole frames of the data chunk the file
 // holds); false for anything else, which SDL decodes instead.
-bool FindPlainSamples(const std::string& head, uint64_t fileSize, SDL_AudioSpec& spec, size_t& offset,
-                      Uint32& bytes)
+bool FindPlainSamples(const std::string& head, uint64_t fileSize, SDL_AudioSpec& spec, size_t& offset, Uint32& bytes)
 {
     uint16_t format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;

@@ -78,7 +78,7 @@ private:
     SDL_AudioStream* m_stream = nullptr;
     std::unique_ptr<Uint8[]> m_piece;  // what is read from the file before it goes in
     uint32_t m_fed = 0;                // source bytes put into the stream this pass
-    uint32_t m_passGiven = 0;  // bytes given this pass
+    uint32_t m_passGiven = 0;          // bytes given this pass
     bool m_flushed = false;
     std::atomic<bool> m_finished{false};
     std::atomic<uint64_t> m_given{0};
