@@ -56,6 +56,7 @@ TEST(SoundOutcomes, OnlyAWholeFileOfTheSameDecoderIsTaken)
     flipped[whole.find("17640")] = '2';  // a digit of a length changed: the check no longer holds
     std::string extraLine = whole;
     extraLine.insert(whole.find("end "), "1 2 3 4 5 6 " + a + "x\n");
+    static constexpr char kNoise[] = "\0\xff\x01tesmar\n\n end 0 0\n";
     const struct {
         const char* what;
         std::string text;
@@ -66,7 +67,7 @@ TEST(SoundOutcomes, OnlyAWholeFileOfTheSameDecoderIsTaken)
         {"no last newline", whole.substr(0, whole.size() - 1)},
         {"a digit changed", flipped},
         {"a line more than counted", extraLine},
-        {"binary noise", std::string("\0\xff\x01tesmar\n\n end 0 0\n", 22)},
+        {"binary noise", std::string(kNoise, sizeof kNoise - 1)},
         {"a check alone", "end 0 cbf29ce484222325\n"},
     };
     for (const auto& d : damaged) {
