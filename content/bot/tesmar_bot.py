@@ -357,6 +357,8 @@ def run_states(args, docs, script, number):
 # The file of the data folder where the game keeps what decoding each picture
 # gave, so that a start need not decode again the pictures it already knows.
 PICTURES_KNOWN = "pictures.cache"
+# Its sibling for the sounds: whether each loads, and its length once converted.
+SOUNDS_KNOWN = "sounds.cache"
 
 
 def learn_pictures(args, folder):
@@ -416,6 +418,9 @@ def play(args, campaign, number, money, place_units, strength=5):
         panel = write_progress(data, campaign, campaign.obtained_before(number), number, money)
         if getattr(args, "pictures_known", None):
             shutil.copy(args.pictures_known, os.path.join(data, PICTURES_KNOWN))
+            sounds = os.path.join(os.path.dirname(args.pictures_known), SOUNDS_KNOWN)
+            if os.path.exists(sounds):
+                shutil.copy(sounds, os.path.join(data, SOUNDS_KNOWN))
         script = make_script(campaign, panel, cards, cells, money, place_units, strength)
         states = run_states(args, docs, script, number)
         if args.verbose:

@@ -7,6 +7,7 @@
 #include "main/PictureOutcomesFile.h"
 #include "platform/Files.h"
 #include "platform/PictureOutcomes.h"
+#include "platform/SoundOutcomes.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ namespace {
 FolderLock::Result TakeAndTidy(FolderLock& lock, const std::string& folder)
 {
     const FolderLock::Result taken = lock.Take(folder);
-    if (taken == FolderLock::Result::Taken)
+    if (taken == FolderLock::Result::Taken) {
         PictureOutcomes::RemoveStaged(PictureOutcomesIn(folder));
+        SoundOutcomes::RemoveStaged(SoundOutcomesIn(folder));
+    }
     return taken;
 }
 

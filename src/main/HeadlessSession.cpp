@@ -36,6 +36,8 @@ HeadlessSession::HeadlessSession(const HeadlessOptions& options)
     p.executableDir = options.executableDir ? *options.executableDir : ExecutableFolder();
     if (const std::string kept = PictureOutcomesFile(options.resourcesDir, p.documentsDir); !kept.empty())
         static_cast<SdlImageDecoder&>(*m_images).KeepOutcomesIn(kept);  // made one above
+    if (const std::string kept = SoundOutcomesFile(options.resourcesDir, p.documentsDir); !kept.empty())
+        m_audio.KeepOutcomesIn(kept);
     m_app = std::make_unique<CKivApp>(p);
     m_app->InitInstance();
     // Read only when an enemy arrives, so setting it after the start-up is in time.

@@ -16,6 +16,17 @@ std::string PictureOutcomesFile(const std::string& resourcesDir, const std::opti
     return PictureOutcomesIn(GameDataFolder(resourcesDir, absolute.string()));
 }
 
+std::string SoundOutcomesFile(const std::string& resourcesDir, const std::optional<std::string>& documentsDir)
+{
+    const std::string pictures = PictureOutcomesFile(resourcesDir, documentsDir);
+    return pictures.empty() ? std::string() : SoundOutcomesIn(pictures.substr(0, pictures.rfind('/')));
+}
+
+std::string SoundOutcomesIn(const std::string& dataFolder)
+{
+    return dataFolder + "/sounds.cache";
+}
+
 std::string PictureOutcomesIn(const std::string& dataFolder)
 {
     return dataFolder + "/pictures.cache";

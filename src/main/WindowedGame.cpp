@@ -127,6 +127,9 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     FileSystem files(resourcesDir);
     // The sounds load on the other cores while the window opens.
     SdlAudioDevice audio;
+    const std::optional<std::string> documents = documentsDir ? documentsDir : UserDocumentsFolder();
+    if (const std::string kept = SoundOutcomesFile(resourcesDir, documents); !kept.empty())
+        audio.KeepOutcomesIn(kept);
     audio.Prefetch(SoundFilesToLoad(files));
     GameWindow window;
     std::string error;
@@ -156,7 +159,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
     platform.audio = &audio;
     platform.images = &pictures;
     platform.trace = trace.get();
-    platform.documentsDir = documentsDir ? documentsDir : UserDocumentsFolder();
+    platform.documentsDir = documents;
     platform.executableDir = ExecutableFolder();
     if (const std::string kept = PictureOutcomesFile(resourcesDir, platform.documentsDir); !kept.empty())
         images.KeepOutcomesIn(kept);

@@ -171,7 +171,7 @@ for ((run = 1; run <= runs; run++)); do
     at[$step]=$(( ${at[$step]} + 1 ))
 
     run_game "$work/empty" > /dev/null
-    leftovers=$(ls -A "$data" | grep -v -x -e test.ini -e grect.dat -e gaction.dat -e tesmar.lock -e pictures.cache || true)
+    leftovers=$(ls -A "$data" | grep -v -x -e test.ini -e grect.dat -e gaction.dat -e tesmar.lock -e pictures.cache -e sounds.cache || true)
     outcome=$(whole)
     last=$(tail -n 1 "$work/steps")
     case $outcome in
@@ -206,7 +206,7 @@ for ((pair = 1; pair <= pairs; pair++)); do
     wait $first || status1=$?
     wait $second || status2=$?
     outcome=$(whole)
-    leftovers=$(ls -A "$data" | grep -v -x -e test.ini -e grect.dat -e gaction.dat -e tesmar.lock -e pictures.cache || true)
+    leftovers=$(ls -A "$data" | grep -v -x -e test.ini -e grect.dat -e gaction.dat -e tesmar.lock -e pictures.cache -e sounds.cache || true)
     case "$status1 $status2" in
         "0 2"|"2 0")
             refused=$((refused + 1))

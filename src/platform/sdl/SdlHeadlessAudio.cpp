@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <optional>
+#include <vector>
+
+#include "platform/SoundOutcomes.h"
 #include "platform/sdl/SoundPrefetch.h"
 
 SdlHeadlessAudio::SdlHeadlessAudio(const TimerService& clock) : NullAudioDevice(clock)
@@ -32,30 +36,64 @@ SdlHeadlessAudio::SdlHeadlessAudio(const TimerService& clock) : NullAudioDevice(
 SdlHeadlessAudio::~SdlHeadlessAudio()
 {
     m_prefetch.reset();  // its helpers stop before the mixer closes
+    if (m_outcomes)
+        m_outcomes->Save();  // a run that stopped before every announced file was loaded
     if (m_bytesPerSecond > 0) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
+void SdlHeadlessAudio::KeepOutcomesIn(const std::string& nativeFile)
+{
+    if (m_open)
+        m_outcomes = std::make_unique<SoundOutcomes>(nativeFile, SoundDecoderName());
+}
+
 int SdlHeadlessAudio::Load(const std::string& nativePath)
 {
     if (!m_open)
         return NullAudioDevice::Load(nativePath);  // no mixer at all: read the wave header
-    Mix_Chunk* chunk = m_prefetch ? m_prefetch->Take(nativePath) : LoadCheckedChunk(nativePath);
-    if (!chunk)
+    int64_t convertedBytes = -1;
+    const std::optional<PictureOutcomes::Identity> identity =
+        m_outcomes ? PictureOutcomes::Identify(nativePath) : std::nullopt;
+    if (identity)
+        if (const std::optional<uint32_t> known = m_outcomes->Known(nativePath, *identity))
+            convertedBytes = *known;
+    if (convertedBytes < 0) {
+        Mix_Chunk* chunk = m_prefetch ? m_prefetch->Take(nativePath) : LoadAndKeepOutcome(nativePath, m_outcomes.get());
+        if (chunk) {
+            convertedBytes = chunk->alen;
+            Mix_FreeChunk(chunk);
+        }
+    }
+    // The pack's sounds are all loaded at the loading step: what they gave is kept then.
+    if (m_outcomes && m_awaited.erase(nativePath) && m_awaited.empty())
+        m_outcomes->Save();
+    if (convertedBytes < 0)
         return -1;
     // Only the length is kept: nothing is ever heard.
-    const int64_t lengthMs = static_cast<int64_t>(chunk->alen) * 1000 / m_bytesPerSecond;
-    Mix_FreeChunk(chunk);
-    return AddSound(lengthMs);
+    return AddSound(convertedBytes * 1000 / m_bytesPerSecond);
 }
 
 void SdlHeadlessAudio::Prefetch(const std::vector<std::string>& nativePaths)
 {
     if (!m_open)
         return;
+    // Files whose outcome is kept are not loaded at all, so none is queued.
+    std::vector<std::string> unknown;
+    for (const std::string& path : nativePaths) {
+        if (m_outcomes) {
+            m_awaited.insert(path);
+            const std::optional<PictureOutcomes::Identity> identity = PictureOutcomes::Identify(path);
+            if (identity && m_outcomes->Known(path, *identity))
+                continue;
+        }
+        unknown.push_back(path);
+    }
+    if (unknown.empty())
+        return;
     if (!m_prefetch)
-        m_prefetch = std::make_unique<SoundPrefetch>();
-    m_prefetch->Start(nativePaths);
+        m_prefetch = std::make_unique<SoundPrefetch>(m_outcomes.get());
+    m_prefetch->Start(unknown);
 }
