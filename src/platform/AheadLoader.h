@@ -61,8 +61,10 @@ public:
     }
 
     // The result for the file. `keep`: it stays to be handed out again (a
-    // cache); otherwise it is handed out once and then forgotten.
-    Result Take(const std::string& key, bool keep)
+    // cache); otherwise it is handed out once and then forgotten. `help`:
+    // while a helper is on it, this thread loads the next file queued; a
+    // caller that must not take that long (a frame being drawn) says no.
+    Result Take(const std::string& key, bool keep, bool help = true)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         auto it = m_entries.find(key);
@@ -83,7 +85,7 @@ public:
         // A helper is on it: meanwhile this thread loads the next file queued,
         // rather than wait while the helper goes on to the one asked next.
         while (it->second.state != State::Done)
-            if (!LoadNext(lock))
+            if (!help || !LoadNext(lock))
                 m_changed.wait(lock);
         if (keep) {
             it->second.kept = true;
@@ -99,6 +101,15 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_entries.count(key) != 0;
+    }
+
+    // Whether a helper has loaded the file and it waits to be handed out: a
+    // Take of it now returns at once.
+    bool Done(const std::string& key) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_entries.find(key);
+        return it != m_entries.end() && it->second.state == State::Done;
     }
 
 private:
