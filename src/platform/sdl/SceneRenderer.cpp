@@ -57,7 +57,7 @@ std::vector<std::string> NextNumbered(const std::string& path, int count)
     size_t first = dot;
     while (first > 0 && first - 1 != name && std::isdigit(static_cast<unsigned char>(path[first - 1])))
         --first;
-    if (first == dot)
+    if (first == dot || dot - first > 6)  // no number, or one that is more likely a date
         return {};
     const int width = static_cast<int>(dot - first);
     const int number = std::stoi(path.substr(first, dot - first));
