@@ -235,6 +235,35 @@ TEST(SceneRenderer, TheNextNumberedBackgroundsAreReadAheadOfTheirTurn)
     EXPECT_EQ(c.At(4.0, 3.0), 0xff0000u) << "read ahead, its texture not made yet: made now";
 }
 
+// A failure ends on the play background it began over: asked ahead while it
+// still shows, it is made only once another has taken its place.
+TEST(SceneRenderer, ABackgroundAskedWhileItShowsIsMadeForItsNextShowing)
+{
+    Canvas c;
+    fixture::WritePicture(c.dir / "play.png", 8, 6, 0x00ff00ff);
+    fixture::WritePicture(c.dir / "fail.png", 8, 6, 0x0000ffff);
+    const std::string play = c.files.NativePath(".\\play.png");
+    c.ctrl.SetBackgroundImage(".\\play.png");
+    c.Draw();
+    c.scene->ReadBackgroundsAhead({play});
+    for (int i = 0; i < 200; ++i) {
+        c.scene->MakeTexturesAhead(0.0);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(c.scene->TextureCount(), 1u) << "not made again while it shows";
+    c.ctrl.SetBackgroundImage(".\\fail.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), 0x0000ffu);
+    for (int tries = 0; c.scene->ReadingBackgroundAhead(play) && tries < 10000; ++tries)
+        if (c.scene->MakeTexturesAhead(0.0) == 0)
+            SDL_Delay(1);
+    EXPECT_EQ(c.scene->TextureCount(), 2u) << "made once another shows";
+    c.ctrl.SetBackgroundImage(".\\play.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), 0x00ff00u);
+    EXPECT_EQ(c.scene->TextureCount(), 1u);
+}
+
 TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
 {
     Canvas c;

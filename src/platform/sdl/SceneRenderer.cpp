@@ -186,7 +186,10 @@ size_t SceneRenderer::MakeTexturesAhead(double budgetMs)
     // They come in the order they show.
     while (!m_backgroundsToMake.empty() && !m_backgroundsAhead->Holds(m_backgroundsToMake.front().file))
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());  // shown meanwhile
-    if (!m_backgroundsToMake.empty() && m_backgroundsAhead->Done(m_backgroundsToMake.front().file) && w > 0 && h > 0) {
+    // One asked while it shows (the play background a failure ends on) waits
+    // until another has taken its place.
+    if (!m_backgroundsToMake.empty() && m_backgroundsToMake.front().file != m_backgroundFile &&
+        m_backgroundsAhead->Done(m_backgroundsToMake.front().file) && w > 0 && h > 0) {
         const std::string file = m_backgroundsToMake.front().file;
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());
         ReadyBackground ready{nullptr, w, h, false};
@@ -303,7 +306,7 @@ void SceneRenderer::AskBackgrounds(const std::vector<std::string>& nativePaths, 
             continue;
         const std::string file = m_fileFor ? m_fileFor(path) : path;
         files.push_back(file);
-        if (!m_backgroundsAhead->Holds(file) && !m_backgroundsReady.count(file) && file != m_backgroundFile)
+        if (!m_backgroundsAhead->Holds(file) && !m_backgroundsReady.count(file))
             toMake.push_back(file);
     }
     // The next of a sequence showing now are made before what was asked
