@@ -9,9 +9,11 @@
 
 namespace {
 
-// The failure sequence's first picture; the renderer reads each next one
-// while the one before shows.
-constexpr const char* kFirstFailurePicture = ".\\gameresource\\proc\\fail\\g01.jpg";
+// The failure sequence's first two pictures (the second has its texture made
+// while the first shows); the renderer reads each next one while the one
+// before shows.
+constexpr const char* kFirstFailurePictures[] = {".\\gameresource\\proc\\fail\\g01.jpg",
+                                                 ".\\gameresource\\proc\\fail\\g02.jpg"};
 // What the failure and finale sequences end on.
 constexpr const char* kPlayBackground = ".\\gameresource\\proc\\bk1.jpg";
 
@@ -42,5 +44,5 @@ void PassReadAhead::Update(const GameState& state, const SceneModel& scene, Scen
     // The won sequence's first frame (the next ones are read as each shows)
     // and the banner that names the next pass.
     renderer.ReadFramesAhead(scene, {0, PassBannerFrame(state.m_passes, state.m_nPassNum + 1)});
-    renderer.ReadBackgroundsAhead({nativePath(kFirstFailurePicture)});
+    renderer.ReadBackgroundsAhead({nativePath(kFirstFailurePictures[0]), nativePath(kFirstFailurePictures[1])});
 }

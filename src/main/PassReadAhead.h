@@ -3,7 +3,7 @@
 // spawn list is whole then and only shrinks as the pass sends its kinds. The
 // pictures of the pass's end are asked for too: the first of the won
 // sequence's banners, the reward, the banner naming the next pass (a k picture
-// past k18 included) and the first failure picture, so that neither end of the
+// past k18 included) and the first two failure pictures, so that neither end of the
 // pass decodes a picture on the frame that shows it. When a failure or the
 // finale begins, the play background they end on is read again.
 

@@ -187,8 +187,10 @@ size_t SceneRenderer::MakeTexturesAhead(double budgetMs)
     while (!m_backgroundsToMake.empty() && !m_backgroundsAhead->Holds(m_backgroundsToMake.front().file))
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());  // shown meanwhile
     // One asked while it shows (the play background a failure ends on) waits
-    // until another has taken its place.
-    if (!m_backgroundsToMake.empty() && m_backgroundsToMake.front().file != m_backgroundFile &&
+    // until another has taken its place; one made ahead waits to be shown
+    // before the next is made, so no more than one is held.
+    if (!m_backgroundsToMake.empty() && m_backgroundsReady.empty() &&
+        m_backgroundsToMake.front().file != m_backgroundFile &&
         m_backgroundsAhead->Done(m_backgroundsToMake.front().file) && w > 0 && h > 0) {
         const std::string file = m_backgroundsToMake.front().file;
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());
