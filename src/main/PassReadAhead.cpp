@@ -44,5 +44,6 @@ void PassReadAhead::Update(const GameState& state, const SceneModel& scene, Scen
     // The won sequence's first frame (the next ones are read as each shows)
     // and the banner that names the next pass.
     renderer.ReadFramesAhead(scene, {0, PassBannerFrame(state.m_passes, state.m_nPassNum + 1)});
-    renderer.ReadBackgroundsAhead({nativePath(kFirstFailurePictures[0]), nativePath(kFirstFailurePictures[1])});
+    // What the opening left read ahead and never showed goes.
+    renderer.ReadBackgroundsAhead({nativePath(kFirstFailurePictures[0]), nativePath(kFirstFailurePictures[1])}, true);
 }

@@ -264,6 +264,26 @@ TEST(SceneRenderer, ABackgroundAskedWhileItShowsIsMadeForItsNextShowing)
     EXPECT_EQ(c.scene->TextureCount(), 1u);
 }
 
+// A skipped opening leaves its next pictures read ahead and never shown: a
+// pass's own ask lets them go, so only what may still show is held.
+TEST(SceneRenderer, ABackgroundAskThatReplacesLetsGoWhatWasAheadBefore)
+{
+    Canvas c;
+    for (const char* name : {"a01.png", "a02.png", "a03.png", "g01.png"})
+        fixture::WritePicture(c.dir / name, 8, 6, 0x0000ffff);
+    const auto native = [&](const std::string& name) { return c.files.NativePath(".\\" + name); };
+    c.ctrl.SetBackgroundImage(".\\a01.png");
+    c.Draw();
+    for (int tries = 0; c.scene->ReadingBackgroundAhead(native("a02.png")) && tries < 10000; ++tries)
+        if (c.scene->MakeTexturesAhead(0.0) == 0)
+            SDL_Delay(1);
+    ASSERT_EQ(c.scene->TextureCount(), 2u) << "the opening's next picture made ahead";
+    c.scene->ReadBackgroundsAhead({native("g01.png")}, true);
+    EXPECT_EQ(c.scene->TextureCount(), 1u) << "only the one shown is left";
+    EXPECT_FALSE(c.scene->ReadingBackgroundAhead(native("a03.png")));
+    EXPECT_TRUE(c.scene->ReadingBackgroundAhead(native("g01.png")));
+}
+
 TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
 {
     Canvas c;

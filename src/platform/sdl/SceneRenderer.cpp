@@ -187,10 +187,8 @@ size_t SceneRenderer::MakeTexturesAhead(double budgetMs)
     while (!m_backgroundsToMake.empty() && !m_backgroundsAhead->Holds(m_backgroundsToMake.front().file))
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());  // shown meanwhile
     // One asked while it shows (the play background a failure ends on) waits
-    // until another has taken its place; one made ahead waits to be shown
-    // before the next is made, so no more than one is held.
-    if (!m_backgroundsToMake.empty() && m_backgroundsReady.empty() &&
-        m_backgroundsToMake.front().file != m_backgroundFile &&
+    // until another has taken its place.
+    if (!m_backgroundsToMake.empty() && m_backgroundsToMake.front().file != m_backgroundFile &&
         m_backgroundsAhead->Done(m_backgroundsToMake.front().file) && w > 0 && h > 0) {
         const std::string file = m_backgroundsToMake.front().file;
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());
@@ -295,8 +293,29 @@ void SceneRenderer::ReadFramesAhead(const SceneModel& scene, const std::vector<i
         m_ahead->Start(ahead);
 }
 
-void SceneRenderer::ReadBackgroundsAhead(const std::vector<std::string>& nativePaths)
+void SceneRenderer::ReadBackgroundsAhead(const std::vector<std::string>& nativePaths, bool replace)
 {
+    if (replace) {
+        std::vector<std::string> files;
+        for (const std::string& path : nativePaths)
+            files.push_back(m_fileFor ? m_fileFor(path) : path);
+        const auto kept = [&files](const std::string& file) {
+            return std::find(files.begin(), files.end(), file) != files.end();
+        };
+        for (auto it = m_backgroundsReady.begin(); it != m_backgroundsReady.end();)
+            if (kept(it->first)) {
+                ++it;
+            } else {
+                SDL_DestroyTexture(it->second.texture);
+                it = m_backgroundsReady.erase(it);
+            }
+        for (const BackgroundToMake& b : m_backgroundsToMake)
+            if (!kept(b.file) && m_backgroundsAhead->Holds(b.file))
+                SDL_FreeSurface(m_backgroundsAhead->Take(b.file, false, false));
+        m_backgroundsToMake.erase(std::remove_if(m_backgroundsToMake.begin(), m_backgroundsToMake.end(),
+                                                 [&](const BackgroundToMake& b) { return !kept(b.file); }),
+                                  m_backgroundsToMake.end());
+    }
     AskBackgrounds(nativePaths, false);
 }
 
@@ -308,8 +327,15 @@ void SceneRenderer::AskBackgrounds(const std::vector<std::string>& nativePaths, 
             continue;
         const std::string file = m_fileFor ? m_fileFor(path) : path;
         files.push_back(file);
-        if (!m_backgroundsAhead->Holds(file) && !m_backgroundsReady.count(file))
+        auto queued = std::find_if(m_backgroundsToMake.begin(), m_backgroundsToMake.end(),
+                                   [&file](const BackgroundToMake& b) { return b.file == file; });
+        if (next && queued != m_backgroundsToMake.end()) {
+            // Asked before for later: it is the next now, and goes with the next ones.
+            m_backgroundsToMake.erase(queued);
             toMake.push_back(file);
+        } else if (!m_backgroundsAhead->Holds(file) && !m_backgroundsReady.count(file)) {
+            toMake.push_back(file);
+        }
     }
     // The next of a sequence showing now are made before what was asked
     // earlier for later (each kind in the order asked).

@@ -80,8 +80,10 @@ public:
     // once no image shows them, so they are made when first shown.
     void ReadFramesAhead(const SceneModel& scene, const std::vector<int32_t>& frames);
     // Background files (native paths, as the scene names them) decoded on
-    // other cores ahead of being shown; each is handed out once.
-    void ReadBackgroundsAhead(const std::vector<std::string>& nativePaths);
+    // other cores ahead of being shown, and made into textures ahead; each
+    // is handed out once. `replace`: those asked before and not shown yet
+    // (the opening's, skipped) are let go.
+    void ReadBackgroundsAhead(const std::vector<std::string>& nativePaths, bool replace = false);
     bool ReadingBackgroundAhead(const std::string& nativePath) const;
     // Makes the textures of pictures read ahead whose pixels are in, oldest
     // asked first, until `budgetMs` have gone by (at least one): a frame with
