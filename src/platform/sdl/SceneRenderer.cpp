@@ -179,23 +179,23 @@ size_t SceneRenderer::MakeTexturesAhead(double budgetMs)
 {
     const double began = Milliseconds();
     size_t made = 0;
-    // A background read ahead, once in, becomes its texture at the size the
-    // last frame drew it at: one a call, as it is the dearest to make.
-    const SDL_FRect area = BackdropPixels(m_view);
-    const int w = int(std::lround(area.w)), h = int(std::lround(area.h));
+    // A background read ahead, once in, becomes its texture at its own size:
+    // one a call, as it is the dearest to make.
     // They come in the order they show.
     while (!m_backgroundsToMake.empty() && !m_backgroundsAhead->Holds(m_backgroundsToMake.front().file))
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());  // shown meanwhile
     // One asked while it shows (the play background a failure ends on) waits
     // until another has taken its place.
     if (!m_backgroundsToMake.empty() && m_backgroundsToMake.front().file != m_backgroundFile &&
-        m_backgroundsAhead->Done(m_backgroundsToMake.front().file) && w > 0 && h > 0) {
+        m_backgroundsAhead->Done(m_backgroundsToMake.front().file)) {
         const std::string file = m_backgroundsToMake.front().file;
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());
-        ReadyBackground ready{nullptr, w, h, false};
-        ready.texture = BackgroundTexture(m_backgroundsAhead->Take(file, false, false), file, w, h, ready.opaque);
-        if (ready.texture)
+        ReadyBackground ready{nullptr, 0, 0, false};
+        ready.texture = BackgroundTexture(m_backgroundsAhead->Take(file, false, false), file, 0, 0, ready.opaque);
+        if (ready.texture && SDL_QueryTexture(ready.texture, nullptr, nullptr, &ready.w, &ready.h) == 0)
             m_backgroundsReady[file] = ready;
+        else if (ready.texture)
+            SDL_DestroyTexture(ready.texture);
         return 1;
     }
     size_t kept = 0;
@@ -445,6 +445,15 @@ SDL_Texture* SceneRenderer::BackgroundTexture(SDL_Surface* loaded, const std::st
         source = picture ? MakeTexture(*picture, picture->pixels.get(), nullptr) : nullptr;
         opaque = picture && Opaque(*picture);
     }
+    source = ScaledTexture(source, width, height, w, h);
+    if (source)
+        SDL_SetTextureBlendMode(source, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return source;
+}
+
+// The texture at w x h (0: as it is), the one given let go when scaled.
+SDL_Texture* SceneRenderer::ScaledTexture(SDL_Texture* source, int width, int height, int w, int h)
+{
     if (source && (width != w || height != h) && w > 0 && h > 0 && SDL_RenderTargetSupported(m_renderer)) {
         SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
         SDL_Texture* scaled = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -461,8 +470,6 @@ SDL_Texture* SceneRenderer::BackgroundTexture(SDL_Surface* loaded, const std::st
             SDL_DestroyTexture(scaled);
         }
     }
-    if (source)
-        SDL_SetTextureBlendMode(source, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return source;
 }
 
@@ -484,16 +491,15 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
         m_backgroundW = at.w;
         m_backgroundH = at.h;
         auto ready = m_backgroundsReady.find(file);
-        if (ready != m_backgroundsReady.end() && ready->second.w == at.w && ready->second.h == at.h) {
-            // Made ahead, at this size.
-            m_background = ready->second.texture;
+        if (ready != m_backgroundsReady.end()) {
+            // Made ahead at its own size (the view may change before it shows):
+            // only scaled here, one copy on the renderer.
+            m_background = ScaledTexture(ready->second.texture, ready->second.w, ready->second.h, at.w, at.h);
             m_backgroundOpaque = ready->second.opaque;
+            if (m_background)
+                SDL_SetTextureBlendMode(m_background, m_backgroundOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             m_backgroundsReady.erase(ready);
         } else {
-            if (ready != m_backgroundsReady.end()) {
-                SDL_DestroyTexture(ready->second.texture);
-                m_backgroundsReady.erase(ready);
-            }
             // Decoded and let go at once: only the texture is kept.
             SDL_Surface* loaded = file.empty()                      ? nullptr
                                   : m_backgroundsAhead->Holds(file) ? m_backgroundsAhead->Take(file, false, false)

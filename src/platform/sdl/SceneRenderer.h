@@ -88,8 +88,8 @@ public:
     // Makes the textures of pictures read ahead whose pixels are in, oldest
     // asked first, until `budgetMs` have gone by (at least one): a frame with
     // room to spare takes a few, so the frame that first shows a kind makes
-    // none. A background read ahead is made alone, at the size the last frame
-    // drew backgrounds at. Returns how many it made.
+    // none. A background read ahead is made alone, at its own size (scaled
+    // to the window when it shows). Returns how many it made.
     size_t MakeTexturesAhead(double budgetMs);
     // Pictures asked ahead whose textures are still to be made.
     size_t TexturesToMake() const { return m_toMake.size(); }
@@ -126,6 +126,7 @@ private:
     void DrawBackground(const SceneModel& scene, int w, int h);
     // `next`: the next of a sequence now showing, made ahead before the rest.
     void AskBackgrounds(const std::vector<std::string>& nativePaths, bool next);
+    SDL_Texture* ScaledTexture(SDL_Texture* source, int width, int height, int w, int h);
     SDL_Texture* BackgroundTexture(SDL_Surface* loaded, const std::string& file, int w, int h, bool& opaque);
     void DrawObject(SDL_Texture* texture, const SceneObject& o);
     void DrawLine(float x1, float y1, float x2, float y2, float width, float r, float g, float b);
@@ -145,8 +146,8 @@ private:
     // Pictures read ahead whose textures are made ahead too, in the order asked.
     std::vector<std::shared_ptr<const Picture>> m_toMake;
     // Backgrounds decoded ahead of being shown, those whose textures are
-    // still to be made ahead (in the order asked), and those made, at the
-    // size they were made for.
+    // still to be made ahead (in the order asked), and those made, at their
+    // own size.
     struct ReadyBackground {
         SDL_Texture* texture;
         int w, h;
