@@ -185,18 +185,20 @@ size_t SceneRenderer::MakeTexturesAhead(double budgetMs)
     while (!m_backgroundsToMake.empty() && !m_backgroundsAhead->Holds(m_backgroundsToMake.front().file))
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());  // shown meanwhile
     // One asked while it shows (the play background a failure ends on) waits
-    // until another has taken its place.
-    if (!m_backgroundsToMake.empty() && m_backgroundsToMake.front().file != m_backgroundFile &&
-        m_backgroundsAhead->Done(m_backgroundsToMake.front().file)) {
+    // until another has taken its place. A file that is not there (the one
+    // after a sequence's last) costs nothing and takes no turn.
+    while (!m_backgroundsToMake.empty() && m_backgroundsToMake.front().file != m_backgroundFile &&
+           m_backgroundsAhead->Done(m_backgroundsToMake.front().file)) {
         const std::string file = m_backgroundsToMake.front().file;
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());
         ReadyBackground ready{nullptr, 0, 0, false};
         ready.texture = BackgroundTexture(m_backgroundsAhead->Take(file, false, false), file, 0, 0, ready.opaque);
-        if (ready.texture && SDL_QueryTexture(ready.texture, nullptr, nullptr, &ready.w, &ready.h) == 0)
+        if (ready.texture && SDL_QueryTexture(ready.texture, nullptr, nullptr, &ready.w, &ready.h) == 0) {
             m_backgroundsReady[file] = ready;
-        else if (ready.texture)
+            return 1;
+        }
+        if (ready.texture)
             SDL_DestroyTexture(ready.texture);
-        return 1;
     }
     size_t kept = 0;
     for (size_t i = 0; i < m_toMake.size(); ++i) {
