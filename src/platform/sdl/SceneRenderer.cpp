@@ -179,8 +179,11 @@ size_t SceneRenderer::MakeTexturesAhead(double budgetMs)
 {
     const double began = Milliseconds();
     size_t made = 0;
-    // A background read ahead, once in, becomes its texture at its own size:
-    // one a call, as it is the dearest to make.
+    // A background read ahead, once in, becomes its texture at the size the
+    // last frame drew backgrounds at (scaled again from it should the view
+    // change before it shows): one a call, as it is the dearest to make.
+    const SDL_FRect area = BackdropPixels(m_view);
+    const int drawnW = std::max(0, int(std::lround(area.w))), drawnH = std::max(0, int(std::lround(area.h)));
     // They come in the order they show.
     while (!m_backgroundsToMake.empty() && !m_backgroundsAhead->Holds(m_backgroundsToMake.front().file))
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());  // shown meanwhile
@@ -192,7 +195,8 @@ size_t SceneRenderer::MakeTexturesAhead(double budgetMs)
         const std::string file = m_backgroundsToMake.front().file;
         m_backgroundsToMake.erase(m_backgroundsToMake.begin());
         ReadyBackground ready{nullptr, 0, 0, false};
-        ready.texture = BackgroundTexture(m_backgroundsAhead->Take(file, false, false), file, 0, 0, ready.opaque);
+        ready.texture =
+            BackgroundTexture(m_backgroundsAhead->Take(file, false, false), file, drawnW, drawnH, ready.opaque);
         if (ready.texture && SDL_QueryTexture(ready.texture, nullptr, nullptr, &ready.w, &ready.h) == 0) {
             m_backgroundsReady[file] = ready;
             return 1;
@@ -494,8 +498,8 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
         m_backgroundH = at.h;
         auto ready = m_backgroundsReady.find(file);
         if (ready != m_backgroundsReady.end()) {
-            // Made ahead at its own size (the view may change before it shows):
-            // only scaled here, one copy on the renderer.
+            // Made ahead; should the view have changed since, only scaled
+            // here, one copy on the renderer.
             m_background = ScaledTexture(ready->second.texture, ready->second.w, ready->second.h, at.w, at.h);
             m_backgroundOpaque = ready->second.opaque;
             if (m_background)

@@ -88,8 +88,8 @@ public:
     // Makes the textures of pictures read ahead whose pixels are in, oldest
     // asked first, until `budgetMs` have gone by (at least one): a frame with
     // room to spare takes a few, so the frame that first shows a kind makes
-    // none. A background read ahead is made alone, at its own size (scaled
-    // to the window when it shows). Returns how many it made.
+    // none. A background read ahead is made alone, at the size the last
+    // frame drew backgrounds at. Returns how many it made.
     size_t MakeTexturesAhead(double budgetMs);
     // Pictures asked ahead whose textures are still to be made.
     size_t TexturesToMake() const { return m_toMake.size(); }
@@ -146,8 +146,8 @@ private:
     // Pictures read ahead whose textures are made ahead too, in the order asked.
     std::vector<std::shared_ptr<const Picture>> m_toMake;
     // Backgrounds decoded ahead of being shown, those whose textures are
-    // still to be made ahead (in the order asked), and those made, at their
-    // own size.
+    // still to be made ahead (in the order asked), and those made, with
+    // their size.
     struct ReadyBackground {
         SDL_Texture* texture;
         int w, h;
