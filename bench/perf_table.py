@@ -30,8 +30,8 @@ PACE_PLACING_S = 12
 # The longest the pace rows wait for the pass to end after the placements (seconds at 1x; the
 # headless runner, given the same placements, loses it about 20 s after them).
 PACE_PASS_END_S = 60
-# Seconds kept after the pass ends: its failure pictures show within about 2.5 s.
-PACE_AFTER_END_S = 4
+# Seconds kept after the pass ends: its failure pictures and the play background they end on.
+PACE_AFTER_END_S = 6
 
 
 def cpu_seconds(pid):
