@@ -27,6 +27,11 @@ import tesmar_bot  # noqa: E402
 PACE_MONEY = 3000
 # Placements made before the frames are timed (seconds of play at 1x).
 PACE_PLACING_S = 12
+# The longest the pace rows wait for the pass to end after the placements (seconds at 1x; the
+# headless runner, given the same placements, loses it about 20 s after them).
+PACE_PASS_END_S = 60
+# Seconds kept after the pass ends: its failure pictures and the play background they end on.
+PACE_AFTER_END_S = 6
 
 
 def cpu_seconds(pid):
@@ -81,6 +86,7 @@ class Bench:
         self.build = os.path.abspath(build)
         self.resources = os.path.abspath(resources) if resources else os.path.join(self.build, "resources")
         self.seconds = seconds
+        self.keep_frames = None
         self.env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         self.background = os.path.join(self.resources, "gameresource", "proc", "bk1.jpg")
         self.picture = os.path.join(self.resources, "gameresource", "proc", "guazi.png")
@@ -209,24 +215,42 @@ class Bench:
         time.sleep(max(0.0, started + PACE_PLACING_S - time.monotonic()))
 
     @staticmethod
-    def intervals(path, seconds):
-        """The frame intervals (ms) of the last `seconds` of a file of frame times, each with
-        whether the frame that ended it drew a picture for the first time (the game's second
-        column; the bare loop has none)."""
+    def frames(path):
+        """The lines of a frame-times file: (time ms, first showings, banner, busy ms, pictures);
+        the bare loop writes the time only."""
         frames = []
         with open(path) as f:
             for line in f:
-                words = line.split()
-                if words:
-                    frames.append((float(words[0]), len(words) > 1 and int(words[1]) > 0))
+                w = line.split()
+                if w:
+                    frames.append((float(w[0]), int(w[1]) if len(w) > 1 else 0, len(w) > 7 and w[7] == "1",
+                                   float(w[8]) if len(w) > 8 else 0.0, int(w[9]) if len(w) > 9 else 0))
+        return frames
+
+    @staticmethod
+    def intervals(path, seconds):
+        """The frame intervals (ms) of the last `seconds` of a file of frame times, each with
+        whether the frame that ended it drew a picture for the first time."""
+        frames = Bench.frames(path)
         if len(frames) < 3:
             return []
         frames = [fr for fr in frames if fr[0] >= frames[-1][0] - seconds * 1000]
-        return [(b[0] - a[0], b[1]) for a, b in zip(frames, frames[1:])]
+        return [(b[0] - a[0], b[1] > 0) for a, b in zip(frames, frames[1:])]
 
-    def pacing(self, renderer=None, speed=1, pictures=10):
-        """Frame intervals of the game in a pass (at 1x, 2x or 3x fast-forward) and of the paced
-        bare loop, on one renderer: the campaign's busiest pass, with the bot's units placed."""
+    @staticmethod
+    def pass_end(frames, since):
+        """The index of the first frame from `since` on that showed a pass-end picture (a new
+        background or frame picture), or None."""
+        return next((i for i in range(since, len(frames)) if frames[i][2]), None)
+
+    def pacing(self, renderer=None, speed=1):
+        """The game in a pass (at 1x, 2x or 3x fast-forward) and the paced bare loop, on one
+        renderer: the campaign's busiest pass with the bot's units placed, played from the
+        speed's first second until the pass ends (it is lost: the placements of the first
+        seconds do not hold it), and then its end. Returns the play's intervals (ms, whether
+        the frame first drew a picture), the pass end's frames that first showed a picture
+        (the longest of their interval and the next one's, and their busy time), the pictures
+        the game drew a frame, and the bare loop's intervals."""
         env = dict(self.env)
         if renderer:
             env["SDL_RENDER_DRIVER"] = renderer
@@ -234,25 +258,52 @@ class Bench:
         with tempfile.TemporaryDirectory() as docs:
             obtained, cards, placed = self.prepare_pass(docs, campaign, number)
             times = os.path.join(docs, "frames.txt")
+            # The window's own settings live outside the documents folder and the F key saves the
+            # speed there: each run starts from settings of its own, at 1x, every hint seen.
+            config = os.path.join(docs, "config")
+            os.makedirs(os.path.join(config, "tesmar"))
+            with open(os.path.join(config, "tesmar", "settings.ini"), "w") as f:
+                f.write("speed=1\nhints=card,start,cell,hungry,cannon\n")
             p = subprocess.Popen([self.exe("tesmar"), "--resources", self.resources, "--documents", docs],
-                                 env=dict(env, TESMAR_SAY_FIRST_FRAME="1", TESMAR_FRAME_TIMES=times),
+                                 env=dict(env, TESMAR_SAY_FIRST_FRAME="1", TESMAR_FRAME_TIMES=times,
+                                          XDG_CONFIG_HOME=config),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             try:
                 self.start_busiest_pass(p, obtained, cards, placed)
                 for _ in range(speed - 1):  # F steps the speed 1x, 2x, 3x
                     subprocess.run(["xdotool", "key", "f"], check=False)
-                time.sleep(1.0 + 2 * self.seconds)
+                    time.sleep(0.3)  # two presses at once may reach the game as one
+                time.sleep(1.0)
+                since = len(self.frames(times))
+                deadline = time.monotonic() + PACE_PASS_END_S / speed
+                while time.monotonic() < deadline and self.pass_end(self.frames(times), since) is None:
+                    time.sleep(0.5)
+                time.sleep(PACE_AFTER_END_S)  # the failure pictures
             finally:
                 stop(p)
-            game = self.intervals(times, 2 * self.seconds)
+            frames = self.frames(times)
+            if self.keep_frames:
+                os.makedirs(self.keep_frames, exist_ok=True)
+                shutil.copy(times, os.path.join(self.keep_frames, f"{renderer or 'default'}-{speed}x.txt"))
+            end = self.pass_end(frames, since)
+            play = frames[since:end]
+            game = [(b[0] - a[0], b[1] > 0) for a, b in zip(play, play[1:])]
+            ends = []
+            if end is not None:
+                for i in range(end, len(frames)):
+                    if frames[i][2]:
+                        around = [frames[j][0] - frames[j - 1][0] for j in (i, i + 1) if j < len(frames)]
+                        ends.append((max(around), frames[i][3]))
+            pictures = round(statistics.median([f[4] for f in play])) if play else 10
+            rate = 1000 / statistics.median([i for i, _ in game]) if game else 20
             bare_times = os.path.join(docs, "bare.txt")
             b = subprocess.Popen([self.exe("bench_bare_loop"), "paced", str(pictures), "--background", self.background,
                                   "--picture", self.picture, "--seconds", str(2 * self.seconds + 1),
-                                  "--frame-times", bare_times], env=env, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
+                                  "--fps", f"{rate:.2f}", "--frame-times", bare_times], env=env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             b.wait()
             bare = self.intervals(bare_times, 2 * self.seconds)
-        return game, bare
+        return game, ends, pictures, rate, bare
 
     def fps(self, count, renderer=None):
         env = dict(self.env)
@@ -321,6 +372,7 @@ def main():
     ap.add_argument("--out")
     ap.add_argument("--resources", help="the content pack the game rows play (default: the build's own); "
                                         "e.g. a copy with some files swapped, to measure without them")
+    ap.add_argument("--keep-frames", help="a folder to copy the game's frame-times files of the pace rows into")
     ap.add_argument("--only", default="play,fps,pace,start,load,tick",
                     help="groups of rows to measure, comma-separated (play: CPU and memory in play; "
                          "pace: frame intervals in a pass)")
@@ -331,6 +383,7 @@ def main():
     if not shutil.which("xdotool"):
         sys.exit("perf_table.py: xdotool is missing (make deps installs it)")
     b = Bench(a.build, a.seconds, a.resources)
+    b.keep_frames = a.keep_frames
     geometry = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True).stdout.split()
     b.screen = (int(geometry[0]), int(geometry[1])) if len(geometry) == 2 else (1920, 1080)
 
@@ -362,29 +415,39 @@ def main():
 
     pace_runs = ((None, "default renderer", 1), (None, "default renderer", 3), ("software", "software renderer", 1),
                  ("software", "software renderer", 3))
+    goal = "99th <= 1.25x median, longest <= 2x median"
     for renderer, name, speed in pace_runs if "pace" in only else ():
         label = f"{name}, {speed}x"
         try:
-            game, bare = b.pacing(renderer, speed)
-        except (OSError, RuntimeError, ValueError) as e:
+            game, ends, pictures, rate, bare = b.pacing(renderer, speed)
+        except (OSError, RuntimeError, ValueError, statistics.StatisticsError) as e:
             print(f"  frame pacing, {label}: {e}", file=sys.stderr)
-            game, bare = [], []
+            game, ends, pictures, rate, bare = [], [], 0, 0, []
         if not game or not bare:
-            row(f"Frame interval in a pass, {label}", "not measured", "-", "-",
-                "99th <= 1.25x median, longest <= 2x median", False)
+            row(f"Frame interval in a pass, {label}", "not measured", "-", "-", goal, False)
             continue
         gm, g99, gmax = spread([i for i, _ in game])
         bm, b99, bmax = spread([i for i, _ in bare])
+        anchor = f"bare loop, {rate:.0f} fps, {pictures} pictures"
         row(f"Frame interval in a pass, {label}: median / 99th percentile / longest",
             f"{gm:.1f} / {g99:.1f} / {gmax:.1f} ms ({len(game)} frames)",
-            f"bare loop, 20 fps, 10 pictures: {bm:.1f} / {b99:.1f} / {bmax:.1f} ms",
-            f"99th {g99 / gm:.2f}x, longest {gmax / gm:.2f}x the median",
-            "99th <= 1.25x median, longest <= 2x median", g99 <= 1.25 * gm and gmax <= 2 * gm)
-        firsts = [i for i, first in game if first]
+            f"{anchor}: {bm:.1f} / {b99:.1f} / {bmax:.1f} ms",
+            f"99th {g99 / gm:.2f}x, longest {gmax / gm:.2f}x the median", goal, g99 <= 1.25 * gm and gmax <= 2 * gm)
+        # Around a first showing: the interval that ends at it and the next one.
+        firsts = [max(game[k][0], game[k + 1][0] if k + 1 < len(game) else 0) for k in range(len(game)) if game[k][1]]
         if firsts:
             row(f"Longest frame that first drew a picture (a kind, a banner), {label}",
                 f"{max(firsts):.1f} ms ({len(firsts)} such frames)", f"median frame {gm:.1f} ms",
                 f"{max(firsts) / gm:.2f}x the median", "<= 2x median", max(firsts) <= 2 * gm)
+        if ends:
+            busy = max(e[1] for e in ends)
+            row(f"Longest frame at a pass-end picture (the failure pictures), {label}: its own time / interval",
+                f"{busy:.1f} / {max(e[0] for e in ends):.1f} ms ({len(ends)} pictures)",
+                f"median frame {gm:.1f} ms", f"{busy / gm:.2f}x the median", "own time <= 2x median",
+                busy <= 2 * gm)
+        else:
+            row(f"Longest frame at a pass-end picture (the failure pictures), {label}",
+                "not measured (the pass did not end)", "-", "-", "own time <= 2x median", False)
     if "start" in only:
         game, bare = b.start_times()
         row("Start -> first frame (a later start)", f"{game:.0f} ms", f"bare loop {bare:.0f} ms",

@@ -3,9 +3,10 @@
 // window the way the game does and then, by mode:
 //   start          draws the background once, says "first-frame" and ends;
 //   idle           draws once, then presents only on change (never, here);
-//   paced N        draws the background and N moving pictures 20 times a second;
+//   paced N        draws the background and N moving pictures 20 times a second
+//                  (--fps F: F times a second, to match a game's frame rate);
 //   fastest N      draws them as often as it can and says its frames per second.
-// Usage: bench_bare_loop MODE [N] --background FILE --picture FILE [--seconds S] [--frame-times FILE]
+// Usage: bench_bare_loop MODE [N] --background FILE --picture FILE [--seconds S] [--fps F] [--frame-times FILE]
 // --frame-times writes the time of every frame presented, one line a frame in
 // milliseconds, as the game does under TESMAR_FRAME_TIMES.
 #include <SDL.h>
@@ -24,6 +25,7 @@ struct Options {
     int count = 0;
     std::string background, picture;
     double seconds = 3;
+    double fps = 20;
     std::string frameTimes;
 };
 
@@ -70,6 +72,8 @@ int main(int argc, char** argv)
             o.picture = argv[++i];
         else if (a == "--frame-times" && i + 1 < argc)
             o.frameTimes = argv[++i];
+        else if (a == "--fps" && i + 1 < argc)
+            o.fps = std::atof(argv[++i]);
         else if (a == "--seconds" && i + 1 < argc)
             o.seconds = std::atof(argv[++i]);
         else if (o.mode.empty())
@@ -118,16 +122,18 @@ int main(int argc, char** argv)
             changed = false;
         }
     } else if (o.mode == "paced") {
-        Uint64 next = start;
+        // The period in fractions of a millisecond: 60 frames a second is no whole number of them.
+        const double periodMs = 1000.0 / (o.fps > 0 ? o.fps : 20);
+        double next = double(start);
         while (SDL_GetTicks64() < end) {
             const Uint64 now = SDL_GetTicks64();
-            if (now < next) {
-                SDL_WaitEventTimeout(&e, static_cast<int>(next - now));
+            if (double(now) < next) {
+                SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(next - double(now))));
                 while (SDL_PollEvent(&e)) {
                 }
                 continue;
             }
-            next += 50;
+            next += periodMs;
             DrawFrame(r, bg, pic, o.count, w, h, (now - start) / 1000.0);
             ++frames;
         }

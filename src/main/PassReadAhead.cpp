@@ -1,15 +1,49 @@
 #include "main/PassReadAhead.h"
 
+#include "data/ImageSets.h"
 #include "game/GameState.h"
+#include "game/Ids.h"
+#include "game/ImageTable.h"
 #include "game/PassPictures.h"
 #include "platform/sdl/SceneRenderer.h"
 
-void PassReadAhead::Update(const GameState& state, const SceneModel& scene, SceneRenderer& renderer)
+namespace {
+
+// The failure sequence's first two pictures (the second has its texture made
+// while the first shows); the renderer reads each next one while the one
+// before shows.
+constexpr const char* kFirstFailurePictures[] = {".\\gameresource\\proc\\fail\\g01.jpg",
+                                                 ".\\gameresource\\proc\\fail\\g02.jpg"};
+// What the failure and finale sequences end on.
+constexpr const char* kPlayBackground = ".\\gameresource\\proc\\bk1.jpg";
+
+}  // namespace
+
+void PassReadAhead::Update(const GameState& state, const SceneModel& scene, SceneRenderer& renderer,
+                           const std::function<std::string(const std::string&)>& nativePath)
 {
+    // A failure or finale has just begun: the play background comes back at its end.
+    const bool ending = state.m_bLossRunning || state.m_bFinaleRunning;
+    if (ending && !m_ending)
+        renderer.ReadBackgroundsAhead({nativePath(kPlayBackground)});
+    m_ending = ending;
     const size_t spawns = state.m_curPass.spawns.size();
     const bool setUp = state.m_nPassNum != m_pass || spawns > m_spawns;
     m_pass = state.m_nPassNum;
     m_spawns = spawns;
-    if (setUp && spawns > 0)
-        renderer.ReadAhead(scene, PassKindImages(state.m_curPass, state.m_images));
+    if (!setUp || spawns == 0)
+        return;
+    std::vector<int32_t> images = PassKindImages(state.m_curPass, state.m_images);
+    // After the kinds, which come first: the won banner, then the reward.
+    for (int32_t key : picture::kBannerKeys)
+        if (const int32_t id = FindImage(state, picture::kBannerGroup, key); id != 0)
+            images.push_back(id);
+    if (const int32_t reward = state.m_curPass.enco != 0 ? FindImage(state, state.m_curPass.enco, 0) : 0)
+        images.push_back(reward);
+    renderer.ReadAhead(scene, images);
+    // The won sequence's first frame (the next ones are read as each shows)
+    // and the banner that names the next pass.
+    renderer.ReadFramesAhead(scene, {0, PassBannerFrame(state.m_passes, state.m_nPassNum + 1)});
+    // What the opening left read ahead and never showed goes.
+    renderer.ReadBackgroundsAhead({nativePath(kFirstFailurePictures[0]), nativePath(kFirstFailurePictures[1])}, true);
 }

@@ -58,6 +58,8 @@ constexpr int64_t kFrameMs = 16;
 constexpr int64_t kLongestWaitMs = 1000;
 // How long the ticks may run at a stretch before the window answers again.
 constexpr int64_t kTickBudgetMs = 100;
+// How long a frame may spend making the textures of pictures read ahead.
+constexpr double kTexturesAheadMs = 2.0;
 
 struct SdlVideo {
     bool ok = false;
@@ -259,10 +261,14 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         else if (const std::optional<uint64_t> at = side.NextOverlayChange(lastFrame))
             wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(std::max(*at, lastFrame + kFrameMs) - ticks)));
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) {
+        const bool eventCame = SDL_WaitEventTimeout(&event, static_cast<int>(wait));
+        frameTimes.Woke();
+        if (eventCame) {
             // The game clock catches up first: an input reaches the game at
             // the game time it came, after every tick due before it.
+            const double ticksBegan = frameTimes.Now();
             clock.FireDue(onTimer, kTickBudgetMs, limit);
+            frameTimes.Parts().ticks += frameTimes.Now() - ticksBegan;
             do {
                 if (!RouteOwnEvent(parts, event)) {
                     std::optional<GameInput> input;
@@ -277,7 +283,9 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         if (!open || side.quitAsked || QuitSignalled())
             break;
         const bool playingBefore = dlg.m_state.m_bPlaying;
+        const double ticksBegan = frameTimes.Now();
         clock.FireDue(onTimer, kTickBudgetMs, limit);
+        frameTimes.Parts().ticks += frameTimes.Now() - ticksBegan;
         // Only a pass resumed from a save starts on a tick rather than on the
         // player's click of the start button: it starts paused, with the
         // notice, so the player is not thrown into a running pass. A replay
@@ -292,7 +300,8 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
             side.undelivered.push_back(std::move(text));
 
         const SceneModel& scene = dlg.m_ctrlDraw.Scene();
-        passAhead.Update(dlg.m_state, scene, window.Renderer());
+        passAhead.Update(dlg.m_state, scene, window.Renderer(),
+                         [&files](const std::string& path) { return files.NativePath(path); });
         if (scene.shownVersion != drawnVersion) {
             if (dlg.m_state.m_bPlaying)
                 NoteEnemiesMet(parts);
@@ -322,8 +331,12 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         const bool overlayDue = (overlayChange && now >= *overlayChange) || side.Showing() != drawnOverlay;
         if ((dirty || side.Animating() || overlayDue || side.shotWanted) && now - lastFrame >= kFrameMs) {
             const uint64_t shownBefore = window.Renderer().FirstShowings();
+            const uint64_t framesBefore = window.Renderer().FramePictureShowings();
+            const double texturesBefore = window.Renderer().TextureMs();
+            const double drawBegan = frameTimes.Now();
             window.Renderer().ShowOwnPicture(BannerShownAsItself(dlg));
             window.Renderer().Draw(scene);
+            const double overlayBegan = frameTimes.Now();
             drawnVersion = scene.shownVersion;
             drawnOverlay = side.Showing();
             ViewTransform overlayView = window.Renderer().View();
@@ -335,10 +348,25 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
                 record("OverlayText", std::vector<TraceValue>(shownTexts.begin(), shownTexts.end()));
             }
             TakeWantedScreenshot(parts);
+            const double presentBegan = frameTimes.Now();
             SDL_RenderPresent(window.Sdl());
+            if (frameTimes.On()) {
+                FrameParts& spent = frameTimes.Parts();
+                spent.textures += window.Renderer().TextureMs() - texturesBefore;
+                spent.pictures = static_cast<unsigned>(window.Renderer().PicturesDrawn());
+                spent.draw = overlayBegan - drawBegan;
+                spent.overlay = presentBegan - overlayBegan;
+                spent.present = frameTimes.Now() - presentBegan;
+                spent.banner = window.Renderer().FramePictureShowings() != framesBefore;
+            }
             frameTimes.Shown(static_cast<unsigned>(window.Renderer().FirstShowings() - shownBefore));
             lastFrame = now;
             dirty = false;
+            // The pictures read ahead become textures a few at a time, after
+            // the frame is out, so no frame pays for many.
+            const double aheadBegan = frameTimes.Now();
+            window.Renderer().MakeTexturesAhead(kTexturesAheadMs);
+            frameTimes.Parts().textures += frameTimes.Now() - aheadBegan;
             if (!picturesAhead) {
                 // The pictures of play are decoded in the background while the opening runs.
                 picturesAhead = true;

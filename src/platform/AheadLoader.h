@@ -62,8 +62,9 @@ public:
 
     // The result for the file. `keep`: it stays to be handed out again (a
     // cache); otherwise it is handed out once and then forgotten. `help`:
-    // while a helper is on it, this thread loads files queued meanwhile;
-    // without, it waits for that one file only.
+    // while a helper is on it, this thread loads files queued meanwhile; a
+    // caller that must not take that long (a frame being drawn, a sound about
+    // to play) says no and waits for that one file only.
     Result Take(const std::string& key, bool keep, bool help = true)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -101,6 +102,15 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_entries.count(key) != 0;
+    }
+
+    // Whether a helper has loaded the file and it waits to be handed out: a
+    // Take of it now returns at once.
+    bool Done(const std::string& key) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_entries.find(key);
+        return it != m_entries.end() && it->second.state == State::Done;
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/AheadLoader.h"
@@ -88,6 +89,53 @@ TEST(AheadLoader, ANotKeptResultIsLoadedAgainWhenAskedAgain)
     EXPECT_EQ(loader.Take("a", false), "loaded a");
     EXPECT_EQ(loader.Take("a", false), "loaded a");
     EXPECT_EQ(counted.Count("a"), 2);
+}
+
+// A frame being drawn waits for the one file it needs and loads none of the
+// others queued meanwhile; Done says when a helper has one ready.
+TEST(AheadLoader, ATakeThatMustNotHelpLoadsNothingElse)
+{
+    Counted counted;
+    std::atomic<bool> go{false};
+    std::mutex mutex;
+    std::map<std::string, std::thread::id> loadedOn;
+    AheadLoader<std::string> loader([&](const std::string& key) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            loadedOn[key] = std::this_thread::get_id();
+        }
+        // "slow" keeps its helper busy until the test lets it go.
+        while (key == "slow" && !go)
+            std::this_thread::yield();
+        return counted.Loader()(key);
+    });
+    EXPECT_FALSE(loader.Done("slow"));
+    std::vector<std::string> keys = {"slow"};
+    for (int i = 0; i < 200; ++i)
+        keys.push_back("k" + std::to_string(i));
+    loader.Start(keys);
+    // Let go once the caller has had time to wait: the helpers have moved on.
+    std::thread release([&] {
+        while (counted.Count("k20") == 0)
+            std::this_thread::yield();
+        go = true;
+    });
+    EXPECT_EQ(loader.Take("slow", false, false), "loaded slow");
+    std::map<std::string, std::thread::id> whileWaiting;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        whileWaiting = loadedOn;
+    }
+    release.join();
+    EXPECT_FALSE(loader.Done("slow")) << "handed out, then forgotten";
+    for (int i = 0; i < 200; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        EXPECT_EQ(loader.Take(key, false), "loaded " + key);
+        EXPECT_EQ(counted.Count(key), 1) << key;
+    }
+    for (const auto& [key, thread] : whileWaiting)
+        if (key != "slow")
+            EXPECT_NE(thread, std::this_thread::get_id()) << key << " loaded while the caller waited";
 }
 
 }  // namespace

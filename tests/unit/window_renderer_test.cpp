@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "draw/CTesmarctrl1.h"
 #include "platform/Files.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -169,6 +171,117 @@ TEST(SceneRenderer, PicturesAskedAheadAreReadBeforeTheyShow)
     EXPECT_EQ(c.scene->FirstShowings(), before + 1) << "drawn again from its texture";
     EXPECT_FALSE(c.scene->ReadingAhead(hitFile)) << "handed to its texture, then forgotten";
     EXPECT_TRUE(c.scene->ReadingAhead(walkFile)) << "still waiting for its first showing";
+}
+
+// Pictures asked ahead become textures between frames, a few at a time,
+// once their pixels are in; the frame that first draws one then makes
+// nothing, yet still counts as its first showing.
+TEST(SceneRenderer, TexturesOfPicturesAskedAheadAreMadeBeforeTheyShow)
+{
+    Canvas c;
+    const int32_t walk = c.Picture("e_1_0.png", 0xff0000ff), hit = c.Picture("f_1_0.png", 0x0000ffff);
+    c.Draw();  // the scene the renderer draws from now on
+    c.scene->ReadAhead(c.ctrl.Scene(), {walk, hit});
+    EXPECT_EQ(c.scene->TexturesToMake(), 2u);
+    EXPECT_EQ(c.scene->TextureCount(), 0u);
+    // Helpers read the files; each call makes what is in (none while nothing is).
+    for (int tries = 0; c.scene->TexturesToMake() > 0 && tries < 10000; ++tries)
+        if (c.scene->MakeTexturesAhead(0.0) == 0)
+            SDL_Delay(1);
+    ASSERT_EQ(c.scene->TexturesToMake(), 0u);
+    EXPECT_EQ(c.scene->TextureCount(), 2u) << "both made ahead of their first showing";
+    EXPECT_FALSE(c.scene->ReadingAhead(c.ctrl.Scene().images.at(walk).picture->source));
+
+    const uint64_t before = c.scene->FirstShowings();
+    c.ctrl.AddImageObject(1, 1, 1, 3, 3, 1, hit);
+    c.Draw();
+    EXPECT_EQ(c.At(2, 2), kBlue);
+    EXPECT_EQ(c.scene->FirstShowings(), before + 1) << "first drawn now, though made before";
+    EXPECT_EQ(c.scene->TextureCount(), 2u) << "drawn from the texture made ahead";
+    EXPECT_EQ(c.scene->MakeTexturesAhead(1.0), 0u) << "nothing left to make";
+}
+
+// The failure and finale pictures are numbered backgrounds shown one after
+// another: while one shows, the next two are decoded on other cores.
+TEST(SceneRenderer, TheNextNumberedBackgroundsAreReadAheadOfTheirTurn)
+{
+    Canvas c;
+    const std::vector<uint32_t> colours = {0x0000ffff, 0x00ff00ff, 0xff0000ff, 0xffffffff};
+    for (size_t i = 0; i < colours.size(); ++i)
+        fixture::WritePicture(c.dir / ("g0" + std::to_string(i + 1) + ".png"), 8, 6, colours[i]);
+    const auto native = [&](int n) { return c.files.NativePath(".\\g0" + std::to_string(n) + ".png"); };
+    c.scene->ReadBackgroundsAhead({native(1)});
+    EXPECT_TRUE(c.scene->ReadingBackgroundAhead(native(1)));
+    c.ctrl.SetBackgroundImage(".\\g01.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), 0x0000ffu) << "drawn from what was read ahead";
+    EXPECT_FALSE(c.scene->ReadingBackgroundAhead(native(1))) << "handed out once";
+    EXPECT_TRUE(c.scene->ReadingBackgroundAhead(native(2)));
+    EXPECT_TRUE(c.scene->ReadingBackgroundAhead(native(3)));
+    EXPECT_FALSE(c.scene->ReadingBackgroundAhead(native(4))) << "two ahead, no more";
+    // Between frames the next one becomes its texture, at the size drawn.
+    for (int tries = 0; c.scene->ReadingBackgroundAhead(native(2)) && tries < 10000; ++tries)
+        if (c.scene->MakeTexturesAhead(0.0) == 0)
+            SDL_Delay(1);
+    ASSERT_FALSE(c.scene->ReadingBackgroundAhead(native(2)));
+    EXPECT_EQ(c.scene->TextureCount(), 2u) << "the one shown and the one made ahead";
+    c.ctrl.SetBackgroundImage(".\\g02.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), 0x00ff00u) << "drawn from the texture made ahead";
+    EXPECT_EQ(c.scene->TextureCount(), 1u) << "the one before it went";
+    EXPECT_TRUE(c.scene->ReadingBackgroundAhead(native(4)));
+    c.ctrl.SetBackgroundImage(".\\g03.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), 0xff0000u) << "read ahead, its texture not made yet: made now";
+}
+
+// A failure ends on the play background it began over: asked ahead while it
+// still shows, it is made only once another has taken its place.
+TEST(SceneRenderer, ABackgroundAskedWhileItShowsIsMadeForItsNextShowing)
+{
+    Canvas c;
+    fixture::WritePicture(c.dir / "play.png", 8, 6, 0x00ff00ff);
+    fixture::WritePicture(c.dir / "fail.png", 8, 6, 0x0000ffff);
+    const std::string play = c.files.NativePath(".\\play.png");
+    c.ctrl.SetBackgroundImage(".\\play.png");
+    c.Draw();
+    c.scene->ReadBackgroundsAhead({play});
+    for (int i = 0; i < 200; ++i) {
+        c.scene->MakeTexturesAhead(0.0);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(c.scene->TextureCount(), 1u) << "not made again while it shows";
+    c.ctrl.SetBackgroundImage(".\\fail.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), 0x0000ffu);
+    for (int tries = 0; c.scene->ReadingBackgroundAhead(play) && tries < 10000; ++tries)
+        if (c.scene->MakeTexturesAhead(0.0) == 0)
+            SDL_Delay(1);
+    EXPECT_EQ(c.scene->TextureCount(), 2u) << "made once another shows";
+    c.ctrl.SetBackgroundImage(".\\play.png");
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), 0x00ff00u);
+    EXPECT_EQ(c.scene->TextureCount(), 1u);
+}
+
+// A skipped opening leaves its next pictures read ahead and never shown: a
+// pass's own ask lets them go, so only what may still show is held.
+TEST(SceneRenderer, ABackgroundAskThatReplacesLetsGoWhatWasAheadBefore)
+{
+    Canvas c;
+    for (const char* name : {"a01.png", "a02.png", "a03.png", "g01.png"})
+        fixture::WritePicture(c.dir / name, 8, 6, 0x0000ffff);
+    const auto native = [&](const std::string& name) { return c.files.NativePath(".\\" + name); };
+    c.ctrl.SetBackgroundImage(".\\a01.png");
+    c.Draw();
+    for (int tries = 0; c.scene->ReadingBackgroundAhead(native("a02.png")) && tries < 10000; ++tries)
+        if (c.scene->MakeTexturesAhead(0.0) == 0)
+            SDL_Delay(1);
+    ASSERT_EQ(c.scene->TextureCount(), 2u) << "the opening's next picture made ahead";
+    c.scene->ReadBackgroundsAhead({native("g01.png")}, true);
+    EXPECT_EQ(c.scene->TextureCount(), 1u) << "only the one shown is left";
+    EXPECT_FALSE(c.scene->ReadingBackgroundAhead(native("a03.png")));
+    EXPECT_TRUE(c.scene->ReadingBackgroundAhead(native("g01.png")));
 }
 
 TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)

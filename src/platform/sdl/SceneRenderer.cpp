@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "draw/SceneModel.h"
@@ -39,6 +40,37 @@ std::string FamilyOf(const std::string& path)
     return cut == std::string::npos || (name != std::string::npos && cut < name) ? path : path.substr(0, cut);
 }
 
+double Milliseconds()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The files after a numbered one (".../g01.jpg": ".../g02.jpg", ...), the
+// number's width kept; none when the name ends in no number.
+std::vector<std::string> NextNumbered(const std::string& path, int count)
+{
+    const size_t dot = path.find_last_of('.');
+    const size_t name = path.find_last_of("/\\");
+    if (dot == std::string::npos || (name != std::string::npos && dot < name))
+        return {};
+    size_t first = dot;
+    while (first > 0 && first - 1 != name && std::isdigit(static_cast<unsigned char>(path[first - 1])))
+        --first;
+    if (first == dot || dot - first > 6)  // no number, or one that is more likely a date
+        return {};
+    const int width = static_cast<int>(dot - first);
+    const int number = std::stoi(path.substr(first, dot - first));
+    std::vector<std::string> next;
+    for (int i = 1; i <= count; ++i) {
+        std::string digits = std::to_string(number + i);
+        if (static_cast<int>(digits.size()) < width)
+            digits.insert(0, size_t(width) - digits.size(), '0');
+        next.push_back(path.substr(0, first) + digits + path.substr(dot));
+    }
+    return next;
+}
+
 }  // namespace
 
 SDL_FRect BackdropPixels(const ViewTransform& view)
@@ -48,13 +80,16 @@ SDL_FRect BackdropPixels(const ViewTransform& view)
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_ahead(std::make_unique<AheadLoader<std::shared_ptr<Picture>>>(DecodePictureFile))
+    : m_renderer(renderer), m_ahead(std::make_unique<AheadLoader<std::shared_ptr<Picture>>>(DecodePictureFile)),
+      m_backgroundsAhead(std::make_unique<AheadLoader<SDL_Surface*>>(
+          LoadCheckedSurface, [](SDL_Surface*& surface) { SDL_FreeSurface(surface); }))
 {
 }
 
 SceneRenderer::~SceneRenderer()
 {
     m_ahead.reset();
+    m_backgroundsAhead.reset();
     Forget();
 }
 
@@ -68,6 +103,10 @@ void SceneRenderer::Forget()
         if (c.texture)
             SDL_DestroyTexture(c.texture);
     m_pictures.clear();
+    m_toMake.clear();
+    for (auto& [file, ready] : m_backgroundsReady)
+        SDL_DestroyTexture(ready.texture);
+    m_backgroundsReady.clear();
     if (m_background)
         SDL_DestroyTexture(m_background);
     m_background = nullptr;
@@ -78,7 +117,7 @@ void SceneRenderer::Forget()
 
 size_t SceneRenderer::TextureCount() const
 {
-    size_t n = m_background ? 1 : 0;
+    size_t n = (m_background ? 1 : 0) + m_backgroundsReady.size();
     for (const auto& [p, c] : m_pictures)
         n += c.texture != nullptr;
     for (const ImageSlot& slot : m_imageSlots)
@@ -111,21 +150,77 @@ SDL_Texture* SceneRenderer::MakeTexture(const Picture& picture, const uint32_t* 
     return texture;
 }
 
-SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>& picture)
+SDL_Texture* SceneRenderer::PictureTexture(const std::shared_ptr<const Picture>& picture, bool drawing)
 {
     if (!picture)
         return nullptr;
     auto it = m_pictures.find(picture.get());
     if (it == m_pictures.end()) {
+        const double began = Milliseconds();
         const std::shared_ptr<const uint32_t> pixels = PixelsOf(*picture);
         CachedPicture c{picture, MakeTexture(*picture, pixels.get(), nullptr)};
-        ++m_firstShowings;
+        m_textureMs += Milliseconds() - began;
         // The texture holds the picture now; its decoded pixels are not needed.
         if (c.texture)
             picture->ReleasePixels();
         it = m_pictures.emplace(picture.get(), c).first;
     }
+    if (drawing && !it->second.drawn) {
+        it->second.drawn = true;
+        ++m_firstShowings;
+        if (m_scene && std::any_of(m_scene->framePictures.begin(), m_scene->framePictures.end(),
+                                   [&](const std::shared_ptr<const Picture>& p) { return p == picture; }))
+            ++m_framePictureShowings;
+    }
     return it->second.texture;
+}
+
+size_t SceneRenderer::MakeTexturesAhead(double budgetMs)
+{
+    const double began = Milliseconds();
+    size_t made = 0;
+    // A background read ahead, once in, becomes its texture at the size the
+    // last frame drew backgrounds at (scaled again from it should the view
+    // change before it shows): one a call, as it is the dearest to make.
+    const SDL_FRect area = BackdropPixels(m_view);
+    const int drawnW = std::max(0, int(std::lround(area.w))), drawnH = std::max(0, int(std::lround(area.h)));
+    // They come in the order they show.
+    while (!m_backgroundsToMake.empty() && !m_backgroundsAhead->Holds(m_backgroundsToMake.front().file))
+        m_backgroundsToMake.erase(m_backgroundsToMake.begin());  // shown meanwhile
+    // One asked while it shows (the play background a failure ends on) waits
+    // until another has taken its place. A file that is not there (the one
+    // after a sequence's last) costs nothing and takes no turn.
+    while (!m_backgroundsToMake.empty() && m_backgroundsToMake.front().file != m_backgroundFile &&
+           m_backgroundsAhead->Done(m_backgroundsToMake.front().file)) {
+        const std::string file = m_backgroundsToMake.front().file;
+        m_backgroundsToMake.erase(m_backgroundsToMake.begin());
+        ReadyBackground ready{nullptr, 0, 0, false};
+        ready.texture =
+            BackgroundTexture(m_backgroundsAhead->Take(file, false, false), file, drawnW, drawnH, ready.opaque);
+        if (ready.texture && SDL_QueryTexture(ready.texture, nullptr, nullptr, &ready.w, &ready.h) == 0) {
+            m_backgroundsReady[file] = ready;
+            return 1;
+        }
+        if (ready.texture)
+            SDL_DestroyTexture(ready.texture);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < m_toMake.size(); ++i) {
+        const std::shared_ptr<const Picture>& picture = m_toMake[i];
+        if (m_pictures.count(picture.get()))
+            continue;  // shown meanwhile
+        if (!m_ahead->Holds(picture->source))
+            continue;  // handed out already: it is made when shown
+        const bool timeLeft = made == 0 || Milliseconds() - began < budgetMs;
+        if (timeLeft && m_ahead->Done(picture->source)) {
+            PictureTexture(picture, false);
+            ++made;
+            continue;
+        }
+        m_toMake[kept++] = picture;  // not in yet, or no time left this frame
+    }
+    m_toMake.resize(kept);
+    return made;
 }
 
 std::shared_ptr<const uint32_t> SceneRenderer::PixelsOf(const Picture& picture)
@@ -134,7 +229,8 @@ std::shared_ptr<const uint32_t> SceneRenderer::PixelsOf(const Picture& picture)
         return picture.pixels;
     // Pixels not kept are read again from the picture's file, perhaps already
     // by a helper.
-    if (auto again = m_ahead->Take(picture.source, false))
+    // A frame waits for the one picture it needs, never reads others meanwhile.
+    if (auto again = m_ahead->Take(picture.source, false, false))
         if (again->width == picture.width && again->height == picture.height)
             return again->pixels;
     return nullptr;
@@ -180,11 +276,88 @@ void SceneRenderer::ReadAhead(const SceneModel& scene, const std::vector<int32_t
         if (it == scene.images.end() || !it->second.picture)
             continue;
         const Picture& p = *it->second.picture;
+        if (!p.pixels && !m_pictures.count(&p)) {
+            ahead.push_back(p.source);
+            m_toMake.push_back(it->second.picture);
+        }
+    }
+    if (!ahead.empty())
+        m_ahead->Start(ahead);
+}
+
+void SceneRenderer::ReadFramesAhead(const SceneModel& scene, const std::vector<int32_t>& frames)
+{
+    std::vector<std::string> ahead;
+    for (int32_t f : frames) {
+        if (f < 0 || static_cast<size_t>(f) >= scene.framePictures.size() || !scene.framePictures[size_t(f)])
+            continue;
+        const Picture& p = *scene.framePictures[size_t(f)];
         if (!p.pixels && !m_pictures.count(&p))
             ahead.push_back(p.source);
     }
     if (!ahead.empty())
         m_ahead->Start(ahead);
+}
+
+void SceneRenderer::ReadBackgroundsAhead(const std::vector<std::string>& nativePaths, bool replace)
+{
+    if (replace) {
+        std::vector<std::string> files;
+        for (const std::string& path : nativePaths)
+            files.push_back(m_fileFor ? m_fileFor(path) : path);
+        const auto kept = [&files](const std::string& file) {
+            return std::find(files.begin(), files.end(), file) != files.end();
+        };
+        for (auto it = m_backgroundsReady.begin(); it != m_backgroundsReady.end();)
+            if (kept(it->first)) {
+                ++it;
+            } else {
+                SDL_DestroyTexture(it->second.texture);
+                it = m_backgroundsReady.erase(it);
+            }
+        for (const BackgroundToMake& b : m_backgroundsToMake)
+            if (!kept(b.file) && m_backgroundsAhead->Holds(b.file))
+                SDL_FreeSurface(m_backgroundsAhead->Take(b.file, false, false));
+        m_backgroundsToMake.erase(std::remove_if(m_backgroundsToMake.begin(), m_backgroundsToMake.end(),
+                                                 [&](const BackgroundToMake& b) { return !kept(b.file); }),
+                                  m_backgroundsToMake.end());
+    }
+    AskBackgrounds(nativePaths, false);
+}
+
+void SceneRenderer::AskBackgrounds(const std::vector<std::string>& nativePaths, bool next)
+{
+    std::vector<std::string> files, toMake;
+    for (const std::string& path : nativePaths) {
+        if (path.empty())
+            continue;
+        const std::string file = m_fileFor ? m_fileFor(path) : path;
+        files.push_back(file);
+        auto queued = std::find_if(m_backgroundsToMake.begin(), m_backgroundsToMake.end(),
+                                   [&file](const BackgroundToMake& b) { return b.file == file; });
+        if (next && queued != m_backgroundsToMake.end()) {
+            // Asked before for later: it is the next now, and goes with the next ones.
+            m_backgroundsToMake.erase(queued);
+            toMake.push_back(file);
+        } else if (!m_backgroundsAhead->Holds(file) && !m_backgroundsReady.count(file)) {
+            toMake.push_back(file);
+        }
+    }
+    // The next of a sequence showing now are made before what was asked
+    // earlier for later (each kind in the order asked).
+    auto at = m_backgroundsToMake.end();
+    if (next)
+        at = std::find_if(m_backgroundsToMake.begin(), m_backgroundsToMake.end(),
+                          [](const BackgroundToMake& b) { return !b.next; });
+    for (const std::string& file : toMake)
+        at = std::next(m_backgroundsToMake.insert(at, BackgroundToMake{file, next}));
+    if (!files.empty())
+        m_backgroundsAhead->Start(files);
+}
+
+bool SceneRenderer::ReadingBackgroundAhead(const std::string& nativePath) const
+{
+    return m_backgroundsAhead->Holds(m_fileFor ? m_fileFor(nativePath) : nativePath);
 }
 
 // Frame pictures are large and shown one after another: the texture of one
@@ -257,6 +430,55 @@ SDL_Texture* SceneRenderer::ImageTexture(const SceneModel& scene, int32_t id)
     return slot.texture;
 }
 
+// A background's texture at the size it is drawn at (the surface is freed):
+// scaled once here, so each frame copies it without scaling. A picture with
+// no alpha at all (a JPEG) goes to its texture as decoded, converted a band
+// of rows at a time.
+SDL_Texture* SceneRenderer::BackgroundTexture(SDL_Surface* loaded, const std::string& file, int w, int h, bool& opaque)
+{
+    opaque = false;
+    if (!loaded)
+        return nullptr;
+    SDL_Texture* source = nullptr;
+    const int width = loaded->w, height = loaded->h;
+    const Uint32 format = loaded->format->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(loaded)) {
+        source = TextureInBands(m_renderer, loaded);
+        SDL_FreeSurface(loaded);
+        opaque = source != nullptr;
+    } else {
+        auto picture = PictureFromSurface(loaded, file);
+        source = picture ? MakeTexture(*picture, picture->pixels.get(), nullptr) : nullptr;
+        opaque = picture && Opaque(*picture);
+    }
+    source = ScaledTexture(source, width, height, w, h);
+    if (source)
+        SDL_SetTextureBlendMode(source, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return source;
+}
+
+// The texture at w x h (0: as it is), the one given let go when scaled.
+SDL_Texture* SceneRenderer::ScaledTexture(SDL_Texture* source, int width, int height, int w, int h)
+{
+    if (source && (width != w || height != h) && w > 0 && h > 0 && SDL_RenderTargetSupported(m_renderer)) {
+        SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+        SDL_Texture* scaled = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (scaled && SDL_SetRenderTarget(m_renderer, scaled) == 0) {
+            SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+            SDL_RenderClear(m_renderer);
+            SDL_RenderCopy(m_renderer, source, nullptr, nullptr);
+            SDL_SetRenderTarget(m_renderer, target);
+            SDL_DestroyTexture(source);
+            source = scaled;
+        } else if (scaled) {
+            SDL_DestroyTexture(scaled);
+        }
+    }
+    return source;
+}
+
 void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
 {
     const SDL_FRect area = BackdropPixels(m_view);
@@ -265,54 +487,35 @@ void SceneRenderer::DrawBackground(const SceneModel& scene, int w, int h)
     const std::string file =
         m_fileFor && !scene.backgroundFile.empty() ? m_fileFor(scene.backgroundFile) : scene.backgroundFile;
     if (file != m_backgroundFile || at.w != m_backgroundW || at.h != m_backgroundH) {
+        const double began = Milliseconds();
+        if (file != m_backgroundFile && !file.empty())
+            ++m_framePictureShowings;
         if (m_background)
             SDL_DestroyTexture(m_background);
         m_background = nullptr;
         m_backgroundFile = file;
         m_backgroundW = at.w;
         m_backgroundH = at.h;
-        // Decoded afresh and let go at once: only the texture, already at its
-        // drawn size, is kept, so each frame copies it without scaling. A
-        // picture with no alpha at all (a JPEG) goes to its texture as
-        // decoded, converted a band of rows at a time.
-        SDL_Surface* loaded = m_backgroundFile.empty() ? nullptr : LoadCheckedSurface(m_backgroundFile);
-        SDL_Texture* source = nullptr;
-        int width = 0, height = 0;
-        if (loaded) {
-            width = loaded->w, height = loaded->h;
-            const Uint32 format = loaded->format->format;
-            if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(loaded)) {
-                source = TextureInBands(m_renderer, loaded);
-                SDL_FreeSurface(loaded);
-                m_backgroundOpaque = source != nullptr;
-            } else {
-                auto picture = PictureFromSurface(loaded, m_backgroundFile);
-                source = picture ? MakeTexture(*picture, picture->pixels.get(), nullptr) : nullptr;
-                m_backgroundOpaque = picture && Opaque(*picture);
-            }
+        auto ready = m_backgroundsReady.find(file);
+        if (ready != m_backgroundsReady.end()) {
+            // Made ahead; should the view have changed since, only scaled
+            // here, one copy on the renderer.
+            m_background = ScaledTexture(ready->second.texture, ready->second.w, ready->second.h, at.w, at.h);
+            m_backgroundOpaque = ready->second.opaque;
+            if (m_background)
+                SDL_SetTextureBlendMode(m_background, m_backgroundOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            m_backgroundsReady.erase(ready);
         } else {
-            m_backgroundOpaque = false;
+            // Decoded and let go at once: only the texture is kept.
+            SDL_Surface* loaded = file.empty()                      ? nullptr
+                                  : m_backgroundsAhead->Holds(file) ? m_backgroundsAhead->Take(file, false, false)
+                                                                    : LoadCheckedSurface(file);
+            m_background = BackgroundTexture(loaded, file, at.w, at.h, m_backgroundOpaque);
         }
-        if (source && (width != at.w || height != at.h) && at.w > 0 && at.h > 0 &&
-            SDL_RenderTargetSupported(m_renderer)) {
-            SDL_Texture* scaled = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                    at.w, at.h);
-            if (scaled && SDL_SetRenderTarget(m_renderer, scaled) == 0) {
-                SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
-                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-                SDL_RenderClear(m_renderer);
-                SDL_RenderCopy(m_renderer, source, nullptr, nullptr);
-                SDL_SetRenderTarget(m_renderer, nullptr);
-                SDL_DestroyTexture(source);
-                source = scaled;
-            } else if (scaled) {
-                SDL_DestroyTexture(scaled);
-            }
-        }
-        m_background = source;
-        if (m_background)
-            SDL_SetTextureBlendMode(m_background, m_backgroundOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // Backgrounds numbered in a sequence (the failure and finale
+        // pictures) show one after another: the next two are decoded now.
+        AskBackgrounds(NextNumbered(scene.backgroundFile, 2), true);
+        m_textureMs += Milliseconds() - began;
     }
     if (!m_backgroundOpaque || at.x > 0 || at.y > 0 || at.x + at.w < w || at.y + at.h < h || !m_background) {
         SDL_SetRenderDrawColor(m_renderer, kBorder.r, kBorder.g, kBorder.b, 255);
@@ -400,6 +603,7 @@ void SceneRenderer::Draw(const SceneModel& scene)
 
     if (m_listVersion != scene.orderVersion)
         BuildList(scene);
+    m_picturesDrawn = 0;
     for (const Item& item : m_list) {
         if (item.line) {
             const SceneLine& l = *item.line;
@@ -407,6 +611,7 @@ void SceneRenderer::Draw(const SceneModel& scene)
                      float(m_view.PixelY(l.y2)), l.width, l.red, l.green, l.blue);
         } else if (SDL_Texture* texture = ImageTexture(scene, item.object->image)) {
             DrawObject(texture, *item.object);
+            ++m_picturesDrawn;
         }
     }
 }
