@@ -101,8 +101,19 @@ class Bench:
         return subprocess.Popen([self.exe("bench_bare_loop"), *map(str, args), "--background", self.background,
                                  "--picture", self.picture], env=env, stdout=stdout, stderr=subprocess.DEVNULL)
 
+    @staticmethod
+    def own_settings(documents, hints_seen=False):
+        """The window keeps its settings outside the documents folder, and the F key saves the
+        speed there: a run gets settings of its own at 1x, so neither the player's nor another
+        run's leak into a row."""
+        config = os.path.join(documents, "config")
+        os.makedirs(os.path.join(config, "tesmar"), exist_ok=True)
+        with open(os.path.join(config, "tesmar", "settings.ini"), "w") as f:
+            f.write("speed=1\n" + ("hints=card,start,cell,hungry,cannon\n" if hints_seen else ""))
+        return config
+
     def game(self, documents):
-        env = dict(self.env, TESMAR_SAY_FIRST_FRAME="1")
+        env = dict(self.env, TESMAR_SAY_FIRST_FRAME="1", XDG_CONFIG_HOME=self.own_settings(documents))
         return subprocess.Popen([self.exe("tesmar"), "--resources", self.resources, "--documents", documents],
                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
@@ -139,8 +150,11 @@ class Bench:
         return statistics.median(game), statistics.median(bare)
 
     def play(self):
-        """CPU at rest and in play, and the peak memory in play, of one game run."""
+        """CPU at rest and in play, and the peak memory in play, of one game run: a later start,
+        as a player's usually is (a first start also converts each long sound once, to learn
+        whether it loads)."""
         with tempfile.TemporaryDirectory() as docs:
+            self.load_once(docs)
             p = self.game(docs)
             try:
                 if not wait_for_line(p, p.stderr, "first frame"):
@@ -258,12 +272,7 @@ class Bench:
         with tempfile.TemporaryDirectory() as docs:
             obtained, cards, placed = self.prepare_pass(docs, campaign, number)
             times = os.path.join(docs, "frames.txt")
-            # The window's own settings live outside the documents folder and the F key saves the
-            # speed there: each run starts from settings of its own, at 1x, every hint seen.
-            config = os.path.join(docs, "config")
-            os.makedirs(os.path.join(config, "tesmar"))
-            with open(os.path.join(config, "tesmar", "settings.ini"), "w") as f:
-                f.write("speed=1\nhints=card,start,cell,hungry,cannon\n")
+            config = self.own_settings(docs, hints_seen=True)
             p = subprocess.Popen([self.exe("tesmar"), "--resources", self.resources, "--documents", docs],
                                  env=dict(env, TESMAR_SAY_FIRST_FRAME="1", TESMAR_FRAME_TIMES=times,
                                           XDG_CONFIG_HOME=config),
@@ -461,7 +470,7 @@ def main():
             f"tesmar --help {anchor:.0f} ms", f"{first - anchor:+.0f} ms", "< 150 ms over tesmar --help",
             first - anchor < 150)
     if play_rows:
-        row("Peak memory in play", f"{memory:.0f} MB", f"bare loop {bare_memory:.0f} MB",
+        row("Peak memory in play (a later start)", f"{memory:.0f} MB", f"bare loop {bare_memory:.0f} MB",
             f"{memory - bare_memory:+.0f} MB", "<= bare loop + 40 MB", memory <= bare_memory + 40)
     ticks = b.tick() if "tick" in only else None
     if ticks:
