@@ -19,7 +19,7 @@ void WindowSide::Expire(uint64_t now)
     std::erase_if(notices, [now](const Notice& n) { return int64_t(now - n.since) > n.lastsMs; });
 }
 
-std::optional<uint64_t> WindowSide::NextOverlayChange(uint64_t now) const
+std::optional<uint64_t> WindowSide::NextOverlayChange(uint64_t now, bool overCard) const
 {
     std::optional<uint64_t> next;
     const auto consider = [&](uint64_t at) {
@@ -28,8 +28,10 @@ std::optional<uint64_t> WindowSide::NextOverlayChange(uint64_t now) const
     };
     // The overlay shows the tooltip from kTooltipRestMs of rest through
     // kTooltipLastsMs; Expire drops a notice once it is older than it lasts.
-    consider(pointerMovedAt + kTooltipRestMs);
-    consider(pointerMovedAt + kTooltipLastsMs + 1);
+    if (overCard && !menu.Paused()) {
+        consider(pointerMovedAt + kTooltipRestMs);
+        consider(pointerMovedAt + kTooltipLastsMs + 1);
+    }
     for (const Notice& n : notices)
         consider(n.since + uint64_t(n.lastsMs) + 1);
     return next;

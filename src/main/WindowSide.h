@@ -79,9 +79,10 @@ struct WindowSide {
     // while either shows, the window draws every frame.
     bool Animating() const { return !flashes.empty() || menu.Showing() == PauseMenu::Screen::Almanac; }
     // The next moment the overlay changes by itself, with nothing moving in
-    // the scene: a tooltip comes or goes, a notice goes. The window sleeps
-    // until then rather than drawing the same frame again and again.
-    std::optional<uint64_t> NextOverlayChange(uint64_t now) const;
+    // the scene: a tooltip comes or goes (only over a card: elsewhere there
+    // is none), a notice goes. The window sleeps until then rather than
+    // drawing the same frame again and again.
+    std::optional<uint64_t> NextOverlayChange(uint64_t now, bool overCard) const;
     // What the overlay holds that is not drawn from the game or the clock:
     // a notice or a sign added since the last frame asks for a new one.
     struct Shown {

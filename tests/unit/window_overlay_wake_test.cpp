@@ -29,8 +29,23 @@ TEST(OverlayWake, TheNextChangeIsTheTooltipsOrANoticesComingOrGoing)
         side.pointerMovedAt = c.movedAt;
         for (const auto& [since, lasts] : c.notices)
             side.notices.push_back({"text", since, lasts});
-        EXPECT_EQ(side.NextOverlayChange(c.now), c.next) << c.what;
+        EXPECT_EQ(side.NextOverlayChange(c.now, true), c.next) << c.what;
     }
+}
+
+// A tooltip shows only over a card and not while the menu stands: anywhere
+// else the moments of rest change nothing, so they must not wake the window
+// (a frame of the whole window costs far more than the wait).
+TEST(OverlayWake, RestAwayFromACardWakesNothing)
+{
+    WindowSide side;
+    side.pointerMovedAt = 1000;
+    EXPECT_EQ(side.NextOverlayChange(1000, false), std::nullopt);
+    side.notices.push_back({"a notice still goes", 1000});
+    EXPECT_EQ(side.NextOverlayChange(1000, false), 1000 + kNoticeMs + 1);
+    side.notices.clear();
+    side.menu.FocusLost();  // the pause menu stands over the panel
+    EXPECT_EQ(side.NextOverlayChange(1000, true), std::nullopt);
 }
 
 TEST(OverlayWake, OnlyFadingSignsAndTheAlmanacDrawEveryFrame)
