@@ -8,6 +8,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/StagedFile.h"
+
 PictureOutcomes::PictureOutcomes(std::string file, std::string decoder)
     : m_file(std::move(file)), m_header("tesmar picture outcomes 1 " + std::move(decoder))
 {
@@ -29,7 +31,7 @@ std::optional<PictureOutcomes::Identity> PictureOutcomes::Identify(const std::st
 
 void PictureOutcomes::RemoveStaged(const std::string& file)
 {
-    std::remove(StagedName(file).c_str());
+    std::remove(staged_file::StagedName(file).c_str());
 }
 
 void PictureOutcomes::ReadOnce()
@@ -96,12 +98,5 @@ void PictureOutcomes::Save()
             text += line.str();
         }
     }
-    // Written beside and renamed over, so a reader never meets half a file.
-    const std::string temporary = StagedName(m_file);
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f)
-        return;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !written || std::rename(temporary.c_str(), m_file.c_str()) != 0)
-        std::remove(temporary.c_str());
+    staged_file::Replace(m_file, text);
 }

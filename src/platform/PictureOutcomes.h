@@ -53,7 +53,6 @@ private:
         bool asked = false;
     };
     void ReadOnce();  // with m_mutex held
-    static std::string StagedName(const std::string& file) { return file + ".part"; }
 
     std::string m_file;
     std::string m_header;

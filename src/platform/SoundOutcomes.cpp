@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/StagedFile.h"
+
 namespace {
 
 // Far more than a pack's sounds need: a larger file is not ours.
@@ -36,7 +38,7 @@ SoundOutcomes::SoundOutcomes(std::string file, std::string decoder)
 
 void SoundOutcomes::RemoveStaged(const std::string& file)
 {
-    std::remove(StagedName(file).c_str());
+    std::remove(staged_file::StagedName(file).c_str());
 }
 
 std::string SoundOutcomes::Write(const std::string& header, const std::map<std::string, Entry>& entries)
@@ -149,12 +151,5 @@ void SoundOutcomes::Save()
         m_changed = false;
         text = Write(m_header, m_entries);
     }
-    // Written beside and renamed over, so a reader never meets half a file.
-    const std::string temporary = StagedName(m_file);
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f)
-        return;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !written || std::rename(temporary.c_str(), m_file.c_str()) != 0)
-        std::remove(temporary.c_str());
+    staged_file::Replace(m_file, text);
 }

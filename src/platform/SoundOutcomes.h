@@ -50,7 +50,6 @@ public:
 
 private:
     void ReadOnce();  // with m_mutex held
-    static std::string StagedName(const std::string& file) { return file + ".part"; }
 
     std::string m_file;
     std::string m_header;
