@@ -10,6 +10,19 @@
 
 namespace media {
 
+// The little-endian numbers of a RIFF header, from `at` (which the caller has
+// checked lies in `b`).
+inline uint32_t Le32(std::string_view b, size_t at)
+{
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+
+inline uint16_t Le16(std::string_view b, size_t at)
+{
+    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
+}
+
 // Pictures: each side at most this many pixels, and at most kMaxPicturePixels
 // in all (64 MB once decoded to RGBA).
 constexpr int kMaxPictureSide = 8192;

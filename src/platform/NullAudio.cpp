@@ -7,21 +7,6 @@
 #include "platform/MediaHeaders.h"
 #include "platform/Timers.h"
 
-namespace {
-
-uint32_t Le32(const std::string& b, size_t at)
-{
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
-           uint32_t(uint8_t(b[at + 3])) << 24;
-}
-
-uint16_t Le16(const std::string& b, size_t at)
-{
-    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
-}
-
-}  // namespace
-
 int64_t WaveLengthMs(const std::string& b)
 {
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
@@ -30,11 +15,11 @@ int64_t WaveLengthMs(const std::string& b)
     uint16_t format = 0;
     size_t at = 12;
     while (at + 8 <= b.size()) {
-        const uint32_t size = Le32(b, at + 4);
+        const uint32_t size = media::Le32(b, at + 4);
         const size_t body = at + 8;
         if (b.compare(at, 4, "fmt ") == 0 && size >= 16 && body + 16 <= b.size()) {
-            format = Le16(b, body);
-            byteRate = Le32(b, body + 8);
+            format = media::Le16(b, body);
+            byteRate = media::Le32(b, body + 8);
         } else if (b.compare(at, 4, "data") == 0) {
             if (format == 0 || byteRate == 0)
                 return -1;

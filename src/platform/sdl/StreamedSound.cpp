@@ -51,17 +51,6 @@ Uint32 SourcePcm::Read(Uint32 at, Uint8* out, Uint32 length) const
 
 namespace {
 
-uint32_t Le32(const std::string& b, size_t at)
-{
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
-           uint32_t(uint8_t(b[at + 3])) << 24;
-}
-
-uint16_t Le16(const std::string& b, size_t at)
-{
-    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
-}
-
 // Where a plain PCM (8 or 16 bits) or 32-bit float file's samples lie, as
 // SDL_LoadWAV would hand them out (whole frames of the data chunk the file
 // holds); false for anything else, which SDL decodes instead.
@@ -70,15 +59,15 @@ bool FindPlainSamples(const std::string& head, uint64_t fileSize, SDL_AudioSpec&
     uint16_t format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;
     for (size_t at = 12; at + 8 <= head.size();) {
-        const uint32_t size = Le32(head, at + 4);
+        const uint32_t size = media::Le32(head, at + 4);
         const size_t body = at + 8;
         if (head.compare(at, 4, "fmt ") == 0 && size >= 16 && body + 16 <= head.size()) {
-            format = Le16(head, body);
-            channels = Le16(head, body + 2);
-            rate = Le32(head, body + 4);
-            bits = Le16(head, body + 14);
+            format = media::Le16(head, body);
+            channels = media::Le16(head, body + 2);
+            rate = media::Le32(head, body + 4);
+            bits = media::Le16(head, body + 14);
             if (format == 0xFFFE && size >= 26 && body + 26 <= head.size())
-                format = Le16(head, body + 24);
+                format = media::Le16(head, body + 24);
         } else if (head.compare(at, 4, "data") == 0) {
             if (format == 1 && bits == 8)
                 spec.format = AUDIO_U8;
