@@ -2,6 +2,7 @@
 
 #include "data/ImageSets.h"
 #include "game/GameState.h"
+#include "game/ObjectRecord.h"
 #include "game/Ids.h"
 #include "game/ImageTable.h"
 #include "game/PassPictures.h"
@@ -31,19 +32,49 @@ void PassReadAhead::Update(const GameState& state, const SceneModel& scene, Scen
     const bool setUp = state.m_nPassNum != m_pass || spawns > m_spawns;
     m_pass = state.m_nPassNum;
     m_spawns = spawns;
-    if (!setUp || spawns == 0)
+    if (setUp && spawns != 0) {
+        renderer.ReadAhead(scene, PassKindImages(state.m_curPass, state.m_images));
+        // What the opening left read ahead and never showed goes.
+        renderer.ReadBackgroundsAhead({}, true);
+        m_wonAhead = m_failureAhead = false;
+    }
+    if (ending || !state.m_bPlaying)
         return;
-    std::vector<int32_t> images = PassKindImages(state.m_curPass, state.m_images);
-    // After the kinds, which come first: the won banner, then the reward.
-    for (int32_t key : picture::kBannerKeys)
-        if (const int32_t id = FindImage(state, picture::kBannerGroup, key); id != 0)
-            images.push_back(id);
-    if (const int32_t reward = state.m_curPass.enco != 0 ? FindImage(state, state.m_curPass.enco, 0) : 0)
-        images.push_back(reward);
-    renderer.ReadAhead(scene, images);
-    // The won sequence's first frame (the next ones are read as each shows)
-    // and the banner that names the next pass.
-    renderer.ReadFramesAhead(scene, {0, PassBannerFrame(state.m_passes, state.m_nPassNum + 1)});
-    // What the opening left read ahead and never showed goes.
-    renderer.ReadBackgroundsAhead({nativePath(kFirstFailurePictures[0]), nativePath(kFirstFailurePictures[1])}, true);
+    // The pictures of the pass's end are window-size, a few MB each: held
+    // through a whole pass they would take more than play itself, so each
+    // end's are read only once it nears. A pass is won once its last enemy
+    // has come and gone, so the won sequence's pictures are read once the
+    // schedule has sent them all.
+    if (spawns == 0 && !m_wonAhead) {
+        m_wonAhead = true;
+        std::vector<int32_t> images;
+        // The won banner, then the reward.
+        for (int32_t key : picture::kBannerKeys)
+            if (const int32_t id = FindImage(state, picture::kBannerGroup, key); id != 0)
+                images.push_back(id);
+        if (const int32_t reward = state.m_curPass.enco != 0 ? FindImage(state, state.m_curPass.enco, 0) : 0)
+            images.push_back(reward);
+        renderer.ReadAhead(scene, images);
+        // The won sequence's first frame (the next ones are read as each shows)
+        // and the banner that names the next pass.
+        renderer.ReadFramesAhead(scene, {0, PassBannerFrame(state.m_passes, state.m_nPassNum + 1)});
+    }
+    // A pass is lost when an enemy walks past the line at x 0: the first two
+    // failure pictures are read while one walks near it. An enemy takes
+    // seconds to cross a cell even at the fastest speed; the pictures take a
+    // few tens of milliseconds on a helper.
+    const float nearFrom = m_failureAhead ? kLetGoFrom : kReadFrom;
+    bool near = false;
+    for (const ObjectRecord& o : state.m_objects)
+        if (o.isFree == 0 && o.friend_ < 0 && o.x1 < nearFrom) {
+            near = true;
+            break;
+        }
+    if (near != m_failureAhead) {
+        m_failureAhead = near;
+        if (near)
+            renderer.ReadBackgroundsAhead({nativePath(kFirstFailurePictures[0]), nativePath(kFirstFailurePictures[1])});
+        else
+            renderer.ReadBackgroundsAhead({}, true);
+    }
 }

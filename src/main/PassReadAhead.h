@@ -1,10 +1,11 @@
 #pragma once
 // Tells the renderer to read a pass's pictures when the pass is set up: its
 // spawn list is whole then and only shrinks as the pass sends its kinds. The
-// pictures of the pass's end are asked for too: the first of the won
-// sequence's banners, the reward, the banner naming the next pass (a k picture
-// past k18 included) and the first two failure pictures, so that neither end of the
-// pass decodes a picture on the frame that shows it. When a failure or the
+// pictures of the pass's ends are asked for as each end nears, so that it
+// decodes no picture on the frame that shows it: the won banner, the reward,
+// the won sequence's first frame and the banner naming the next pass (a k
+// picture past k18 included) once the last enemy is sent; the first two
+// failure pictures while an enemy walks near the line. When a failure or the
 // finale begins, the play background they end on is read again.
 
 #include <cstddef>
@@ -23,6 +24,10 @@ public:
                 const std::function<std::string(const std::string&)>& nativePath);
 
 private:
+    // Near the line from 1.5 units, no longer near past 2.5: an enemy pushed
+    // back and forth at the edge does not read and drop them again and again.
+    static constexpr float kReadFrom = 1.5f, kLetGoFrom = 2.5f;
+    bool m_wonAhead = false, m_failureAhead = false;
     int32_t m_pass = 0;
     size_t m_spawns = 0;
     bool m_ending = false;
