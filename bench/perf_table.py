@@ -30,8 +30,9 @@ PACE_PLACING_S = 12
 # The longest the pace rows wait for the pass to end after the placements (seconds at 1x; the
 # headless runner, given the same placements, loses it about 20 s after them).
 PACE_PASS_END_S = 60
-# Seconds kept after the pass ends: its failure pictures and the play background they end on.
-PACE_AFTER_END_S = 6
+# Seconds kept after the pass ends: its failure pictures and the play background they end on
+# (at 1x that comes some 6.3 s after the first failure picture, found up to 0.5 s late).
+PACE_AFTER_END_S = 8
 
 
 def cpu_seconds(pid):

@@ -284,6 +284,30 @@ TEST(SceneRenderer, ABackgroundAskThatReplacesLetsGoWhatWasAheadBefore)
     EXPECT_TRUE(c.scene->ReadingBackgroundAhead(native("g01.png")));
 }
 
+// A lost pass sets the next one up (a replacing ask) on the very tick that
+// brings the play background back: its texture made ahead is kept for that
+// frame, not let go with what was skipped.
+TEST(SceneRenderer, AReplacingAskKeepsTheBackgroundTheSceneShowsNext)
+{
+    Canvas c;
+    fixture::WritePicture(c.dir / "play.png", 8, 6, 0x00ff00ff);
+    fixture::WritePicture(c.dir / "g01.png", 8, 6, 0x0000ffff);
+    const std::string play = c.files.NativePath(".\\play.png");
+    c.ctrl.SetBackgroundImage(".\\g01.png");
+    c.Draw();
+    c.scene->ReadBackgroundsAhead({play});
+    for (int tries = 0; c.scene->ReadingBackgroundAhead(play) && tries < 10000; ++tries)
+        if (c.scene->MakeTexturesAhead(0.0) == 0)
+            SDL_Delay(1);
+    ASSERT_EQ(c.scene->TextureCount(), 2u) << "the play background made ahead";
+    c.ctrl.SetBackgroundImage(".\\play.png");
+    c.scene->ReadBackgroundsAhead({c.files.NativePath(".\\g01.png")}, true);
+    EXPECT_EQ(c.scene->TextureCount(), 2u) << "the one the next frame draws stays";
+    c.Draw();
+    EXPECT_EQ(c.At(4.0, 3.0), 0x00ff00u);
+    EXPECT_EQ(c.scene->TextureCount(), 1u) << "drawn from it; the one before went";
+}
+
 TEST(SceneRenderer, FramePicturesAreReadAgainWhenFirstShown)
 {
     Canvas c;

@@ -305,6 +305,11 @@ void SceneRenderer::ReadBackgroundsAhead(const std::vector<std::string>& nativeP
         std::vector<std::string> files;
         for (const std::string& path : nativePaths)
             files.push_back(m_fileFor ? m_fileFor(path) : path);
+        // The background the scene asks for now is the next frame's, not one
+        // skipped: a lost pass sets the next one up on the tick that brings
+        // the play background back, and its texture made ahead must stay.
+        if (m_scene && !m_scene->backgroundFile.empty())
+            files.push_back(m_fileFor ? m_fileFor(m_scene->backgroundFile) : m_scene->backgroundFile);
         const auto kept = [&files](const std::string& file) {
             return std::find(files.begin(), files.end(), file) != files.end();
         };

@@ -82,7 +82,8 @@ public:
     // Background files (native paths, as the scene names them) decoded on
     // other cores ahead of being shown, and made into textures ahead; each
     // is handed out once. `replace`: those asked before and not shown yet
-    // (the opening's, skipped) are let go.
+    // (the opening's, skipped) are let go, all but the one the scene shows
+    // now (drawn next).
     void ReadBackgroundsAhead(const std::vector<std::string>& nativePaths, bool replace = false);
     bool ReadingBackgroundAhead(const std::string& nativePath) const;
     // Makes the textures of pictures read ahead whose pixels are in, oldest
