@@ -33,10 +33,25 @@ void PassReadAhead::Update(const GameState& state, const SceneModel& scene, Scen
     m_pass = state.m_nPassNum;
     m_spawns = spawns;
     if (setUp && spawns != 0) {
-        renderer.ReadAhead(scene, PassKindImages(state.m_curPass, state.m_images));
         // What the opening left read ahead and never showed goes.
         renderer.ReadBackgroundsAhead({}, true);
         m_wonAhead = m_failureAhead = false;
+        m_kindsAsked.clear();
+        m_nextWait = -1;
+    }
+    // The kinds the schedule sends in the next seconds, each once: all of a
+    // pass's kinds read at its set-up would be held from its first second,
+    // though many come only minutes later.
+    const int32_t nextWait = spawns == 0 ? -1 : state.m_curPass.spawns.back().delay;
+    if (spawns != 0 && (setUp || nextWait != m_nextWait || spawns != m_kindsSpawns)) {
+        m_nextWait = nextWait;
+        m_kindsSpawns = spawns;
+        std::vector<int32_t> images;
+        for (int32_t id : PassKindImages(state.m_curPass, state.m_images, kKindsAheadTicks))
+            if (m_kindsAsked.insert(id).second)
+                images.push_back(id);
+        if (!images.empty())
+            renderer.ReadAhead(scene, images);
     }
     if (ending || !state.m_bPlaying)
         return;

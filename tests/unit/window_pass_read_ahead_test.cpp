@@ -101,4 +101,24 @@ TEST(PassReadAhead, WonPicturesAreReadOnceTheLastEnemyIsSent)
     EXPECT_TRUE(w.scene->ReadingAhead(w.Won()));
 }
 
+TEST(PassReadAhead, AKindsPicturesAreReadAsTheScheduleNearsIt)
+{
+    Window w;
+    fixture::WritePicture(w.dir / "near.png");
+    fixture::WritePicture(w.dir / "far.png");
+    const int32_t nearImage = w.ctrl.LoadImageFile(".\\near.png"), farImage = w.ctrl.LoadImageFile(".\\far.png");
+    w.state.m_images.push_back({nearImage, 0, 201});
+    w.state.m_images.push_back({farImage, 0, 207});
+    const auto source = [&](int32_t id) { return w.ctrl.Scene().images.at(id).picture->source; };
+    // 201 comes next; 207 a minute (1,200 main ticks) after it.
+    w.state.m_curPass.spawns = {SpawnEntry{207, 1200, 1, 9}, SpawnEntry{201, 40, 2, 9}};
+    w.Update();
+    EXPECT_TRUE(w.scene->ReadingAhead(source(nearImage))) << "the next kind, at the set-up";
+    EXPECT_FALSE(w.scene->ReadingAhead(source(farImage))) << "a minute away";
+    w.state.m_curPass.spawns.pop_back();  // 201 sent: 207 is the next entry now
+    w.state.m_curPass.spawns.back().delay = 150;
+    w.Update();
+    EXPECT_TRUE(w.scene->ReadingAhead(source(farImage))) << "next, so read whatever it still waits";
+}
+
 }  // namespace
