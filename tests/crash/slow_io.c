@@ -205,8 +205,13 @@ static const char *name_in_folder(int at, const char *path, char *name, size_t s
     const char *parent = full[0] ? full : "/";
     if (!realpath(parent, resolved) || strcmp(resolved, g_dir) != 0)
         return NULL;
-    /* The game's lock on the folder is held for the whole run: it is no part of a save. */
-    if (strcmp(slash + 1, "tesmar.lock") == 0)
+    /* The game's lock on the folder is held for the whole run, and what the
+     * start learnt of the pack's pictures and sounds is written at the start
+     * (a file and its staged copy each): none of them is part of a save, and
+     * the first of them would start the kills' clock before the save does. */
+    const char *base = slash + 1;
+    if (strcmp(base, "tesmar.lock") == 0 || strncmp(base, "pictures.cache", 14) == 0 ||
+        strncmp(base, "sounds.cache", 12) == 0)
         return NULL;
     snprintf(name, size, "%s", slash + 1);
     return name;
