@@ -1,6 +1,7 @@
 #include "main/PassReadAhead.h"
 
 #include "data/ImageSets.h"
+#include "draw/SceneModel.h"
 #include "game/GameState.h"
 #include "game/ObjectRecord.h"
 #include "game/Ids.h"
@@ -75,9 +76,14 @@ void PassReadAhead::Update(const GameState& state, const SceneModel& scene, Scen
         renderer.ReadFramesAhead(scene, {0, PassBannerFrame(state.m_passes, state.m_nPassNum + 1)});
     }
     // A pass is lost when an enemy walks past the line at x 0: the first two
-    // failure pictures are read while one walks near it. An enemy takes
-    // seconds to cross a cell even at the fastest speed; the pictures take a
-    // few tens of milliseconds on a helper.
+    // failure pictures are read while one walks near it. The fastest enemy
+    // of the default pack walks that far in over a second at 1x; the pictures
+    // take a few tens of milliseconds on a helper. The window calls this at
+    // every turn of its loop: the pool is looked over only once something
+    // shown has changed, as every step of an enemy does.
+    if (scene.shownVersion == m_poolSeenAt && !setUp)
+        return;
+    m_poolSeenAt = scene.shownVersion;
     const float nearFrom = m_failureAhead ? kLetGoFrom : kReadFrom;
     bool near = false;
     for (const ObjectRecord& o : state.m_objects)

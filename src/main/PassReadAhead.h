@@ -36,6 +36,7 @@ private:
     std::unordered_set<int32_t> m_kindsAsked;  // image ids, since the pass's set-up
     int32_t m_nextWait = -1;
     size_t m_kindsSpawns = 0;
+    uint64_t m_poolSeenAt = ~uint64_t{0};  // the scene's shownVersion when the pool was last looked over
     bool m_wonAhead = false, m_failureAhead = false;
     int32_t m_pass = 0;
     size_t m_spawns = 0;

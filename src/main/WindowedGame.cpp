@@ -255,10 +255,13 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
         if (wait < 0 || wait > kLongestWaitMs)
             wait = kLongestWaitMs;
         const uint64_t ticks = SDL_GetTicks64();
+        // Whether a tooltip can come or go where the pointer rests; a move or
+        // a change of the scene draws a frame anyway, so it is looked up once.
+        const bool overCard = CardUnder(dlg, side.kindTexts, side.pointerX, side.pointerY).has_value();
         if (dirty || dlg.m_ctrlDraw.Scene().shownVersion != drawnVersion || side.Animating() ||
             side.Showing() != drawnOverlay)
             wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(lastFrame + kFrameMs - ticks)));
-        else if (const std::optional<uint64_t> at = side.NextOverlayChange(lastFrame, CardUnder(dlg, side.kindTexts, side.pointerX, side.pointerY).has_value()))
+        else if (const std::optional<uint64_t> at = side.NextOverlayChange(lastFrame, overCard))
             wait = std::min<int64_t>(wait, std::max<int64_t>(0, int64_t(std::max(*at, lastFrame + kFrameMs) - ticks)));
         SDL_Event event;
         const bool eventCame = SDL_WaitEventTimeout(&event, static_cast<int>(wait));
@@ -327,7 +330,7 @@ int RunWindowedGame(const std::string& resourcesDir, const std::optional<std::st
 
         const uint64_t now = SDL_GetTicks64();
         side.Expire(now);
-        const std::optional<uint64_t> overlayChange = side.NextOverlayChange(lastFrame, CardUnder(dlg, side.kindTexts, side.pointerX, side.pointerY).has_value());
+        const std::optional<uint64_t> overlayChange = side.NextOverlayChange(lastFrame, overCard);
         const bool overlayDue = (overlayChange && now >= *overlayChange) || side.Showing() != drawnOverlay;
         if ((dirty || side.Animating() || overlayDue || side.shotWanted) && now - lastFrame >= kFrameMs) {
             const uint64_t shownBefore = window.Renderer().FirstShowings();

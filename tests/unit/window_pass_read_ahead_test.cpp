@@ -49,8 +49,11 @@ struct Window {
         SDL_FreeSurface(surface);
     }
     std::string Won() const { return ctrl.Scene().images.at(state.m_images[0].imageId).picture->source; }
+    // As in the game, where every step of an enemy moves its picture: the
+    // read-ahead looks at the pool only after something shown has changed.
     void Update()
     {
+        ++ctrl.Scene().shownVersion;
         ahead.Update(state, ctrl.Scene(), *scene, [this](const std::string& p) { return files.NativePath(p); });
     }
     void EnemyAt(float x1)
